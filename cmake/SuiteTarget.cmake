@@ -1,0 +1,67 @@
+# Flags every target of our own takes: strict warnings, GBK string literals, no silent
+# conversion between the system's GBK strings and Qt's Unicode ones.
+function(suite_target target)
+  target_compile_options(${target} PRIVATE
+    -Wall -Wextra -Werror
+    -finput-charset=UTF-8 -fexec-charset=GB18030)
+  target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII)
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  if(SUITE_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                             -fno-sanitize-recover=undefined)
+    target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# A static library of one folder's code.
+function(suite_library target)
+  add_library(${target} STATIC ${ARGN})
+  suite_target(${target})
+endfunction()
+
+# One test executable per folder. GUI tests link suite_test_main_gui, which creates the
+# QApplication; the others get a main without Qt widgets.
+function(suite_test target)
+  cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${target} ${T_SOURCES})
+  suite_target(${target})
+  if(T_GUI)
+    target_link_libraries(${target} PRIVATE suite_test_main_gui ${T_LIBS} GTest::gtest GTest::gmock)
+  else()
+    target_link_libraries(${target} PRIVATE suite_test_main ${T_LIBS} GTest::gtest GTest::gmock)
+  endif()
+  gtest_discover_tests(${target}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# A folder's library from the .cpp files in it; an interface library while it has none, so
+# that a folder being written does not break the configure step.
+function(suite_folder_library target)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    suite_library(${target} ${sources})
+    set(kind PUBLIC)
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
+    set(kind INTERFACE)
+  endif()
+  if(ARGN)
+    target_link_libraries(${target} ${kind} ${ARGN})
+  endif()
+endfunction()
+
+# A folder's test executable from the *_test.cpp files in it, if any.
+function(suite_folder_test target)
+  cmake_parse_arguments(T "GUI" "" "LIBS" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  if(NOT tests)
+    return()
+  endif()
+  if(T_GUI)
+    suite_test(${target} GUI SOURCES ${tests} LIBS ${T_LIBS})
+  else()
+    suite_test(${target} SOURCES ${tests} LIBS ${T_LIBS})
+  endif()
+endfunction()

@@ -1,0 +1,147 @@
+#include "platform/text/gbk.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+namespace text {
+namespace {
+
+// One open conversion per direction and thread; iconv descriptors are not thread-safe.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
+        if (cd_ == reinterpret_cast<iconv_t>(-1))
+            throw std::runtime_error("iconv cannot convert between CP936 and Unicode");
+    }
+    ~Converter() { iconv_close(cd_); }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    // Converts in to out; on a sequence that cannot be converted calls on_bad(in, left),
+    // which returns how many input bytes to skip and appends its replacement to out.
+    template <typename OnBad>
+    void run(const char* in, std::size_t left, std::string& out, OnBad on_bad) {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        char buf[1024];
+        while (left > 0) {
+            char* in_ptr = const_cast<char*>(in);
+            char* out_ptr = buf;
+            std::size_t out_left = sizeof buf;
+            std::size_t rc = iconv(cd_, &in_ptr, &left, &out_ptr, &out_left);
+            int err = errno;
+            out.append(buf, out_ptr - buf);
+            in = in_ptr;
+            if (rc != static_cast<std::size_t>(-1)) break;
+            if (err == E2BIG) continue;
+            // EILSEQ or EINVAL (truncated at the end): replace and skip.
+            std::size_t skip = on_bad(in, left, out);
+            if (skip > left) skip = left;
+            in += skip;
+            left -= skip;
+            iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        }
+    }
+
+private:
+    iconv_t cd_;
+};
+
+Converter& to_utf16() {
+    thread_local Converter c("UTF-16LE", "CP936");
+    return c;
+}
+Converter& to_utf8() {
+    thread_local Converter c("UTF-8", "CP936");
+    return c;
+}
+Converter& from_utf16() {
+    thread_local Converter c("CP936", "UTF-16LE");
+    return c;
+}
+Converter& from_utf8() {
+    thread_local Converter c("CP936", "UTF-8");
+    return c;
+}
+
+std::size_t bad_gbk_len(const char* in, std::size_t left) {
+    // A lead byte with a trail byte that does not form a character: drop only the lead,
+    // so an ASCII trail byte survives.
+    (void)in;
+    return left > 0 ? 1 : 0;
+}
+
+std::size_t utf8_seq_len(const char* in, std::size_t left) {
+    auto b = static_cast<unsigned char>(in[0]);
+    std::size_t n = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+    return n > left ? left : n;
+}
+
+}  // namespace
+
+std::size_t gbk_char_len(std::string_view s, std::size_t pos) {
+    if (pos >= s.size()) return 0;
+    if (static_cast<unsigned char>(s[pos]) >= 0x80 && pos + 1 < s.size()) return 2;
+    return 1;
+}
+
+std::size_t gbk_next(std::string_view s, std::size_t pos) {
+    if (pos >= s.size()) return s.size();
+    return pos + gbk_char_len(s, pos);
+}
+
+std::size_t gbk_char_count(std::string_view s) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < s.size(); i = gbk_next(s, i)) ++n;
+    return n;
+}
+
+std::u16string gbk_to_utf16(std::string_view gbk) {
+    std::string bytes;
+    bytes.reserve(gbk.size() * 2);
+    to_utf16().run(gbk.data(), gbk.size(), bytes, [](const char* in, std::size_t left, std::string& out) {
+        out.append("\xFD\xFF", 2);  // U+FFFD, little-endian
+        return bad_gbk_len(in, left);
+    });
+    std::u16string result(bytes.size() / 2, u'\0');
+    std::memcpy(result.data(), bytes.data(), result.size() * 2);
+    return result;
+}
+
+std::string gbk_to_utf8(std::string_view gbk) {
+    std::string out;
+    out.reserve(gbk.size() * 3 / 2);
+    to_utf8().run(gbk.data(), gbk.size(), out, [](const char* in, std::size_t left, std::string& o) {
+        o.append("\xEF\xBF\xBD");
+        return bad_gbk_len(in, left);
+    });
+    return out;
+}
+
+std::string utf16_to_gbk(std::u16string_view utf16) {
+    std::string out;
+    out.reserve(utf16.size() * 2);
+    from_utf16().run(reinterpret_cast<const char*>(utf16.data()), utf16.size() * 2, out,
+                     [](const char* in, std::size_t left, std::string& o) {
+                         o.push_back('?');
+                         char16_t unit;
+                         std::memcpy(&unit, in, sizeof unit);
+                         bool pair = unit >= 0xD800 && unit < 0xDC00 && left >= 4;
+                         return static_cast<std::size_t>(pair ? 4 : 2);
+                     });
+    return out;
+}
+
+std::string utf8_to_gbk(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    from_utf8().run(utf8.data(), utf8.size(), out, [](const char* in, std::size_t left, std::string& o) {
+        o.push_back('?');
+        return utf8_seq_len(in, left);
+    });
+    return out;
+}
+
+}  // namespace text

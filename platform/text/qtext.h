@@ -1,0 +1,14 @@
+#pragma once
+// The one crossing between the system's GBK strings and Qt's QString.
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+namespace text {
+
+QString to_qstring(std::string_view gbk);
+std::string from_qstring(const QString& s);
+
+}  // namespace text
