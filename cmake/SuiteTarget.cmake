@@ -36,6 +36,7 @@ function(suite_test target)
     target_link_libraries(${target} PRIVATE suite_test_main ${T_LIBS} GTest::gtest GTest::gmock)
   endif()
   gtest_discover_tests(${target}
+    TEST_PREFIX "${target}."
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy"
     DISCOVERY_TIMEOUT 60)
 endfunction()
