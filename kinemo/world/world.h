@@ -253,8 +253,8 @@ struct ZhuShiSBlock {
     std::int32_t used{};  // in-use key
     std::int32_t x{};
     std::int32_t y{};
-    std::int32_t reserved_12{};
-    std::int32_t reserved_16{};
+    std::int32_t w{};  // extent of the block's text, for the mouse hit test
+    std::int32_t h{};
     std::uint8_t font_charset{};
     std::uint8_t reserved_21[3]{};
     std::int32_t font_color{};
@@ -498,6 +498,8 @@ struct World {
     double step_dt{};
     double next_pause{};
     std::int32_t stop_obj{};
+    std::int32_t on_straight{};  // set by touch_TB when the object touches a straight track
+    std::int32_t on_circ{};      // set by touch_CT when the object touches a circular track
 
     // Window state beside the main form.
     std::uint8_t run_flag{};
@@ -525,9 +527,63 @@ struct World {
 
 // The world half of the main window; TForm1 derives from it. It holds over 2 MB: always
 // allocate it on the heap.
+// The direction of the vector (x, y), in [0, 2 pi).
+double vector_angle(double x, double y);
+
 class WorldCore : public World, public ProgramTables {
 public:
     // Makes the world a new empty experiment; the display, vector and pause settings,
     // out_digits, du_liang_last, protect and the label fonts keep their state.
     void reset_experiment();
+
+    // Mechanics of one step, each for the object index i being stepped (kernel calls them
+    // behind their switches). Each family lives in a source of its own.
+
+    // Field forces, resistance and relativistic mass.
+    void force_M(int i);
+    void force_grav_obj(int i);
+    void force_E(int i);
+    void force_EA(int i);
+    void force_coul_obj(int i);
+    void force_BA(int i);
+    void force_Z(int i);
+    void rel_mass(int i);
+
+    // Springs.
+    void force_TH(int i);
+    void force_E_TH(int i);
+
+    // Ropes and rods.
+    void rope_SH_v(int i);
+    void rope_SH_x(int i);
+    void rope_E_SH_v(int i);
+    void rope_E_SH_x(int i);
+    void rod_GAN_v(int i);
+    void rod_GAN_x(int i);
+    void rod_E_GAN_v(int i);
+    void rod_E_GAN_x(int i);
+
+    // Collisions: a is the ball being stepped, b the other one.
+    void collide_balls(int a, int b);
+    void collide_blocks(int i);
+
+    // Straight tracks.
+    void touch_TB(int i);
+    std::int32_t on_TB(int i);
+    void support_TB(int i);
+    void hold_TB_v(int i);
+    void bounce_TB(int i);
+    void hold_TB_x(int i);
+
+    // Circular tracks.
+    void touch_CT(int i);
+    std::int32_t on_CT(int i);
+    void support_CT(int i);
+    void hold_CT_v(int i);
+    void bounce_CT(int i);
+    void hold_CT_x(int i);
+
+    // Blocks, plates and inclines.
+    void support_block(int i);
+    void support_ground(int i);
 };
