@@ -1,0 +1,23 @@
+// Bitmap files from anywhere: the reader must reject or decode, never read out of bounds.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/gdi/bmp.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    gdi::Surface s;
+    std::string error;
+    if (gdi::read_bmp(data, size, s, &error)) {
+        // What was read must write back and read again to the same size.
+        const std::vector<std::uint8_t> bytes = gdi::write_bmp(s);
+        gdi::Surface back;
+        if (!gdi::read_bmp(bytes.data(), bytes.size(), back) || back.width() != s.width() ||
+            back.height() != s.height())
+            __builtin_trap();
+    } else if (error.empty()) {
+        __builtin_trap();
+    }
+    return 0;
+}

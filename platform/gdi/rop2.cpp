@@ -1,0 +1,56 @@
+#include "platform/gdi/rop2.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace gdi {
+
+namespace {
+
+constexpr std::uint16_t to_rgb565(COLORREF c) {
+    return static_cast<std::uint16_t>(((GetRValue(c) >> 3) << 11) | ((GetGValue(c) >> 2) << 5) |
+                                      (GetBValue(c) >> 3));
+}
+
+// One loop per code so that the operation folds to a constant expression.
+template <int Rop2>
+void fill_rows(QImage& image, const SpanSet& pixels, COLORREF color) {
+    const int w = image.width(), h = image.height();
+    const bool rgb16 = image.format() == QImage::Format_RGB16;
+    const std::uint32_t pen32 = to_argb(color) & 0x00FFFFFFu;
+    const std::uint32_t pen16 = to_rgb565(color);
+    for (const Span& s : pixels.spans()) {
+        if (s.y < 0 || s.y >= h) continue;
+        const int x0 = std::max(s.x0, 0), x1 = std::min(s.x1, w);
+        if (x0 >= x1) continue;
+        if (rgb16) {
+            auto* line = reinterpret_cast<std::uint16_t*>(image.scanLine(s.y));
+            for (int x = x0; x < x1; ++x)
+                line[x] = static_cast<std::uint16_t>(rop2_apply(Rop2, pen16, line[x]));
+        } else {
+            auto* line = reinterpret_cast<std::uint32_t*>(image.scanLine(s.y));
+            for (int x = x0; x < x1; ++x)
+                line[x] = 0xFF000000u | (rop2_apply(Rop2, pen32, line[x]) & 0x00FFFFFFu);
+        }
+    }
+}
+
+using FillFn = void (*)(QImage&, const SpanSet&, COLORREF);
+
+template <int... Codes>
+constexpr FillFn pick(int rop2, std::integer_sequence<int, Codes...>) {
+    FillFn fn = nullptr;
+    ((rop2 == Codes + 1 ? (fn = &fill_rows<Codes + 1>, 0) : 0), ...);
+    return fn;
+}
+
+}  // namespace
+
+void rop2_fill(Surface& surface, const SpanSet& pixels, COLORREF color, int rop2) {
+    if (!valid_rop2(rop2) || rop2 == R2_NOP || surface.empty() || pixels.empty()) return;
+    QImage& image = surface.image();
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_RGB16) return;
+    pick(rop2, std::make_integer_sequence<int, 16>{})(image, pixels, color);
+}
+
+}  // namespace gdi

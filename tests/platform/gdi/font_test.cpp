@@ -1,0 +1,232 @@
+#include "platform/gdi/font.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QStringList>
+#include <ostream>
+#include <string>
+
+#include "platform/gdi/dc.h"
+#include "platform/gdi/spans.h"
+
+namespace gdi {
+
+// Readable failures: a pixel set as its runs, a rectangle as its edges.
+[[maybe_unused]] static void PrintTo(const SpanSet& s, std::ostream* os) {
+    *os << "{";
+    for (const Span& sp : s.spans()) *os << " y" << sp.y << ":" << sp.x0 << "-" << sp.x1;
+    *os << " }";
+}
+[[maybe_unused]] static void PrintTo(const RECT& r, std::ostream* os) {
+    *os << "(" << r.left << "," << r.top << "," << r.right << "," << r.bottom << ")";
+}
+[[maybe_unused]] static void PrintTo(const POINT& p, std::ostream* os) {
+    *os << "(" << p.x << "," << p.y << ")";
+}
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+const QString kMing = QStringLiteral("AR PL UMing CN");
+const QString kKai = QStringLiteral("AR PL UKai CN");
+const QString kZenHei = QStringLiteral("WenQuanYi Zen Hei");
+const QString kSans = QStringLiteral("Liberation Sans");
+const QString kSerif = QStringLiteral("Liberation Serif");
+const QString kMono = QStringLiteral("Liberation Mono");
+const QString kGothic = QStringLiteral("URW Gothic");
+
+LogFont face(const std::string& name, int height = -16) {
+    LogFont lf;
+    lf.face_name = name;
+    lf.height = height;
+    return lf;
+}
+
+TEST(FontTable, MapsEachFace) {
+    struct Case {
+        std::string face;
+        QString latin;
+        QString cjk;
+    };
+    const Case cases[] = {
+        {"宋体", kMing, kMing},
+        {"新宋体", kMing, kMing},
+        {"仿宋", kMing, kMing},
+        {"仿宋_GB2312", kMing, kMing},
+        {"SimSun", kMing, kMing},
+        {"楷体", kKai, kMing},
+        {"楷体_GB2312", kKai, kMing},
+        {"黑体", kZenHei, kZenHei},
+        {"Arial", kSans, kMing},
+        {"ARIAL", kSans, kMing},
+        {"MS Sans Serif", kSans, kMing},
+        {"System", kSans, kMing},
+        {"Times New Roman", kSerif, kMing},
+        {"times new roman", kSerif, kMing},
+        {"Courier New", kMono, kMing},
+        {"Century Gothic", kGothic, kMing},
+        {"Wingdings", kSans, kMing},
+        {"", kSans, kMing},
+        {"宋体 ", kSans, kMing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.face);
+        EXPECT_EQ(substitute_face(c.face), (FontFamilies{c.latin, c.cjk}));
+        // The family Qt actually opens is the one asked for, not a fallback's guess.
+        const QFont f = make_qfont(face(c.face));
+        // Qt names the foundry too when two provide a family: "URW Gothic [UKWN]".
+        EXPECT_TRUE(QFontInfo(f).family().startsWith(c.latin))
+            << QFontInfo(f).family().toStdString();
+        QStringList families{c.latin};
+        if (c.cjk != c.latin) families.append(c.cjk);
+        EXPECT_EQ(f.families(), families);
+        EXPECT_TRUE(f.styleStrategy() & QFont::NoAntialias);
+    }
+}
+
+TEST(FontTable, FacesAreGbkBytes) {
+    // The literal is GBK at run time: two bytes per character.
+    const std::string song = "宋体";
+    ASSERT_EQ(song.size(), 4u);
+    EXPECT_EQ(static_cast<unsigned char>(song[0]), 0xCB);
+    EXPECT_EQ(substitute_face(song).latin, kMing);
+}
+
+TEST(FontHeight, NegativeIsPixelSizePositiveIsCellHeight) {
+    for (const char* name : {"宋体", "Arial", "黑体", "Times New Roman", "楷体"}) {
+        for (int h : {9, 12, 16, 20, 27, 36}) {
+            SCOPED_TRACE(testing::Message() << name << " " << h);
+            EXPECT_EQ(make_qfont(face(name, -h)).pixelSize(), h);
+            const QFont cell = make_qfont(face(name, h));
+            const TextMetric tm = text_metrics(cell);
+            // The largest size whose cell fits.
+            EXPECT_LE(tm.height, h);
+            QFont bigger = cell;
+            bigger.setPixelSize(cell.pixelSize() + 1);
+            const QFontMetrics fm(bigger);
+            EXPECT_GT(fm.ascent() + fm.descent(), h);
+            EXPECT_LE(cell.pixelSize(), h);
+        }
+    }
+    EXPECT_EQ(text_metrics(make_qfont(face("宋体", 0))).height,
+              text_metrics(make_qfont(face("宋体", kDefaultCellHeight))).height);
+}
+
+TEST(FontStyle, WeightItalicUnderlineWidth) {
+    LogFont lf = face("Arial", -20);
+    lf.weight = FW_BOLD;
+    lf.italic = true;
+    lf.underline = true;
+    const QFont f = make_qfont(lf);
+    EXPECT_EQ(f.weight(), QFont::Bold);
+    EXPECT_TRUE(f.italic());
+    EXPECT_TRUE(f.underline());
+    EXPECT_FALSE(f.strikeOut());
+    EXPECT_EQ(make_qfont(face("Arial", -20)).weight(), QFont::Normal);
+
+    // A requested average width stretches the face; double the width, about double the text.
+    LogFont narrow = face("Arial", -20), wide = narrow;
+    narrow.width = 5;
+    wide.width = 10;
+    const int w_narrow = text_extent(make_qfont(narrow), "ABCDEFGHIJ").cx;
+    const int w_wide = text_extent(make_qfont(wide), "ABCDEFGHIJ").cx;
+    EXPECT_NEAR(w_wide, 2 * w_narrow, w_narrow / 5);
+    EXPECT_NEAR(text_metrics(make_qfont(wide)).ave_char_width, 10, 2);
+}
+
+TEST(FontMetrics, ChineseFacesHaveHalfWidthAverage) {
+    const TextMetric tm = text_metrics(make_qfont(face("宋体", -16)));
+    EXPECT_EQ(tm.height, tm.ascent + tm.descent);
+    EXPECT_GE(tm.height, 16);
+    EXPECT_LE(tm.ave_char_width, 10);
+    EXPECT_GE(tm.max_char_width, 16);
+    // Full-width characters are one em wide.
+    EXPECT_EQ(text_extent(make_qfont(face("宋体", -16)), "坐").cx, 16);
+}
+
+class TextOutTest : public testing::Test {
+protected:
+    void SetUp() override {
+        for (int y = 0; y < s.height(); ++y)
+            for (int x = 0; x < s.width(); ++x) s.set_pixel(x, y, kWhite);
+        dc.SelectFont(face("宋体", -16));
+        dc.SetTextColor(kRed);
+    }
+    SpanSet pixels_not_white() const {
+        SpanSet out;
+        for (int y = 0; y < s.height(); ++y)
+            for (int x = 0; x < s.width(); ++x)
+                if (s.pixel(x, y) != kWhite) out.add_pixel(x, y);
+        return out;
+    }
+    static constexpr COLORREF kRed = RGB(200, 0, 0);
+    Surface s{120, 60};
+    DC dc{s};
+};
+
+TEST_F(TextOutTest, DrawsInTheTextColourWithinTheExtent) {
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetROP2(R2_XORPEN);  // text ignores the raster mode
+    const std::string label = "坐标:";
+    const SIZE ext = dc.GetTextExtent(label);
+    EXPECT_EQ(ext.cx, 2 * dc.GetTextExtent("坐").cx + dc.GetTextExtent(":").cx);
+    EXPECT_EQ(ext.cy, dc.GetTextMetrics().height);
+    ASSERT_TRUE(dc.TextOut(10, 20, label));
+    const SpanSet ink = pixels_not_white();
+    ASSERT_GT(ink.pixel_count(), 40u);
+    for (const Span& sp : ink.spans())
+        for (int x = sp.x0; x < sp.x1; ++x) ASSERT_EQ(s.pixel(x, sp.y), kRed) << "antialiased";
+    const RECT box = ink.bounds();
+    EXPECT_GE(box.left, 10);
+    EXPECT_GE(box.top, 20);
+    EXPECT_LE(box.right, 10 + ext.cx);
+    EXPECT_LE(box.bottom, 20 + ext.cy);
+    // Ink in each character cell: the glyphs were found.
+    const int em = dc.GetTextExtent("坐").cx;
+    EXPECT_FALSE(ink.intersected(SpanSet::rect(10, 20, 10 + em, 20 + ext.cy)).empty());
+    EXPECT_FALSE(ink.intersected(SpanSet::rect(10 + em, 20, 10 + 2 * em, 20 + ext.cy)).empty());
+    EXPECT_FALSE(ink.intersected(SpanSet::rect(10 + 2 * em, 20, 10 + ext.cx, 20 + ext.cy)).empty());
+}
+
+TEST_F(TextOutTest, OpaqueFillsExactlyTheExtent) {
+    dc.SetBkMode(OPAQUE);
+    dc.SetBkColor(RGB(0, 0, 160));
+    const SIZE ext = dc.GetTextExtent("坐标:");
+    dc.TextOut(10, 20, "坐标:");
+    EXPECT_EQ(pixels_not_white(), SpanSet::rect(10, 20, 10 + ext.cx, 20 + ext.cy));
+}
+
+TEST_F(TextOutTest, AlignmentMovesTheBox) {
+    struct Case {
+        unsigned align;
+        int dx;  // in units of the width
+        int dy;  // 0 top, 1 baseline, 2 bottom
+    };
+    dc.SetBkMode(OPAQUE);
+    dc.SetBkColor(RGB(0, 0, 160));
+    const SIZE ext = dc.GetTextExtent("AB");
+    const int ascent = dc.GetTextMetrics().ascent;
+    for (const Case c : {Case{TA_RIGHT | TA_TOP, 1, 0}, Case{TA_LEFT | TA_BASELINE, 0, 1},
+                         Case{TA_RIGHT | TA_BOTTOM, 1, 2}}) {
+        SetUp();
+        dc.SetTextAlign(c.align);
+        dc.TextOut(100, 30, "AB");
+        const int left = 100 - c.dx * ext.cx;
+        const int top = 30 - (c.dy == 1 ? ascent : c.dy == 2 ? ext.cy : 0);
+        EXPECT_EQ(pixels_not_white(), SpanSet::rect(left, top, left + ext.cx, top + ext.cy))
+            << c.align;
+    }
+    // Updating the current position draws there and advances it.
+    SetUp();
+    dc.SetTextAlign(TA_UPDATECP);
+    dc.MoveTo(5, 6);
+    dc.TextOut(0, 0, "AB");
+    EXPECT_EQ(dc.GetCurrentPosition(), (POINT{5 + ext.cx, 6}));
+    EXPECT_EQ(pixels_not_white().bounds(), (RECT{5, 6, 5 + ext.cx, 6 + ext.cy}));
+}
+
+}  // namespace
+}  // namespace gdi
