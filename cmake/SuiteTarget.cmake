@@ -1,9 +1,12 @@
 # Flags every target of our own takes: strict warnings, GBK string literals, no silent
 # conversion between the system's GBK strings and Qt's Unicode ones.
 function(suite_target target)
-  target_compile_options(${target} PRIVATE
-    -Wall -Wextra -Werror
-    -finput-charset=UTF-8 -fexec-charset=GB18030)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # clang knows no execution character set but UTF-8; the fuzz build (clang only) keeps its
+  # literals in UTF-8, which changes no reader's behaviour, only the bytes of messages.
+  if(NOT SUITE_FUZZ)
+    target_compile_options(${target} PRIVATE -finput-charset=UTF-8 -fexec-charset=GB18030)
+  endif()
   target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   if(SUITE_FUZZ)
