@@ -1,0 +1,184 @@
+#include "platform/vcl/dialogs.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPushButton>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/text/qtext.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/forms.h"
+
+namespace vcl {
+
+namespace {
+
+struct BoxButton {
+    QMessageBox::StandardButton button;
+    const char* text;  // as the Chinese desktop labels it
+    int id;
+};
+
+constexpr BoxButton kOk{QMessageBox::Ok, "确定", IDOK};
+constexpr BoxButton kCancel{QMessageBox::Cancel, "取消", IDCANCEL};
+constexpr BoxButton kAbort{QMessageBox::Abort, "中止(&A)", IDABORT};
+constexpr BoxButton kRetry{QMessageBox::Retry, "重试(&R)", IDRETRY};
+constexpr BoxButton kIgnore{QMessageBox::Ignore, "忽略(&I)", IDIGNORE};
+constexpr BoxButton kYes{QMessageBox::Yes, "是(&Y)", IDYES};
+constexpr BoxButton kNo{QMessageBox::No, "否(&N)", IDNO};
+
+std::vector<BoxButton> buttons_of(int flags) {
+    switch (flags & 0x0F) {
+        case MB_OKCANCEL:
+            return {kOk, kCancel};
+        case MB_ABORTRETRYIGNORE:
+            return {kAbort, kRetry, kIgnore};
+        case MB_YESNOCANCEL:
+            return {kYes, kNo, kCancel};
+        case MB_YESNO:
+            return {kYes, kNo};
+        case MB_RETRYCANCEL:
+            return {kRetry, kCancel};
+        default:
+            return {kOk};
+    }
+}
+
+QMessageBox::Icon icon_of(int flags) {
+    switch (flags & 0xF0) {
+        case MB_ICONHAND:
+            return QMessageBox::Critical;
+        case MB_ICONQUESTION:
+            return QMessageBox::Question;
+        case MB_ICONEXCLAMATION:
+            return QMessageBox::Warning;
+        case MB_ICONASTERISK:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
+    }
+}
+
+}  // namespace
+
+QMessageBox* make_message_box(const std::string& text, const std::string& caption, int flags,
+                              TForm* owner) {
+    auto* box = new QMessageBox(owner != nullptr ? owner->widget() : nullptr);
+    box->setWindowTitle(text::to_qstring(caption));
+    box->setText(text::to_qstring(text));
+    box->setIcon(icon_of(flags));
+    box->setWindowModality(Qt::ApplicationModal);
+    const std::vector<BoxButton> kinds = buttons_of(flags);
+    for (const BoxButton& s : kinds) {
+        QPushButton* b = box->addButton(s.button);
+        b->setText(text::to_qstring(s.text));
+    }
+    const std::size_t def = static_cast<std::size_t>((flags >> 8) & 0x0F);
+    box->setDefaultButton(
+        qobject_cast<QPushButton*>(box->button(kinds[def < kinds.size() ? def : 0].button)));
+    // Escape answers Cancel where there is one and OK on a lone OK, as it did.
+    if (QAbstractButton* cancel = box->button(QMessageBox::Cancel))
+        box->setEscapeButton(cancel);
+    else if (kinds.size() == 1)
+        box->setEscapeButton(box->button(QMessageBox::Ok));
+    return box;
+}
+
+int message_box(const std::string& text, const std::string& caption, int flags) {
+    TScreen::ModalScope scope;
+    std::unique_ptr<QMessageBox> box(make_message_box(text, caption, flags, scope.owner()));
+    box->exec();
+    QAbstractButton* clicked = box->clickedButton();
+    const QMessageBox::StandardButton pressed =
+        clicked != nullptr ? box->standardButton(clicked) : QMessageBox::NoButton;
+    for (const BoxButton& s : buttons_of(flags))
+        if (s.button == pressed) return s.id;
+    // Closed without a button: OK for a lone OK, else Cancel.
+    return (flags & 0x0F) == MB_OK ? IDOK : IDCANCEL;
+}
+
+void ShowMessage(const std::string& Msg) { message_box(Msg, Application->Title, MB_OK); }
+
+int MessageDlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, int) {
+    struct DlgButton {
+        TMsgDlgBtn btn;
+        QMessageBox::StandardButton standard;
+        QMessageBox::ButtonRole role;
+        const char* text;
+        int result;
+    };
+    static const DlgButton kButtons[] = {
+        {mbYes, QMessageBox::Yes, QMessageBox::YesRole, "是(&Y)", mrYes},
+        {mbNo, QMessageBox::No, QMessageBox::NoRole, "否(&N)", mrNo},
+        {mbOK, QMessageBox::Ok, QMessageBox::AcceptRole, "确定", mrOk},
+        {mbCancel, QMessageBox::Cancel, QMessageBox::RejectRole, "取消", mrCancel},
+        {mbAbort, QMessageBox::Abort, QMessageBox::RejectRole, "中止(&A)", mrAbort},
+        {mbRetry, QMessageBox::Retry, QMessageBox::AcceptRole, "重试(&R)", mrRetry},
+        {mbIgnore, QMessageBox::Ignore, QMessageBox::AcceptRole, "忽略(&I)", mrIgnore},
+        {mbAll, QMessageBox::NoButton, QMessageBox::AcceptRole, "全部(&A)", mrAll},
+        {mbNoToAll, QMessageBox::NoToAll, QMessageBox::NoRole, "全否(&O)", mrNoToAll},
+        {mbYesToAll, QMessageBox::YesToAll, QMessageBox::YesRole, "全是(&L)", mrYesToAll},
+        {mbHelp, QMessageBox::Help, QMessageBox::HelpRole, "帮助(&H)", mrNone},
+    };
+    std::string caption;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    switch (DlgType) {
+        case mtWarning:
+            caption = "警告";
+            icon = QMessageBox::Warning;
+            break;
+        case mtError:
+            caption = "错误";
+            icon = QMessageBox::Critical;
+            break;
+        case mtInformation:
+            caption = "信息";
+            icon = QMessageBox::Information;
+            break;
+        case mtConfirmation:
+            caption = "确认";
+            icon = QMessageBox::Question;
+            break;
+        case mtCustom:
+            caption = Application->Title;
+            break;
+    }
+    TScreen::ModalScope scope;
+    auto box =
+        std::make_unique<QMessageBox>(scope.owner() != nullptr ? scope.owner()->widget() : nullptr);
+    box->setWindowTitle(text::to_qstring(caption));
+    box->setText(text::to_qstring(Msg));
+    box->setIcon(icon);
+    box->setWindowModality(Qt::ApplicationModal);
+    std::map<QAbstractButton*, int> results;
+    std::map<TMsgDlgBtn, QAbstractButton*> by_kind;
+    for (const DlgButton& d : kButtons) {
+        if (!Buttons.Contains(d.btn)) continue;
+        QAbstractButton* b = d.standard != QMessageBox::NoButton
+                                 ? box->addButton(d.standard)
+                                 : box->addButton(text::to_qstring(d.text), d.role);
+        b->setText(text::to_qstring(d.text));
+        results[b] = d.result;
+        by_kind[d.btn] = b;
+    }
+    if (results.empty()) {
+        QAbstractButton* b = box->addButton(QMessageBox::Ok);
+        b->setText(text::to_qstring("确定"));
+        results[b] = mrOk;
+        by_kind[mbOK] = b;
+    }
+    auto first_of = [&](std::initializer_list<TMsgDlgBtn> kinds) -> QAbstractButton* {
+        for (TMsgDlgBtn k : kinds)
+            if (by_kind.count(k)) return by_kind[k];
+        return nullptr;
+    };
+    if (auto* def = first_of({mbOK, mbYes})) box->setDefaultButton(qobject_cast<QPushButton*>(def));
+    if (auto* esc = first_of({mbCancel, mbNo, mbOK})) box->setEscapeButton(esc);
+    box->exec();
+    auto it = results.find(box->clickedButton());
+    return it != results.end() ? it->second : mrCancel;
+}
+
+}  // namespace vcl

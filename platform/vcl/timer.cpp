@@ -1,0 +1,48 @@
+#include "platform/vcl/timer.h"
+
+#include <QTimer>
+#include <algorithm>
+
+#include "platform/vcl/application.h"
+
+namespace vcl {
+
+TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner), timer_(std::make_unique<QTimer>()) {
+    timer_->setTimerType(Qt::PreciseTimer);
+    QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] {
+        try {
+            Timer();
+        } catch (...) {
+            Application->HandleException(this);
+        }
+    });
+    update_timer();
+}
+
+TTimer::~TTimer() = default;
+
+void TTimer::SetEnabled(bool v) {
+    if (v == enabled_) return;
+    enabled_ = v;
+    update_timer();
+}
+
+void TTimer::SetInterval(unsigned v) {
+    if (v == interval_) return;
+    interval_ = v;
+    update_timer();
+}
+
+// Any change starts the count again, as re-creating the old timer did.
+void TTimer::update_timer() {
+    timer_->stop();
+    if (!enabled_ || interval_ == 0) return;
+    timer_->start(
+        std::max<int>(kMinimumInterval, static_cast<int>(std::min(interval_, 0x7FFFFFFFu))));
+}
+
+void TTimer::Timer() {
+    if (OnTimer) OnTimer(this);
+}
+
+}  // namespace vcl

@@ -1,0 +1,150 @@
+// Colours, fonts, pens and brushes as the canvas hands them to the device context.
+
+#include "platform/vcl/graphics.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/vcl/types.h"
+
+using namespace vcl;
+
+TEST(MulDiv, RoundsToNearestWithHalvesAwayFromZero) {
+    struct Case {
+        int a, b, c, expected;
+    };
+    const Case cases[] = {
+        {1, 1, 2, 1},     {-1, 1, 2, -1},   {3, 1, 2, 2},    {5, 72, 96, 4},  {-11, 72, 96, -8},
+        {10, 96, 72, 13}, {11, 96, 72, 15}, {7, -3, 2, -11}, {-7, -3, 2, 11}, {5, 5, 0, -1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MulDiv(c.a, c.b, c.c), c.expected) << c.a << "*" << c.b;
+}
+
+TEST(Font, SizeInPointsAndHeightInPixelsFollowEachOtherAt96Dpi) {
+    struct Case {
+        int size, height;
+    };
+    for (const Case c : {Case{8, -11}, Case{9, -12}, Case{10, -13}, Case{11, -15}, Case{12, -16},
+                         Case{14, -19}, Case{72, -96}}) {
+        TFont f;
+        f.Size = c.size;
+        EXPECT_EQ(f.Height, c.height) << c.size;
+        TFont g;
+        g.Height = c.height;
+        EXPECT_EQ(g.Size, c.size) << c.height;
+    }
+    // A positive height is a cell height; its size comes out negative, as it did.
+    TFont cell;
+    cell.Height = 16;
+    EXPECT_EQ(cell.Size, -12);
+}
+
+TEST(Font, OnChangeFiresOncePerRealChangeAndAssignCopiesEverything) {
+    TFont f;
+    int changes = 0;
+    f.OnChange = [&](TObject* sender) {
+        EXPECT_EQ(sender, &f);
+        ++changes;
+    };
+    f.Color = clRed;
+    f.Color = clRed;
+    f.Name = "宋体";
+    f.Style = TFontStyles() << fsBold << fsItalic;
+    EXPECT_EQ(changes, 3);
+
+    TFont other;
+    other.Name = "黑体";
+    other.Size = 14;
+    other.Color = clBlue;
+    other.Style = TFontStyles() << fsUnderline;
+    other.Charset = 134;
+    other.Pitch = fpFixed;
+    changes = 0;
+    f.Assign(other);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(f.Name.get(), "黑体");
+    EXPECT_EQ(f.Height, -19);
+    EXPECT_EQ(f.Color, clBlue);
+    EXPECT_TRUE(f.Style.Contains(fsUnderline));
+    EXPECT_FALSE(f.Style.Contains(fsBold));
+    EXPECT_EQ(f.Charset, 134);
+    EXPECT_EQ(f.Pitch, fpFixed);
+}
+
+TEST(Font, LogicalFontCarriesHeightStyleFaceAndCharset) {
+    TFont f;
+    f.Name = "楷体";
+    f.Size = 12;
+    f.Style = TFontStyles{fsBold, fsStrikeOut};
+    f.Charset = gdi::GB2312_CHARSET;
+    const gdi::LogFont lf = f.log_font();
+    EXPECT_EQ(lf.height, -16);
+    EXPECT_EQ(lf.weight, gdi::FW_BOLD);
+    EXPECT_FALSE(lf.italic);
+    EXPECT_FALSE(lf.underline);
+    EXPECT_TRUE(lf.strike_out);
+    EXPECT_EQ(lf.charset, gdi::GB2312_CHARSET);
+    EXPECT_EQ(lf.face_name, "楷体");
+}
+
+TEST(Color, ColorToRgbKeepsPlainColoursAndMapsSystemOnes) {
+    struct Case {
+        TColor in;
+        gdi::COLORREF out;
+    };
+    const Case cases[] = {
+        {clRed, gdi::RGB(255, 0, 0)},           {clNavy, gdi::RGB(0, 0, 128)},
+        {clTeal, gdi::RGB(0, 128, 128)},        {clBtnFace, gdi::RGB(192, 192, 192)},
+        {clBtnShadow, gdi::RGB(128, 128, 128)}, {clBtnHighlight, gdi::RGB(255, 255, 255)},
+        {clWindow, gdi::RGB(255, 255, 255)},    {clWindowText, gdi::RGB(0, 0, 0)},
+        {clHighlight, gdi::RGB(0, 0, 128)},     {clInfoBk, gdi::RGB(255, 255, 225)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ColorToRGB(c.in), c.out) << std::hex << c.in;
+    EXPECT_EQ(static_cast<gdi::COLORREF>(clYellow), gdi::RGB(255, 255, 0));
+}
+
+TEST(PenAndBrush, StylesAndModesMapToTheDeviceContextCodes) {
+    struct Case {
+        TPenStyle style;
+        int ps;
+    };
+    for (const Case c : {Case{psSolid, gdi::PS_SOLID}, Case{psDash, gdi::PS_DASH},
+                         Case{psDot, gdi::PS_DOT}, Case{psDashDot, gdi::PS_DASHDOT},
+                         Case{psDashDotDot, gdi::PS_DASHDOTDOT}, Case{psClear, gdi::PS_NULL}}) {
+        TPen pen;
+        pen.Style = c.style;
+        EXPECT_EQ(pen.gdi_pen().style, c.ps);
+    }
+    TPen pen;
+    pen.Color = clBtnShadow;
+    pen.Width = 3;
+    EXPECT_EQ(pen.gdi_pen().color, gdi::RGB(128, 128, 128));
+    EXPECT_EQ(pen.gdi_pen().width, 3);
+
+    const int rop2[] = {
+        gdi::R2_BLACK,       gdi::R2_WHITE,      gdi::R2_NOP,         gdi::R2_NOT,
+        gdi::R2_COPYPEN,     gdi::R2_NOTCOPYPEN, gdi::R2_MERGEPENNOT, gdi::R2_MASKPENNOT,
+        gdi::R2_MERGENOTPEN, gdi::R2_MASKNOTPEN, gdi::R2_MERGEPEN,    gdi::R2_NOTMERGEPEN,
+        gdi::R2_MASKPEN,     gdi::R2_NOTMASKPEN, gdi::R2_XORPEN,      gdi::R2_NOTXORPEN};
+    for (int m = pmBlack; m <= pmNotXor; ++m)
+        EXPECT_EQ(pen_mode_rop2(static_cast<TPenMode>(m)), rop2[m]) << m;
+
+    TBrush brush;
+    brush.Style = bsClear;
+    EXPECT_EQ(brush.gdi_brush().style, gdi::BS_NULL);
+    brush.Style = bsSolid;
+    brush.Color = clLime;
+    EXPECT_EQ(brush.gdi_brush().style, gdi::BS_SOLID);
+    EXPECT_EQ(brush.gdi_brush().color, gdi::RGB(0, 255, 0));
+}
+
+TEST(Set, ShiftStatesCombineAndCompare) {
+    TShiftState s;
+    EXPECT_TRUE(s.Empty());
+    s << ssShift << ssLeft;
+    EXPECT_TRUE(s.Contains(ssShift));
+    EXPECT_FALSE(s.Contains(ssCtrl));
+    s >> ssShift;
+    EXPECT_EQ(s, TShiftState{ssLeft});
+    EXPECT_EQ(TShiftState({ssAlt, ssCtrl}) * TShiftState({ssCtrl}), TShiftState{ssCtrl});
+    EXPECT_EQ(TShiftState({ssAlt}) + TShiftState({ssCtrl}), TShiftState({ssCtrl, ssAlt}));
+}
