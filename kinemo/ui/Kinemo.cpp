@@ -1,0 +1,23 @@
+// The simulator's program entry: creates the forms in their order and runs the message loop.
+
+#include <QApplication>
+
+#include <exception>
+
+#include "kinemo/render/scene_bitmaps.h"
+#include "kinemo/ui/Unit1.h"
+#include "platform/vcl/application.h"
+
+int main(int argc, char** argv) {
+    QApplication qt(argc, argv);
+    try {
+        vcl::Application->Initialize();
+        vcl::Application->Title = "";
+        create_scene_bitmaps();
+        vcl::Application->CreateForm(Form1);
+        vcl::Application->Run();
+    } catch (const std::exception& e) {
+        vcl::Application->ShowException(e);
+    }
+    return 0;
+}
