@@ -500,6 +500,11 @@ struct World {
     std::int32_t stop_obj{};
     std::int32_t on_straight{};  // set by touch_TB when the object touches a straight track
     std::int32_t on_circ{};      // set by touch_CT when the object touches a circular track
+    // Track working values: the track being ridden in this pass and, for an arc, the centre
+    // distance the ball had when the pass began.
+    std::int32_t straight_index{};  // kept when no straight track is touched
+    std::int32_t circ_index{};
+    double circ_dist{};
 
     // Window state beside the main form.
     std::uint8_t run_flag{};
@@ -529,6 +534,11 @@ struct World {
 // allocate it on the heap.
 // The direction of the vector (x, y), in [0, 2 pi).
 double vector_angle(double x, double y);
+
+class TrailSink;
+class LiveDataSink;
+class CurveSink;
+class ObjectImageSink;
 
 class WorldCore : public World, public ProgramTables {
 public:
@@ -586,4 +596,68 @@ public:
     // Blocks, plates and inclines.
     void support_block(int i);
     void support_ground(int i);
+
+    // ---- The step, the tick advance, the measurements, editing and lookups ----
+
+    // One predictor-corrector step of every object; returns 0.
+    std::int32_t kernel();
+    // The simulation work of one timer tick: `pulses` steps. 0 when all were made, 2 when an
+    // object left the drawable range, 3 when an automatic pause instant was reached.
+    std::int32_t movin();
+    // (px, py) of object i from its position; a position that does not convert gives 0, 0.
+    void place_obj_pixel(int i);
+
+    // Evaluates every measurement, writes the bound variables and takes du_liang_last.
+    void jisuan_du_liang();
+
+    // Class 1: the first object in use named `name`; class 2: the first fixed point in use.
+    // Any other class, or no match: -1.
+    int find_obj(int cls, const std::string& name) const;
+
+    void rename_bl_in_du_liang(const std::string& old_name, const std::string& new_name);
+    void rename_bl_in_gu_ding_dian(const std::string& old_name, const std::string& new_name);
+    void rename_obj_in_du_liang(const std::string& old_name, const std::string& new_name);
+    // The only way to free a measurement: removes its bound variable, then clears the record
+    // (texts included). Call clean_du_liang at once.
+    void free_du_liang(int index);
+    // Closes the gap of the first free measurement, frees (with their variables) those whose
+    // things are gone, and unbinds point vectors from missing variables.
+    void clean_du_liang();
+    // Frees every measurement bound to the variable `name`.
+    void delete_du_liang_of_bl(const std::string& name);
+
+    // Removes the first free object slot, moving the later objects and their images down.
+    void pack_obj();
+    // Remove free link records and renumber the object indices past the first free object.
+    void pack_TH();
+    void pack_E_TH();
+    void pack_SH();
+    void pack_E_SH();
+    void pack_GAN();
+    void pack_E_GAN();
+    // Removes free straight tracks.
+    void pack_TB();
+
+    // 1 when the pixel (x, y) lies on the arc of circular track i, within 3 pixels.
+    std::int32_t hit_CT(int i, int x, int y) const;
+    // Ropes and rods take the lengths of the set-up positions.
+    void init_SH_GAN_len();
+    // Presence switches from each list's first record, and every object at its set-up state.
+    // Nothing reachable calls it.
+    void prepar_run();
+
+    // Where the tick's output goes; an unplugged (null) sink is skipped, so the core runs
+    // without windows.
+    TrailSink* trail_sink{};
+    LiveDataSink* live_sink{};
+    CurveSink* curve_sink{};
+    ObjectImageSink* image_sink{};
+    std::int32_t curve_open{};  // 1 while the data-curve window is open
+
+private:
+    void kernel_forces(int i);
+    void kernel_step_object(int i);
+    void kernel_carried_blocks();
+    void show_live(const S_OBJ& o, double ax, double ay);
+    void add_curve_dot(const S_OBJ& o, double ax, double ay);
 };
