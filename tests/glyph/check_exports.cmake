@@ -1,0 +1,17 @@
+# Lists the dynamic symbols libOlvane.so defines and compares them with the interface.
+execute_process(COMMAND nm -D --defined-only ${LIBRARY} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "nm failed on ${LIBRARY}")
+endif()
+string(REGEX MATCHALL "[^\n]+" lines "${out}")
+set(found)
+foreach(line ${lines})
+  string(REGEX REPLACE "^[0-9a-fA-F]* *[A-Za-z] +" "" name "${line}")
+  list(APPEND found ${name})
+endforeach()
+list(SORT found)
+set(expected FD_ChangeSizes FD_CreateFont FD_DeleteFont FD_GetEncodingID FD_GetFaceName
+    FD_GetFileName FD_GetGlyphOutline FD_GetMaxPoints FD_GetThisFont FD_GetValidCode FI_Fill WEP)
+if(NOT found STREQUAL expected)
+  message(FATAL_ERROR "exports differ:\n found: ${found}\n expected: ${expected}")
+endif()
