@@ -11,8 +11,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-constexpr int kClassObject = 1;
-constexpr int kClassPoint = 2;
+constexpr int kClassObject = 1;  // class 2 is a fixed point
 
 struct Position {
     double x;
