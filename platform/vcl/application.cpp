@@ -50,7 +50,15 @@ void TApplication::Initialize() { install_cleanup(); }
 void TApplication::form_created(TForm* form) {
     install_cleanup();
     form->AfterConstruction();
-    if (main_form_ == nullptr) main_form_ = form;
+    if (main_form_ == nullptr) {
+        main_form_ = form;
+        form->title_changed();
+    }
+}
+
+void TApplication::SetTitle(const std::string& v) {
+    title_ = v;
+    if (main_form_ != nullptr) main_form_->title_changed();
 }
 
 void TApplication::Notification(TComponent* AComponent, TOperation Operation) {

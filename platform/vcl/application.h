@@ -40,7 +40,7 @@ public:
     int MessageBox(const std::string& Text, const std::string& Caption, int Flags = 0);
 
     std::string GetTitle() const;
-    void SetTitle(const std::string& v) { title_ = v; }
+    void SetTitle(const std::string& v);
     std::string GetExeName() const;
     TForm* GetMainForm() const { return main_form_; }
     bool GetTerminated() const { return terminated_; }

@@ -532,7 +532,16 @@ void TForm::Notification(TComponent* AComponent, TOperation Operation) {
     }
 }
 
-void TForm::caption_changed() { window()->setWindowTitle(text::to_qstring(GetCaption())); }
+// A form without a caption bar shows no caption; the desktop then names the program's main
+// window by the application's title, as the taskbar did.
+void TForm::caption_changed() {
+    const bool titled_by_application =
+        border_style_ == bsNone && Application != nullptr && Application->MainForm == this;
+    window()->setWindowTitle(
+        text::to_qstring(titled_by_application ? Application->Title.get() : GetCaption()));
+}
+
+void TForm::title_changed() { caption_changed(); }
 
 void TForm::paint(QPainter& painter) {
     painter.fillRect(client_->rect(), QColor::fromRgb(gdi::to_argb(ColorToRGB(GetColor()))));

@@ -128,6 +128,8 @@ public:
     int caption_height() const;
     int menu_height() const;
     bool in_modal() const { return modal_loop_ != nullptr; }
+    // The application's title changed; a main form without a caption bar shows it.
+    void title_changed();
     // The widget holding the menu bar, when there is a menu.
     QMenuBar* menu_bar() const { return menu_bar_; }
 
