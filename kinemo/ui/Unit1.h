@@ -1,15 +1,16 @@
 #pragma once
 // The simulator's main window: the full-screen form whose picture shows the scene, whose
 // toolbar and pop-up menu run the experiment and whose timer drives it. It carries the world
-// and the event programs as its own members (WorldCore), as the rest of the simulator expects.
+// and the event programs as its own members (ProgramCore), as the rest of the simulator
+// expects.
 
 #include <array>
 #include <cstdint>
 #include <span>
 #include <string>
 
+#include "kinemo/programs/program_core.h"
 #include "kinemo/world/experiment_body.h"
-#include "kinemo/world/world.h"
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
@@ -18,7 +19,7 @@
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/timer.h"
 
-class TForm1 : public vcl::TForm, public WorldCore {
+class TForm1 : public vcl::TForm, public ProgramCore {
 public:
     explicit TForm1(vcl::TComponent* Owner);
     ~TForm1() override;
@@ -43,11 +44,11 @@ public:
     vcl::TLabel* Label2;  // font of measurement and flash-photo texts
     vcl::TLabel* Label3;  // default font of labels, points and text blocks
 
-    // Members after the controls (the variable and program tables come with WorldCore).
+    // Members after the controls (the variable and program tables and the current experiment
+    // file's name come with ProgramCore).
     int mouse_x = 0;
     int mouse_y = 0;
-    int dbl_guard = 0;      // mouse events still to swallow after a double click
-    std::string file_name;  // the current experiment file
+    int dbl_guard = 0;  // mouse events still to swallow after a double click
 
     void FormCreate(vcl::TObject* Sender);
     void FormShow(vcl::TObject* Sender);
