@@ -220,13 +220,13 @@ TColor TControl::GetColor() const {
 void TControl::SetColor(TColor v) {
     color_ = v;
     parent_color_ = false;
-    Invalidate();
+    color_changed();
 }
 
 void TControl::SetParentColor(bool v) {
     if (v == parent_color_) return;
     parent_color_ = v;
-    Invalidate();
+    color_changed();
 }
 
 void TControl::SetParentFont(bool v) {

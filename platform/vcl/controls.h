@@ -199,6 +199,8 @@ protected:
     virtual void font_changed();
     virtual void caption_changed() { Invalidate(); }
     virtual void enabled_changed() { Invalidate(); }
+    // Controls that Qt draws take the colour onto their widget.
+    virtual void color_changed() { Invalidate(); }
     virtual void bounds_changed(bool resized);
     virtual void apply_geometry();
     virtual void apply_visibility();
