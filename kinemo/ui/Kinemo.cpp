@@ -4,6 +4,9 @@
 
 #include <exception>
 
+#include "kinemo/programs/Bleform.h"
+#include "kinemo/programs/Cxeform.h"
+#include "kinemo/programs/Unit5.h"
 #include "kinemo/render/scene_bitmaps.h"
 #include "kinemo/ui/Unit1.h"
 #include "platform/vcl/application.h"
@@ -15,6 +18,13 @@ int main(int argc, char** argv) {
         vcl::Application->Title = "";
         create_scene_bitmaps();
         vcl::Application->CreateForm(Form1);
+        vcl::Application->CreateForm(BlForm);
+        vcl::Application->CreateForm(GcForm);
+        vcl::Application->CreateForm(Form4_bl);
+        // The editors work on the main window's tables.
+        BlForm->world = Form1;
+        GcForm->world = Form1;
+        Form4_bl->world = Form1;
         vcl::Application->Run();
     } catch (const std::exception& e) {
         vcl::Application->ShowException(e);
