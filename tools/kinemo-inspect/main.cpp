@@ -1,15 +1,22 @@
 // Prints an experiment file or the experiment appended to a program:
 //   kinemo-inspect FILE [--ticks N] [--png FILE]
+// --png renders the stopped scene into an off-screen picture of the main window's size, and
+// with --ticks N the picture after N timer ticks of a run.
 // Exit status 0 when it reads, 1 when the reader refuses it, 2 on bad arguments.
+#include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "kinemo/world/appended.h"
 #include "kinemo/world/experiment_file.h"
+#include "platform/text/gbk.h"
 #include "tools/kinemo-inspect/print_world.h"
+#include "tools/kinemo-inspect/render_png.h"
 
 namespace {
 
@@ -34,23 +41,49 @@ int usage() {
     return 2;
 }
 
+// The program folder the wood texture is found in: the build tree's kinemo/ui beside this
+// tool's tools/kinemo-inspect.
+std::string program_folder() {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return ".";
+    return text::utf8_to_gbk((self.parent_path() / "../../kinemo/ui").lexically_normal().string());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string path;
+    std::string png;
+    int ticks = 0;
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
-        if (std::strcmp(arg, "--ticks") == 0 || std::strcmp(arg, "--png") == 0) {
-            std::fprintf(stderr, "kinemo-inspect: %s is not available yet\n", arg);
-            return 2;
+        if (std::strcmp(arg, "--ticks") == 0 && i + 1 < argc) {
+            char* end = nullptr;
+            const long n = std::strtol(argv[++i], &end, 10);
+            if (*end != 0 || n < 0 || n > 1000000) return usage();
+            ticks = static_cast<int>(n);
+            continue;
+        }
+        if (std::strcmp(arg, "--png") == 0 && i + 1 < argc) {
+            png = argv[++i];
+            continue;
         }
         if (arg[0] == '-' || !path.empty()) {
             return usage();
         }
         path = arg;
     }
-    if (path.empty()) {
+    if (path.empty() || (ticks > 0 && png.empty())) {
         return usage();
+    }
+    std::unique_ptr<QApplication> app;
+    if (!png.empty()) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        static int qt_argc = 1;
+        static char qt_name[] = "kinemo-inspect";
+        static char* qt_argv[] = {qt_name, nullptr};
+        app = std::make_unique<QApplication>(qt_argc, qt_argv);
     }
 
     std::vector<std::uint8_t> bytes;
@@ -58,7 +91,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kinemo-inspect: cannot read %s\n", path.c_str());
         return 1;
     }
-    auto world = std::make_unique<WorldCore>();
+    auto world = std::make_unique<SceneCore>();
+    if (!png.empty()) prepare_scene(*world, program_folder());
     AppendedRead read;
     const char* kind = "experiment file";
     if (bytes.size() >= 4 && std::memcmp(bytes.data(),
@@ -89,5 +123,14 @@ int main(int argc, char** argv) {
         std::printf("\n");
     }
     print_world(stdout, *world, read.pictures);
+    if (!png.empty()) {
+        finish_scene_setup(*world, read.pictures);
+        int made = 0;
+        if (!render_png(*world, ticks, png, &made)) {
+            std::fprintf(stderr, "kinemo-inspect: cannot write %s\n", png.c_str());
+            return 1;
+        }
+        std::printf("picture: %s after %d ticks\n", png.c_str(), made);
+    }
     return 0;
 }

@@ -1,0 +1,62 @@
+// The drawing around the step of a timer tick: what the tick erases before the world moves
+// and what it draws afterwards, and the trails the step leaves.
+#include "kinemo/render/scene_bitmaps.h"
+#include "kinemo/render/scene_core.h"
+#include "kinemo/render/scene_draw.h"
+#include "kinemo/world/geometry.h"
+
+using namespace vcl;
+using scene::px;
+
+void SceneCore::Trails::trail_line(int x0, int y0, int x1, int y1, std::int32_t color, int width) {
+    if (scene_bitmap != nullptr && !scene_bitmap->Empty) {
+        TCanvas* s = scene_bitmap->Canvas;
+        s->Pen->Mode = pmCopy;
+        s->Pen->Width = width;
+        s->Pen->Color = color;
+        scene::line(s, x0, y0, x1, y1);
+    }
+    TCanvas* c = scene_.scene_canvas();
+    c->Pen->Mode = pmCopy;
+    c->Pen->Color = color;
+    scene::line(c, x0, y0, x1, y1);
+}
+
+void SceneCore::tick_erase() {
+    draw_links(1);
+    Draw_obj_v(1);
+    Draw_gdd_v(1);
+    Draw_du_lianxian(1);
+    for (int i = 0; i < kMaxObj && s_obj[i].rest_mass != 0; ++i) {
+        const S_OBJ& o = s_obj[i];
+        const int x = px(origin_x + o.x / m_per_px + 0.5);
+        const int y = px(origin_y - o.y / m_per_px + 0.5);
+        restore_from(scene_bitmap, x + o.img_left, y + o.img_top, x + o.img_right + 2,
+                     y + o.img_bottom + 2);
+    }
+    for (int i = 0; i < point_count_in_use(); ++i) {
+        GU_DING_DIAN& p = gu_ding_dian[i];
+        p.px = world_to_px_rounded(p.x, origin_x, m_per_px);
+        p.py = world_to_py_rounded(p.y, origin_y, m_per_px);
+        restore_from(scene_bitmap, p.px - 5, p.py - 5, p.px + p.text_w + 6,
+                     p.py + 6 - p.font_height);
+    }
+}
+
+void SceneCore::tick_draw() {
+    draw_flash();
+    for (int i = 0; i < kMaxObj && s_obj[i].rest_mass != 0; ++i) {
+        const S_OBJ& o = s_obj[i];
+        const int x = px(origin_x + o.x / m_per_px + 0.5);
+        const int y = px(origin_y - o.y / m_per_px + 0.5);
+        if (obj_bitmap[i] != nullptr)
+            scene_canvas()->Draw(x + o.img_left, y + o.img_top, obj_bitmap[i]);
+    }
+    Draw_gu_ding_dian();
+    draw_links(1);
+    Draw_obj_v(1);
+    Draw_gdd_v(1);
+    Draw_du_lianxian(1);
+    Draw_du_liang(1);
+    Draw_zhu_shi(1);
+}
