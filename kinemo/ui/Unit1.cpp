@@ -7,6 +7,7 @@
 #include "kinemo/render/font_fields.h"
 #include "kinemo/ui/toolbar_glyphs.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/dialogs.h"
 
 using namespace vcl;
 
@@ -164,6 +165,14 @@ void TForm1::FormCreate(TObject*) {
     }
     dbl_guard = 0;
     for (ZHU_SHI_S& z : zhu_shi_s) z.lines.clear();
+
+    // The scene draws into the picture with the hidden labels' fonts.
+    set_picture(Image1->Picture->Bitmap);
+    label1_font.Assign(static_cast<TFont*>(Label1->Font));
+    label2_font.Assign(static_cast<TFont*>(Label2->Font));
+    label3_font.Assign(static_cast<TFont*>(Label3->Font));
+    speedbutton1_font.Assign(static_cast<TFont*>(SpeedButton1->Font));
+    label2_height = Label2->Height;
 }
 
 void TForm1::FormShow(TObject*) { init_allbl(); }
@@ -186,7 +195,28 @@ void TForm1::FormResize(TObject*) {
         picture->Canvas->Brush->Style = bsSolid;
         picture->Canvas->FillRect(Rect(0, 0, picture->Width, picture->Height));
     }
+    form_width = Width;
+    form_height = Height;
+    if (ready_flag) redraw_scene();
     Image1->Invalidate();
+}
+
+// While running only the static layer is redrawn; stopped, the whole scene is rebuilt.
+void TForm1::redraw_scene() {
+    if (run_flag)
+        deal_going_pic();
+    else
+        prepar_obj();
+}
+
+void TForm1::prepar_window() {
+    Caption = file_name;
+    Color = bg_color;
+    Panel2->Color = bg_color;
+}
+
+void TForm1::report_scene_error(const std::string& text) {
+    Application->MessageBox(text, Application->Title, MB_OK);
 }
 
 void TForm1::N6Click(TObject*) {

@@ -1,15 +1,15 @@
 #pragma once
 // The simulator's main window: the full-screen form whose picture shows the scene, whose
-// toolbar and pop-up menu run the experiment and whose timer drives it. It carries the world
-// and the event programs as its own members (ProgramCore), as the rest of the simulator
-// expects.
+// toolbar and pop-up menu run the experiment and whose timer drives it. It carries the world,
+// the event programs and the scene drawing as its own (SceneCore), as the rest of the
+// simulator expects.
 
 #include <array>
 #include <cstdint>
 #include <span>
 #include <string>
 
-#include "kinemo/programs/program_core.h"
+#include "kinemo/render/scene_core.h"
 #include "kinemo/world/experiment_body.h"
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/comctrls.h"
@@ -19,7 +19,7 @@
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/timer.h"
 
-class TForm1 : public vcl::TForm, public ProgramCore {
+class TForm1 : public vcl::TForm, public SceneCore {
 public:
     explicit TForm1(vcl::TComponent* Owner);
     ~TForm1() override;
@@ -45,7 +45,7 @@ public:
     vcl::TLabel* Label3;  // default font of labels, points and text blocks
 
     // Members after the controls (the variable and program tables and the current experiment
-    // file's name come with ProgramCore).
+    // file's name come with SceneCore).
     int mouse_x = 0;
     int mouse_y = 0;
     int dbl_guard = 0;  // mouse events still to swallow after a double click
@@ -67,8 +67,13 @@ public:
     // own file unless a test says otherwise.
     std::string program_file;
 
+protected:
+    void prepar_window() override;
+    void report_scene_error(const std::string& text) override;
+
 private:
     void create_toolbar();
+    void redraw_scene();
     void load_pictures(const ExperimentPictures& pictures);
     bool activated_ = false;
 };

@@ -105,6 +105,7 @@ void TForm1::FormActivate(TObject*) {
         }
     }
     apply_toolbar_options(read.toolbar_options);
+    redraw_scene();
 }
 
 void TForm1::apply_toolbar_options(const std::array<std::int32_t, 8>& option) {

@@ -326,8 +326,10 @@ TEST_F(MainWindow, Screenshot) {
     shot.save(QStringLiteral("kinemo_main_window.png"));
     ASSERT_GE(shot.height(), 300);
 
-    // The scene below the toolbar is black; the toolbar is not.
-    EXPECT_EQ(shot.pixel(400, 200) & 0xFFFFFF, 0u);
+    // The scene below the toolbar is black between its grid lines, which it draws every 100
+    // pixels; the toolbar is not black.
+    EXPECT_EQ(shot.pixel(455, 222) & 0xFFFFFF, 0u);
+    EXPECT_NE(shot.pixel(400, 222) & 0xFFFFFF, 0u);
     EXPECT_NE(shot.pixel(2, 2) & 0xFFFFFF, 0u);
     // The run button's green triangle is on the toolbar.
     bool green = false;
