@@ -14,6 +14,7 @@
 
 #include "kinemo/world/appended.h"
 #include "kinemo/world/experiment_file.h"
+#include "kinemo/world/headless_run.h"
 #include "platform/text/gbk.h"
 #include "tools/kinemo-inspect/print_world.h"
 #include "tools/kinemo-inspect/render_png.h"
@@ -50,6 +51,29 @@ std::string program_folder() {
     return text::utf8_to_gbk((self.parent_path() / "../../kinemo/ui").lexically_normal().string());
 }
 
+// t and every object's position and velocity after each of `ticks` timer ticks of a run.
+void print_ticks(WorldCore& world, int ticks) {
+    start_headless_run(world);
+    for (int k = 1; k <= ticks; ++k) {
+        const HeadlessRun r = run_ticks(world, 1);
+        if (r.ticks == 0) break;
+        std::printf("tick %d: t = %.10g\n", k, world.sim_time);
+        for (int i = 0; i < kMaxObj && world.s_obj[i].rest_mass != 0; ++i) {
+            const S_OBJ& o = world.s_obj[i];
+            std::printf("  %s: x = %.10g, y = %.10g, vx = %.10g, vy = %.10g\n",
+                        text::gbk_to_utf8(o.name).c_str(), o.x, o.y, o.vx, o.vy);
+        }
+        if (r.last_result == 2) {
+            std::printf("stopped: an object left the drawable range\n");
+            break;
+        }
+        if (!world.pause_msg.empty()) {
+            std::printf("halted: %s\n", text::gbk_to_utf8(world.pause_msg).c_str());
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,7 +98,7 @@ int main(int argc, char** argv) {
         }
         path = arg;
     }
-    if (path.empty() || (ticks > 0 && png.empty())) {
+    if (path.empty()) {
         return usage();
     }
     std::unique_ptr<QApplication> app;
@@ -123,6 +147,9 @@ int main(int argc, char** argv) {
         std::printf("\n");
     }
     print_world(stdout, *world, read.pictures);
+    if (png.empty() && ticks > 0) {
+        print_ticks(*world, ticks);
+    }
     if (!png.empty()) {
         finish_scene_setup(*world, read.pictures);
         int made = 0;

@@ -72,6 +72,7 @@ void base(WorldCore& w, int origin_x, int origin_y, double m_per_px) {
 // A ball dropped from rest, leaving its trail.
 void free_fall(WorldCore& w, ExperimentPictures&) {
     base(w, 320, 40, 0.02);
+    w.pulses = 100;  // the default: 0.1 s of the fall per tick
     w.sw_gravity = 1;
     S_OBJ& ball = add_ball(w, "小球", 0.0, 0.0, 0.0, 0.0, 0.2, 255, 64, 64);
     ball.trail = 1;
