@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "kinemo/world/world.h"
+#include "kinemo/world/tracks.h"
 
 namespace {
 
@@ -65,6 +65,16 @@ bool touches(const S_OBJ& o, const double* t, double& d) {
            (t[kFrom] + kTwoPi <= p.phi && p.phi <= t[kTo] + kTwoPi);
 }
 
+// The first arc in use that the ball touches, or -1; d receives its centre distance.
+int first_touched(const S_OBJ& o, const ListCT& list, double& d) {
+    for (int k = 0; k < kListSlots && list.in_use(k); ++k) {
+        if (touches(o, list.rec[k], d)) {
+            return k;
+        }
+    }
+    return -1;
+}
+
 // The tangent is horizontal: the ball is at the lowest or highest point.
 bool tangent_level(double g) { return std::fabs(g) < 1e-20 || std::fabs(g - kPi) < 1e-20; }
 
@@ -77,25 +87,18 @@ bool tangent_upright(double g) {
 
 void WorldCore::touch_CT(int i) {
     on_circ = 0;
-    for (int k = 0; k < kListSlots && list_CT.in_use(k); ++k) {
-        double d = 0;
-        if (touches(s_obj[i], list_CT.rec[k], d)) {
-            on_circ = 1;
-            circ_index = k;
-            circ_dist = d;
-            return;
-        }
+    double d = 0;
+    const int k = first_touched(s_obj[i], list_CT, d);
+    if (k >= 0) {
+        on_circ = 1;
+        circ_index = k;
+        circ_dist = d;
     }
 }
 
 std::int32_t WorldCore::on_CT(int i) {
-    for (int k = 0; k < kListSlots && list_CT.in_use(k); ++k) {
-        double d = 0;
-        if (touches(s_obj[i], list_CT.rec[k], d)) {
-            return 1;
-        }
-    }
-    return 0;
+    double d = 0;
+    return first_touched(s_obj[i], list_CT, d) >= 0 ? 1 : 0;
 }
 
 void WorldCore::support_CT(int i) {
@@ -108,17 +111,11 @@ void WorldCore::support_CT(int i) {
     ForceVector& fv = force_vectors[i];
     const double dt = step_dt;
     const ArcPoint p = arc_point(o, t);
-    const double cg = std::cos(p.g);
-    const double sg = std::sin(p.g);
-    const double fx0 = o.fx;
-    const double fy0 = o.fy;
-    const double vt = cg * o.vx + sg * o.vy;
-    const double ft = cg * o.fx + sg * o.fy;
-    const double towards_centre = -sg * o.fx + cg * o.fy;
+    const TrackTangent tg = track_tangent(o, p.g);
 
     // The support carries the centripetal force; it is for display only, since hold_CT_v
     // and hold_CT_x keep the ball on the arc.
-    const double y = towards_centre - o.mass * vt * vt / t[kR];
+    const double y = tg.fn - o.mass * tg.vt * tg.vt / t[kR];
     fv.ct_x[k] = y * std::cos(p.phi);
     fv.ct_y[k] = y * std::sin(p.phi);
     fv.f_x += fv.ct_x[k];
@@ -127,38 +124,12 @@ void WorldCore::support_CT(int i) {
     const double fk = std::fabs(y * t[kMuK]);
     const double fs = std::fabs(y * t[kMuS]);
 
-    if (std::fabs(vt) >= 1e-10) {
-        const double fkx = std::fabs(cg * fk);
-        const double fky = std::fabs(sg * fk);
-        if (o.vx > 1e-10) {
-            fv.fric_x = -fkx;
-        } else if (o.vx < -1e-10) {
-            fv.fric_x = fkx;
-        }
-        if (o.vy > 1e-10) {
-            fv.fric_y = -fky;
-        } else if (o.vy < -1e-10) {
-            fv.fric_y = fky;
-        }
+    if (std::fabs(tg.vt) >= 1e-10) {
+        const AxisFriction f = axis_friction(tg, fk);
+        show_friction(o, fv, f);
         fv.fric_dir = p.g;
         fv.fric_state = 1;
-        if (o.vx > 0) {
-            o.fx -= fkx;
-        } else if (o.vx < 0) {
-            o.fx += fkx;
-        }
-        if (o.vy > 0) {
-            o.fy -= fky;
-        } else if (o.vy < 0) {
-            o.fy += fky;
-        }
-        // Friction would reverse the motion within the step: stop exactly.
-        const double ft_after = cg * o.fx + sg * o.fy;
-        if (vt * (ft_after / o.mass * dt + vt) < -1e-100) {
-            o.fx = fx0 - cg * ft;
-            o.fy = fy0 - sg * ft;
-            o.vx = 0.0;
-            o.vy = 0.0;
+        if (slide_with_friction(o, tg, f, dt)) {
             stop_obj = 1;
             fv.fric_state = 2;
         }
@@ -169,13 +140,13 @@ void WorldCore::support_CT(int i) {
     fv.fric_state = 2;
     const double f = std::max(fk, fs);
     double ft_left = 0.0;
-    if (ft > f) {
-        ft_left = ft - f;
-    } else if (ft < -f) {
-        ft_left = ft + f;
+    if (tg.ft > f) {
+        ft_left = tg.ft - f;
+    } else if (tg.ft < -f) {
+        ft_left = tg.ft + f;
     }
-    o.fx = fx0 - (ft - ft_left) * cg;
-    o.fy = fy0 - (ft - ft_left) * sg;
+    o.fx = tg.fx0 - (tg.ft - ft_left) * tg.c;
+    o.fy = tg.fy0 - (tg.ft - ft_left) * tg.s;
 }
 
 void WorldCore::hold_CT_v(int i) {
@@ -205,9 +176,7 @@ void WorldCore::hold_CT_v(int i) {
         o.vx = speed * std::cos(g + kPi);
         o.vy = speed * std::sin(g + kPi);
     } else {
-        const double w = cg * o.vx + sg * o.vy;
-        o.vx = w * cg;
-        o.vy = w * sg;
+        keep_along(o, cg, sg);
     }
 }
 
@@ -270,19 +239,7 @@ void WorldCore::bounce_CT(int i) {
             o.x -= o.vx * dt;
             o.vx = -o.vx_last;
         } else {
-            const double nx = std::cos(g + kPi / 2);
-            const double ny = std::sin(g + kPi / 2);
-            // Undo the normal part of the step's move.
-            const double vn = nx * o.vx + ny * o.vy;
-            o.x += nx * (-vn) * dt;
-            o.y += ny * (-vn) * dt;
-            // The start-of-step velocity reflected in the tangent.
-            const double cg = std::cos(g);
-            const double sg = std::sin(g);
-            const double along = cg * o.vx_last + sg * o.vy_last;
-            const double across = -(nx * o.vx_last + ny * o.vy_last);
-            o.vx = along * cg + across * nx;
-            o.vy = along * sg + across * ny;
+            reflect_in_tangent(o, g, dt);
         }
     }
 }

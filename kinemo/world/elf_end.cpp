@@ -83,6 +83,14 @@ std::optional<std::uint64_t> elf_image_end(std::uint64_t file_size, const ReadAt
     auto read_entry = [&](std::uint64_t offset, std::size_t n) {
         return span_end(offset, n, file_size) && read_at(offset, entry, n);
     };
+    // Extends the end over offset + size; false when that passes the end of the file.
+    auto extend_end = [&](std::uint64_t offset, std::uint64_t size) {
+        const auto span = span_end(offset, size, file_size);
+        if (span) {
+            end = std::max(end, *span);
+        }
+        return span.has_value();
+    };
 
     // Section 0 holds the real counts when they do not fit the header's fields.
     if (shoff != 0 && (shnum == 0 || phnum == kPnXnum)) {
@@ -99,14 +107,10 @@ std::optional<std::uint64_t> elf_image_end(std::uint64_t file_size, const ReadAt
     }
 
     if (shoff != 0 && shnum != 0) {
-        if (shentsize < cls->sh_size_min || shnum > file_size / shentsize) {
+        if (shentsize < cls->sh_size_min || shnum > file_size / shentsize ||
+            !extend_end(shoff, shnum * shentsize)) {
             return std::nullopt;
         }
-        const auto table_end = span_end(shoff, shnum * shentsize, file_size);
-        if (!table_end) {
-            return std::nullopt;
-        }
-        end = std::max(end, *table_end);
         for (std::uint64_t i = 0; i < shnum; ++i) {
             if (!read_entry(shoff + i * shentsize, cls->sh_size_min)) {
                 return std::nullopt;
@@ -116,35 +120,25 @@ std::optional<std::uint64_t> elf_image_end(std::uint64_t file_size, const ReadAt
             if (type == kShtNull || type == kShtNobits) {
                 continue;
             }
-            const auto section_end = span_end(s.get(cls->sh_offset, cls->word),
-                                              s.get(cls->sh_size, cls->word), file_size);
-            if (!section_end) {
+            if (!extend_end(s.get(cls->sh_offset, cls->word), s.get(cls->sh_size, cls->word))) {
                 return std::nullopt;
             }
-            end = std::max(end, *section_end);
         }
     }
 
     if (phoff != 0 && phnum != 0) {
-        if (phentsize < cls->ph_size || phnum > file_size / phentsize) {
+        if (phentsize < cls->ph_size || phnum > file_size / phentsize ||
+            !extend_end(phoff, phnum * phentsize)) {
             return std::nullopt;
         }
-        const auto table_end = span_end(phoff, phnum * phentsize, file_size);
-        if (!table_end) {
-            return std::nullopt;
-        }
-        end = std::max(end, *table_end);
         for (std::uint64_t i = 0; i < phnum; ++i) {
             if (!read_entry(phoff + i * phentsize, cls->ph_size)) {
                 return std::nullopt;
             }
             const Fields p(entry, big);
-            const auto segment_end = span_end(p.get(cls->ph_offset, cls->word),
-                                              p.get(cls->ph_filesz, cls->word), file_size);
-            if (!segment_end) {
+            if (!extend_end(p.get(cls->ph_offset, cls->word), p.get(cls->ph_filesz, cls->word))) {
                 return std::nullopt;
             }
-            end = std::max(end, *segment_end);
         }
     }
     return end;

@@ -46,6 +46,8 @@ private:
     bool count(int capacity, int& n);
     bool text(std::string& out);
     bool picture(std::vector<std::uint8_t>& out);
+    template <typename Block, typename Record, std::size_t N>
+    bool blocks(Record (&table)[N], std::size_t stored);
     template <typename List>
     bool list(List& list);
     template <typename List>
@@ -101,6 +103,19 @@ bool BodyReader::picture(std::vector<std::uint8_t>& out) {
     }
     const std::span<const std::uint8_t> bytes = in_.view(static_cast<std::size_t>(size));
     out.assign(bytes.begin(), bytes.end());
+    return true;
+}
+
+// A count of at most N, then that many records, each read as its stored Block part.
+template <typename Block, typename Record, std::size_t N>
+bool BodyReader::blocks(Record (&table)[N], std::size_t stored) {
+    int n = 0;
+    if (!count(static_cast<int>(N), n)) {
+        return false;
+    }
+    for (int i = 0; i < n; ++i) {
+        in_.block(static_cast<Block&>(table[i]), stored);
+    }
     return true;
 }
 
@@ -165,57 +180,28 @@ bool BodyReader::lists() {
 }
 
 bool BodyReader::measurements() {
-    int n = 0;
-    if (!count(kMaxDuLiang, n)) {
-        return false;
-    }
-    for (int i = 0; i < n; ++i) {
-        in_.block(static_cast<DuLiangBlock&>(w_.du_liang[i]), kDuLiangStored);
-    }
-    return check_ended();
+    return blocks<DuLiangBlock>(w_.du_liang, kDuLiangStored) && check_ended();
 }
 
 bool BodyReader::text_blocks() {
-    int n = 0;
-    if (!count(kMaxZhuShiS, n)) {
-        return false;
-    }
-    for (int i = 0; i < n; ++i) {
-        in_.block(static_cast<ZhuShiSBlock&>(w_.zhu_shi_s[i]), kZhuShiSStored);
-    }
-    return check_ended();
+    return blocks<ZhuShiSBlock>(w_.zhu_shi_s, kZhuShiSStored) && check_ended();
 }
 
 bool BodyReader::points() {
-    int n = 0;
-    if (!count(kMaxGdd, n)) {
+    if (!blocks<GuDingDianBlock>(w_.gu_ding_dian, kGuDingDianStored)) {
         return false;
-    }
-    for (int i = 0; i < n; ++i) {
-        in_.block(static_cast<GuDingDianBlock&>(w_.gu_ding_dian[i]), kGuDingDianStored);
     }
     w_.gdd_tag = in_.i32();
     return check_ended();
 }
 
 bool BodyReader::labels() {
-    int n = 0;
-    if (!count(kMaxZhuShi, n)) {
-        return false;
-    }
-    for (int i = 0; i < n; ++i) {
-        in_.block(static_cast<ZhuShiBlock&>(w_.zhu_shi[i]), kZhuShiStored);
-    }
-    return check_ended();
+    return blocks<ZhuShiBlock>(w_.zhu_shi, kZhuShiStored) && check_ended();
 }
 
 bool BodyReader::objects() {
-    int n = 0;
-    if (!count(kMaxObj, n)) {
+    if (!blocks<SObjBlock>(w_.s_obj, kSObjStored)) {
         return false;
-    }
-    for (int i = 0; i < n; ++i) {
-        in_.block(static_cast<SObjBlock&>(w_.s_obj[i]), kSObjStored);
     }
     const std::size_t at = in_.pos();
     w_.obj_count = in_.i32();

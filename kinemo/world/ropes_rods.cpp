@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "kinemo/world/world.h"
+#include "kinemo/world/links.h"
 
 namespace {
 
@@ -39,29 +39,6 @@ double direction_r_guard(double dx, double dy, double r, double guard) {
     return dx < 0 ? kPi - a : a;
 }
 
-// Differences beyond the limit come from unset ends; they count as none.
-double clamp_difference(double d, double limit) { return d > limit ? 0.0 : d; }
-
-// The point-to-ball entry j names ball i.
-bool names_ball(const double* entry, int i) { return entry[5] == static_cast<double>(i); }
-
-// The ball at the other end of a ball-to-ball entry, or -1 when ball i is at neither end or
-// the other end names no slot.
-int other_end(const double* entry, int i) {
-    double other = 0.0;
-    if (entry[0] == static_cast<double>(i)) {
-        other = entry[1];
-    } else if (entry[1] == static_cast<double>(i)) {
-        other = entry[0];
-    } else {
-        return -1;
-    }
-    if (!(other >= 0 && other < kMaxObj)) {
-        return -1;
-    }
-    return static_cast<int>(other);
-}
-
 // True when direction b points at least a quarter turn away from f, in every wrap.
 bool a_quarter_turn_apart(double f, double b) {
     const double q = kPi / 2;
@@ -85,6 +62,44 @@ void share_radial_speed(S_OBJ& a, S_OBJ& b, double r) {
     a.vy = tan_a * sin_v + u * sin_r;
     b.vx = tan_b * cos_v + u * cos_r;
     b.vy = tan_b * sin_v + u * sin_r;
+}
+
+// Of the velocity (speed at angle b), keeps the part along the circle round the point that
+// lies in direction d from the ball.
+void keep_tangential(S_OBJ& o, double d, double b, double speed) {
+    const double tangent = d + kPi / 2;
+    const double v = speed * std::cos(b - tangent);
+    o.vx = v * std::cos(tangent);
+    o.vy = v * std::sin(tangent);
+}
+
+// The line from ball a to ball b.
+struct Link {
+    double c;
+    double d;
+    double h;  // its length
+    double direction() const { return normalised(direction_r_guard(c, d, h, 1e-50)); }
+};
+
+Link link_between(const S_OBJ& a, const S_OBJ& b) {
+    const double c = b.x - a.x;
+    const double d = b.y - a.y;
+    return {c, d, std::sqrt(c * c + d * d)};
+}
+
+// Closes the gap (negative: opens it) along direction s, each end moving by the other's mass
+// share. An end j riding on a track stays where the track holds it.
+void close_gap(WorldCore& w, int i, int j, double s, double gap) {
+    S_OBJ& a = w.s_obj[i];
+    S_OBJ& b = w.s_obj[j];
+    const double share_a = gap * b.mass / (a.mass + b.mass);
+    a.x += std::cos(s) * share_a;
+    a.y += std::sin(s) * share_a;
+    if (w.on_TB(j) == 0 && w.on_CT(j) == 0) {
+        const double share_b = gap * a.mass / (a.mass + b.mass);
+        b.x -= std::cos(s) * share_b;
+        b.y -= std::sin(s) * share_b;
+    }
 }
 
 }  // namespace
@@ -113,10 +128,7 @@ void WorldCore::rope_SH_v(int i) {
         if (!a_quarter_turn_apart(towards_point, b)) {
             continue;  // moving inward: the rope does not hold it
         }
-        const double tangent = d + kPi / 2;
-        const double v = speed * std::cos(b - tangent);
-        o.vx = v * std::cos(tangent);
-        o.vy = v * std::sin(tangent);
+        keep_tangential(o, d, b, speed);
     }
 }
 
@@ -156,11 +168,7 @@ void WorldCore::rod_GAN_v(int i) {
         if (speed <= 1e-100) {
             continue;
         }
-        const double a = direction_dy_guard(o.vx, o.vy, 1e-50);
-        const double tangent = m + kPi / 2;
-        const double v = speed * std::cos(a - tangent);
-        o.vx = v * std::cos(tangent);
-        o.vy = v * std::sin(tangent);
+        keep_tangential(o, m, direction_dy_guard(o.vx, o.vy, 1e-50), speed);
     }
 }
 
@@ -190,10 +198,8 @@ void WorldCore::rope_E_SH_v(int i) {
         }
         S_OBJ& a = s_obj[i];
         S_OBJ& b = s_obj[j];
-        const double c = b.x - a.x;
-        const double d = b.y - a.y;
-        const double t = std::sqrt(c * c + d * d);
-        if (!(t >= e[2])) {
+        const Link link = link_between(a, b);
+        if (!(link.h >= e[2])) {
             continue;  // slack
         }
         const double speed = std::sqrt(a.vx * a.vx + a.vy * a.vy);
@@ -201,11 +207,11 @@ void WorldCore::rope_E_SH_v(int i) {
             continue;
         }
         const double dir_v = normalised(direction_dy_guard(a.vx, a.vy, 1e-50));
-        const double dir_n = normalised(direction_dy_guard(c, d, 1e-50));
+        const double dir_n = normalised(direction_dy_guard(link.c, link.d, 1e-50));
         if (!a_quarter_turn_apart(dir_n, dir_v)) {
             continue;  // ball i does not move away from ball j
         }
-        share_radial_speed(a, b, normalised(direction_r_guard(c, d, t, 1e-50)));
+        share_radial_speed(a, b, link.direction());
     }
 }
 
@@ -217,29 +223,17 @@ void WorldCore::rope_E_SH_x(int i) {
         if (j < 0) {
             continue;
         }
-        S_OBJ& a = s_obj[i];
-        S_OBJ& b = s_obj[j];
-        const double c = b.x - a.x;
-        const double d = b.y - a.y;
-        const double h = std::sqrt(c * c + d * d);
+        const Link link = link_between(s_obj[i], s_obj[j]);
         const double len = e[2];
-        if (!(h > len)) {
+        if (!(link.h > len)) {
             continue;
         }
-        const double s = normalised(direction_r_guard(c, d, h, 1e-50));
-        const double excess = h - len;
+        const double s = link.direction();
+        const double excess = link.h - len;
         if (len * 0.001 >= excess) {
             continue;  // within a thousandth of the length
         }
-        const double share_a = excess * b.mass / (a.mass + b.mass);
-        a.x += std::cos(s) * share_a;
-        a.y += std::sin(s) * share_a;
-        // An end riding on a track stays where the track holds it.
-        if (on_TB(j) == 0 && on_CT(j) == 0) {
-            const double share_b = excess * a.mass / (a.mass + b.mass);
-            b.x -= std::cos(s) * share_b;
-            b.y -= std::sin(s) * share_b;
-        }
+        close_gap(*this, i, j, s, excess);
     }
 }
 
@@ -252,10 +246,7 @@ void WorldCore::rod_E_GAN_v(int i) {
         }
         S_OBJ& a = s_obj[i];
         S_OBJ& b = s_obj[j];
-        const double c = b.x - a.x;
-        const double d = b.y - a.y;
-        const double h = std::sqrt(c * c + d * d);
-        share_radial_speed(a, b, normalised(direction_r_guard(c, d, h, 1e-50)));
+        share_radial_speed(a, b, link_between(a, b).direction());
     }
 }
 
@@ -267,24 +258,12 @@ void WorldCore::rod_E_GAN_x(int i) {
         if (j < 0) {
             continue;
         }
-        S_OBJ& a = s_obj[i];
-        S_OBJ& b = s_obj[j];
-        const double c = b.x - a.x;
-        const double d = b.y - a.y;
-        const double h = std::sqrt(c * c + d * d);
-        const double s = normalised(direction_r_guard(c, d, h, 1e-50));
-        const double dist = h - e[2];
+        const Link link = link_between(s_obj[i], s_obj[j]);
+        const double s = link.direction();
+        const double dist = link.h - e[2];
         if (std::fabs(dist) <= 1e-12) {
             continue;
         }
-        // Positive dist pulls the ends together, negative pushes them apart.
-        const double share_a = dist * b.mass / (a.mass + b.mass);
-        a.x += std::cos(s) * share_a;
-        a.y += std::sin(s) * share_a;
-        if (on_TB(j) == 0 && on_CT(j) == 0) {
-            const double share_b = dist * a.mass / (a.mass + b.mass);
-            b.x -= std::cos(s) * share_b;
-            b.y -= std::sin(s) * share_b;
-        }
+        close_gap(*this, i, j, s, dist);
     }
 }

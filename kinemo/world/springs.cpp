@@ -3,14 +3,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "kinemo/world/world.h"
+#include "kinemo/world/links.h"
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-// Huge positive differences come from unset ends; they count as none.
-double clamp_difference(double d) { return d > 1e70 ? 0.0 : d; }
 
 // d = L0 - L, positive when compressed. Kind 1 only pulls, kind 2 only pushes, any other
 // kind does both; a spring at its natural length does nothing.
@@ -36,6 +33,14 @@ double spring_direction(double dx, double dy, double len, double guard) {
     return theta;
 }
 
+// Adds the spring force f along theta to the ball and leaves it in the arrow slot.
+void apply_spring_force(S_OBJ& o, double theta, double f, double& slot_x, double& slot_y) {
+    o.fx += std::cos(theta) * f;
+    o.fy += std::sin(theta) * f;
+    slot_x = std::cos(theta) * f;
+    slot_y = std::sin(theta) * f;
+}
+
 }  // namespace
 
 void WorldCore::force_TH(int i) {
@@ -44,11 +49,11 @@ void WorldCore::force_TH(int i) {
     const int n = list_TH.count_in_use();
     for (int j = 0; j < n; ++j) {
         const double* s = list_TH.rec[j];
-        if (s[5] != static_cast<double>(i)) {
+        if (!names_ball(s, i)) {
             continue;
         }
-        const double dx = clamp_difference(o.x - s[0]);
-        const double dy = clamp_difference(o.y - s[1]);
+        const double dx = clamp_difference(o.x - s[0], 1e70);
+        const double dy = clamp_difference(o.y - s[1], 1e70);
         const double len = std::sqrt(dx * dx + dy * dy);
         if (len <= o.radius) {
             continue;  // the point lies inside the ball
@@ -59,10 +64,7 @@ void WorldCore::force_TH(int i) {
         }
         const double theta = spring_direction(dx, dy, len, 1e-24);
         const double f = d * s[3];
-        o.fx += std::cos(theta) * f;
-        o.fy += std::sin(theta) * f;
-        fv.spring_x[j] = std::cos(theta) * f;
-        fv.spring_y[j] = std::sin(theta) * f;
+        apply_spring_force(o, theta, f, fv.spring_x[j], fv.spring_y[j]);
     }
 }
 
@@ -72,21 +74,14 @@ void WorldCore::force_E_TH(int i) {
     const int n = list_E_TH.count_in_use();
     for (int j = 0; j < n; ++j) {
         const double* s = list_E_TH.rec[j];
-        double other_index = 0.0;
-        if (s[0] == static_cast<double>(i)) {
-            other_index = s[1];
-        } else if (s[1] == static_cast<double>(i)) {
-            other_index = s[0];
-        } else {
-            continue;
-        }
         // Only the stepped end gets its share; the other end gets it when it is stepped.
-        if (!(other_index >= 0 && other_index < kMaxObj)) {
+        const int other_index = other_end(s, i);
+        if (other_index < 0) {
             continue;
         }
-        const S_OBJ& other = s_obj[static_cast<int>(other_index)];
-        const double dx = clamp_difference(o.x - other.x);
-        const double dy = clamp_difference(o.y - other.y);
+        const S_OBJ& other = s_obj[other_index];
+        const double dx = clamp_difference(o.x - other.x, 1e70);
+        const double dy = clamp_difference(o.y - other.y, 1e70);
         const double len = std::sqrt(dx * dx + dy * dy);
         const double d = s[2] - len;
         if (!spring_acts(d, s[4])) {
@@ -94,9 +89,6 @@ void WorldCore::force_E_TH(int i) {
         }
         const double theta = spring_direction(dx, dy, len, 1e-18);
         const double f = d * s[3];
-        o.fx += std::cos(theta) * f;
-        o.fy += std::sin(theta) * f;
-        fv.espring_x[j] = std::cos(theta) * f;
-        fv.espring_y[j] = std::sin(theta) * f;
+        apply_spring_force(o, theta, f, fv.espring_x[j], fv.espring_y[j]);
     }
 }

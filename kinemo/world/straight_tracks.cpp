@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "kinemo/world/world.h"
+#include "kinemo/world/tracks.h"
 
 namespace {
 
@@ -63,6 +63,16 @@ bool touches(const S_OBJ& o, const double* t, bool centre_only) {
     return -r <= c && c <= r;
 }
 
+// The first track in use that the ball touches, or -1.
+int first_touched(const S_OBJ& o, const ListTB& list, bool centre_only) {
+    for (int k = 0; k < kListSlots && list.in_use(k); ++k) {
+        if (touches(o, list.rec[k], centre_only)) {
+            return k;
+        }
+    }
+    return -1;
+}
+
 // The components of a level track's problem: along the line and across it. A vertical track
 // is a horizontal one with the axes exchanged.
 struct LevelAxes {
@@ -88,22 +98,15 @@ LevelAxes level_axes(S_OBJ& o, ForceVector& fv, int k, bool vertical) {
 
 void WorldCore::touch_TB(int i) {
     on_straight = 0;
-    for (int k = 0; k < kListSlots && list_TB.in_use(k); ++k) {
-        if (touches(s_obj[i], list_TB.rec[k], on_circ == 1)) {
-            on_straight = 1;
-            straight_index = k;
-            return;
-        }
+    const int k = first_touched(s_obj[i], list_TB, on_circ == 1);
+    if (k >= 0) {
+        on_straight = 1;
+        straight_index = k;
     }
 }
 
 std::int32_t WorldCore::on_TB(int i) {
-    for (int k = 0; k < kListSlots && list_TB.in_use(k); ++k) {
-        if (touches(s_obj[i], list_TB.rec[k], on_circ == 1)) {
-            return 1;
-        }
-    }
-    return 0;
+    return first_touched(s_obj[i], list_TB, on_circ == 1) >= 0 ? 1 : 0;
 }
 
 void WorldCore::support_TB(int i) {
@@ -153,13 +156,10 @@ void WorldCore::support_TB(int i) {
         return;
     }
 
-    const double c = std::cos(theta);
-    const double s = std::sin(theta);
-    const double fx0 = o.fx;
-    const double fy0 = o.fy;
-    const double vt = c * o.vx + s * o.vy;
-    const double ft = c * o.fx + s * o.fy;
-    const double n = -s * o.fx + c * o.fy;
+    const TrackTangent tg = track_tangent(o, theta);
+    const double c = tg.c;
+    const double s = tg.s;
+    const double n = tg.fn;
 
     // The support is for display only; hold_TB_v and hold_TB_x keep the ball on the line.
     fv.tb_x[k] = s * n;
@@ -169,46 +169,21 @@ void WorldCore::support_TB(int i) {
 
     const double fk = std::fabs(n * t[kMuK]);
     const double fs = std::fabs(n * t[kMuS]);
-    const double fkx = std::fabs(c * fk);
-    const double fky = std::fabs(s * fk);
-    if (o.vx > 1e-10) {
-        fv.fric_x = -fkx;
-    } else if (o.vx < -1e-10) {
-        fv.fric_x = fkx;
-    }
-    if (o.vy > 1e-10) {
-        fv.fric_y = -fky;
-    } else if (o.vy < -1e-10) {
-        fv.fric_y = fky;
-    }
+    const AxisFriction f = axis_friction(tg, fk);
+    show_friction(o, fv, f);
     fv.fric_dir = theta;
     fv.fric_state = 1;
 
-    if (std::fabs(vt) < 1e-10) {
+    if (std::fabs(tg.vt) < 1e-10) {
         // Static friction cancels up to F of the tangential force.
         fv.fric_state = 2;
-        const double removed = ft - reduce_towards_zero(ft, std::max(fk, fs));
-        o.fx = fx0 - removed * c;
-        o.fy = fy0 - removed * s;
+        const double removed = tg.ft - reduce_towards_zero(tg.ft, std::max(fk, fs));
+        o.fx = tg.fx0 - removed * c;
+        o.fy = tg.fy0 - removed * s;
         return;
     }
 
-    if (o.vx > 0) {
-        o.fx -= fkx;
-    } else if (o.vx < 0) {
-        o.fx += fkx;
-    }
-    if (o.vy > 0) {
-        o.fy -= fky;
-    } else if (o.vy < 0) {
-        o.fy += fky;
-    }
-    const double ft_after = c * o.fx + s * o.fy;
-    if (vt * (ft_after / o.mass * dt + vt) < -1e-100) {
-        o.fx = fx0 - c * ft;
-        o.fy = fy0 - s * ft;
-        o.vx = 0.0;
-        o.vy = 0.0;
+    if (slide_with_friction(o, tg, f, dt)) {
         stop_obj = 1;
         fv.fric_state = 2;
     }
@@ -221,14 +196,9 @@ void WorldCore::hold_TB_v(int i) {
     const double* t = list_TB.rec[straight_index];
     S_OBJ& o = s_obj[i];
     switch (slope_of(t[kAngle])) {
-        case Slope::kSloped: {
-            const double c = std::cos(t[kAngle]);
-            const double s = std::sin(t[kAngle]);
-            const double vt = c * o.vx + s * o.vy;
-            o.vx = c * vt;
-            o.vy = s * vt;
+        case Slope::kSloped:
+            keep_along(o, std::cos(t[kAngle]), std::sin(t[kAngle]));
             break;
-        }
         case Slope::kVertical:
             if (!leaves_line(o.x, t[kX1], o.vx, o.radius)) {
                 o.vx = 0.0;
@@ -287,22 +257,9 @@ void WorldCore::bounce_TB(int i) {
                 o.x -= o.vx * dt;
                 o.vx = -o.vx_last;
                 break;
-            case Slope::kSloped: {
-                const double nx = std::cos(theta + kPi / 2);
-                const double ny = std::sin(theta + kPi / 2);
-                // Undo the normal part of the step's move.
-                const double vn = nx * o.vx + ny * o.vy;
-                o.x += nx * (-vn) * dt;
-                o.y += ny * (-vn) * dt;
-                // The start-of-step velocity reflected in the line.
-                const double c = std::cos(theta);
-                const double s = std::sin(theta);
-                const double along = c * o.vx_last + s * o.vy_last;
-                const double across = -(nx * o.vx_last + ny * o.vy_last);
-                o.vx = along * c + across * nx;
-                o.vy = along * s + across * ny;
+            case Slope::kSloped:
+                reflect_in_tangent(o, theta, dt);
                 break;
-            }
         }
     }
 }

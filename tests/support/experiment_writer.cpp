@@ -98,37 +98,28 @@ public:
 
     void measurements() {
         o_.mark("measurements");
-        counted(w_.du_liang, n_.measurements, [&](const DU_LIANG& d) {
-            o_.block(static_cast<const DuLiangBlock&>(d), kDuLiangStored);
-        });
+        blocks<DuLiangBlock>(w_.du_liang, n_.measurements, kDuLiangStored);
     }
 
     void text_blocks() {
         o_.mark("text blocks");
-        counted(w_.zhu_shi_s, n_.text_blocks, [&](const ZHU_SHI_S& z) {
-            o_.block(static_cast<const ZhuShiSBlock&>(z), kZhuShiSStored);
-        });
+        blocks<ZhuShiSBlock>(w_.zhu_shi_s, n_.text_blocks, kZhuShiSStored);
     }
 
     void points() {
         o_.mark("points");
-        counted(w_.gu_ding_dian, n_.points, [&](const GU_DING_DIAN& p) {
-            o_.block(static_cast<const GuDingDianBlock&>(p), kGuDingDianStored);
-        });
+        blocks<GuDingDianBlock>(w_.gu_ding_dian, n_.points, kGuDingDianStored);
         o_.i32(w_.gdd_tag);
     }
 
     void labels() {
         o_.mark("labels");
-        counted(w_.zhu_shi, n_.labels, [&](const ZHU_SHI& z) {
-            o_.block(static_cast<const ZhuShiBlock&>(z), kZhuShiStored);
-        });
+        blocks<ZhuShiBlock>(w_.zhu_shi, n_.labels, kZhuShiStored);
     }
 
     void objects() {
         o_.mark("objects");
-        counted(w_.s_obj, n_.objects,
-                [&](const S_OBJ& s) { o_.block(static_cast<const SObjBlock&>(s), kSObjStored); });
+        blocks<SObjBlock>(w_.s_obj, n_.objects, kSObjStored);
         o_.i32(w_.obj_count);
     }
 
@@ -172,8 +163,7 @@ public:
     // Texts follow the in-use prefixes of the records as stored, which a reader sees.
     void texts() {
         o_.mark("texts");
-        const int objects =
-            stored_prefix(w_.s_obj, n_.objects, [](const S_OBJ& s) { return s.rest_mass != 0.0; });
+        const int objects = stored_objects();
         for (int i = 0; i < objects; ++i) {
             o_.text(w_.s_obj[i].name);
             o_.text(w_.s_obj[i].pic_file);
@@ -240,8 +230,7 @@ public:
 
     void pictures() {
         o_.mark("pictures");
-        const int objects =
-            stored_prefix(w_.s_obj, n_.objects, [](const S_OBJ& s) { return s.rest_mass != 0.0; });
+        const int objects = stored_objects();
         for (int i = 0; i < objects; ++i) {
             if (w_.s_obj[i].pic_mode != 1) {
                 continue;
@@ -280,6 +269,12 @@ private:
         }
     }
 
+    // Each record as its stored Block part.
+    template <typename Block, typename Record, std::size_t N>
+    void blocks(const Record (&table)[N], int n, std::size_t stored) {
+        counted(table, n, [&](const Record& r) { o_.block(static_cast<const Block&>(r), stored); });
+    }
+
     template <typename Record, std::size_t N, typename InUse>
     static int stored_prefix(const Record (&table)[N], int stored, InUse in_use) {
         int n = 0;
@@ -287,6 +282,11 @@ private:
             ++n;
         }
         return n;
+    }
+
+    int stored_objects() const {
+        return stored_prefix(w_.s_obj, n_.objects,
+                             [](const S_OBJ& s) { return s.rest_mass != 0.0; });
     }
 
     template <typename List>

@@ -23,9 +23,7 @@ constexpr Options kOptions{0, 1, 1, 0, 1, 0, 1, 0};
 // --- the container -------------------------------------------------------------------------
 
 TEST(AppendedContainer, EveryStoredFieldComesBackWithTheOptions) {
-    auto source = new_world();
-    ExperimentPictures pictures;
-    fill_rich_world(*source, pictures);
+    auto [source, pictures] = rich_source();
     const WrittenExperiment container = write_appended_container(*source, kOptions, pictures);
 
     auto w = new_world();
@@ -39,9 +37,7 @@ TEST(AppendedContainer, EveryStoredFieldComesBackWithTheOptions) {
 }
 
 TEST(AppendedContainer, LayoutDiffersFromTheFileOnlyInItsLeadingGroups) {
-    auto source = new_world();
-    ExperimentPictures pictures;
-    fill_rich_world(*source, pictures);
+    auto [source, pictures] = rich_source();
     const WrittenExperiment file = write_experiment_file(*source, pictures);
     const WrittenExperiment container = write_appended_container(*source, kOptions, pictures);
 
@@ -88,9 +84,7 @@ TEST(AppendedContainer, TooShortForTheMagicIsBadMagic) {
 }
 
 TEST(AppendedContainer, EveryTruncationIsInvalidAndNamesItsGroup) {
-    auto source = new_world();
-    ExperimentPictures pictures;
-    fill_rich_world(*source, pictures);
+    auto [source, pictures] = rich_source();
     const WrittenExperiment container = write_appended_container(*source, kOptions, pictures);
     auto w = new_world();
     for (const GroupMark& group : container.groups) {
@@ -112,9 +106,7 @@ TEST(AppendedContainer, EveryTruncationIsInvalidAndNamesItsGroup) {
 }
 
 TEST(AppendedContainer, CountsAreCheckedAsInTheFile) {
-    auto source = new_world();
-    ExperimentPictures pictures;
-    fill_rich_world(*source, pictures);
+    auto [source, pictures] = rich_source();
     const WrittenExperiment container = write_appended_container(*source, kOptions, pictures);
     const struct {
         const char* group;
@@ -311,9 +303,7 @@ protected:
 };
 
 TEST_F(AppendedProgram, ReadsTheContainerAfterTheImage) {
-    auto source = new_world();
-    ExperimentPictures pictures;
-    fill_rich_world(*source, pictures);
+    auto [source, pictures] = rich_source();
     Bytes program = program_;
     const Bytes container = write_appended_container(*source, kOptions, pictures).bytes;
     program.insert(program.end(), container.begin(), container.end());

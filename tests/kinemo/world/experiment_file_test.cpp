@@ -123,9 +123,7 @@ TEST(ExperimentFile, EmptyBodyLoadsTheStoredConstants) {
 }
 
 TEST(ExperimentFile, EveryStoredFieldComesBack) {
-    auto source = new_world();
-    ExperimentPictures pictures;
-    fill_rich_world(*source, pictures);
+    auto [source, pictures] = rich_source();
     const WrittenExperiment file = write_experiment_file(*source, pictures);
 
     auto w = new_world();
@@ -141,9 +139,7 @@ TEST(ExperimentFile, EveryStoredFieldComesBack) {
 }
 
 TEST(ExperimentFile, ReadingResetsWhatTheFileDoesNotStore) {
-    auto source = new_world();
-    ExperimentPictures pictures;
-    fill_rich_world(*source, pictures);
+    auto [source, pictures] = rich_source();
     const WrittenExperiment file = write_experiment_file(*source, pictures);
 
     auto w = new_world();
@@ -274,9 +270,7 @@ TEST(ExperimentFile, BackgroundOnlyWhenPresentIsOne) {
 }
 
 TEST(ExperimentFile, BadMagicLeavesTheWorldReset) {
-    auto source = new_world();
-    ExperimentPictures pictures;
-    fill_rich_world(*source, pictures);
+    auto [source, pictures] = rich_source();
     const Bytes good = write_experiment_file(*source, pictures).bytes;
     for (int i = 0; i < kMagicLen; ++i) {
         SCOPED_TRACE(i);
@@ -294,9 +288,7 @@ TEST(ExperimentFile, BadMagicLeavesTheWorldReset) {
 }
 
 TEST(ExperimentFile, EveryTruncationIsInvalidAndNamesItsGroup) {
-    auto source = new_world();
-    ExperimentPictures pictures;
-    fill_rich_world(*source, pictures);
+    auto [source, pictures] = rich_source();
     const WrittenExperiment file = write_experiment_file(*source, pictures);
     auto w = new_world();
 
@@ -330,9 +322,7 @@ struct Patch {
 };
 
 TEST(ExperimentFile, OutOfRangeWordsMakeTheFileInvalid) {
-    auto source = new_world();
-    ExperimentPictures pictures;
-    fill_rich_world(*source, pictures);
+    auto [source, pictures] = rich_source();
     const WrittenExperiment file = write_experiment_file(*source, pictures);
     const std::size_t list_step = 4 + 7 * 8 + 4;  // list_Z with one entry
 
@@ -375,9 +365,7 @@ TEST(ExperimentFile, OutOfRangeWordsMakeTheFileInvalid) {
 }
 
 TEST(ExperimentFile, TextBlockLineCountsAreCheckedAgainstWhatIsLeft) {
-    auto source = new_world();
-    ExperimentPictures pictures;
-    fill_rich_world(*source, pictures);
+    auto [source, pictures] = rich_source();
     WrittenExperiment file = write_experiment_file(*source, pictures);
     // The rich world's texts: two objects, one point, two measurements, then the block.
     std::size_t at = file.offset_of("texts");
@@ -403,9 +391,7 @@ TEST(ExperimentFile, AFileThatCannotBeOpenedLeavesTheWorldAsItWas) {
 }
 
 TEST(ExperimentFile, ReadsFromAFile) {
-    auto source = new_world();
-    ExperimentPictures pictures;
-    fill_rich_world(*source, pictures);
+    auto [source, pictures] = rich_source();
     const Bytes bytes = write_experiment_file(*source, pictures).bytes;
     const std::string path =
         testing::TempDir() + "experiment_file_test_" + std::to_string(::getpid()) + ".exp";

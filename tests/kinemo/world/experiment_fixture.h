@@ -17,6 +17,18 @@ inline std::unique_ptr<WorldCore> new_world() {
     return w;
 }
 
+// The rich world and its pictures, as the round-trip tests write them.
+struct RichSource {
+    std::unique_ptr<WorldCore> world;
+    ExperimentPictures pictures;
+};
+
+inline RichSource rich_source() {
+    RichSource r{new_world(), {}};
+    fill_rich_world(*r.world, r.pictures);
+    return r;
+}
+
 template <typename Block>
 void expect_block_eq(const Block& a, const Block& b, std::size_t stored, const char* what) {
     EXPECT_EQ(std::memcmp(&a, &b, stored), 0) << what;
