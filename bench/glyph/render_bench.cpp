@@ -1,5 +1,6 @@
 // Every glyph of the three reference fonts rendered as one-bit bitmaps at 12, 24 and 48 px,
-// by the engine and by FreeType (unhinted, monochrome), with the ratio engine / FreeType.
+// by the engine and by FreeType (monochrome), unhinted and hinted, with the ratios engine /
+// FreeType.
 #include <benchmark/benchmark.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "glyph/fd_types.h"
 #include "glyph/olvane.h"
 #include "tests/support/ttf_collection.h"
 #include "tests/support/ttf_writer.h"
@@ -38,10 +40,16 @@ std::vector<Font>& fonts() {
 
 void Engine(benchmark::State& state) {
     int size = static_cast<int>(state.range(0));
+    bool hinted = state.range(1) != 0;
     std::vector<uint16_t> handles;
     std::vector<int> counts;
     for (const Font& f : fonts()) {
         handles.push_back(FD_CreateFont(f.enginePath.c_str(), size, size));
+        // Unhinted: glyph programs skipped, as INSTCTRL 1 makes them.
+        if (!hinted) {
+            static_cast<FD_FontRecord*>(FD_GetThisFont(handles.back()))
+                ->interp.gs.instructControl |= 1;
+        }
         FT_Library lib;
         FT_Face face;
         FT_Init_FreeType(&lib);
@@ -69,6 +77,8 @@ void Engine(benchmark::State& state) {
 
 void FreeType(benchmark::State& state) {
     int size = static_cast<int>(state.range(0));
+    FT_Int32 flags =
+        state.range(1) ? FT_LOAD_TARGET_MONO : FT_LOAD_NO_HINTING | FT_LOAD_TARGET_MONO;
     FT_Library lib;
     FT_Init_FreeType(&lib);
     std::vector<FT_Face> faces;
@@ -82,8 +92,7 @@ void FreeType(benchmark::State& state) {
     for (auto _ : state) {
         for (FT_Face face : faces) {
             for (int g = 1; g < face->num_glyphs; ++g) {
-                if (FT_Load_Glyph(face, static_cast<FT_UInt>(g),
-                                  FT_LOAD_NO_HINTING | FT_LOAD_TARGET_MONO) == 0) {
+                if (FT_Load_Glyph(face, static_cast<FT_UInt>(g), flags) == 0) {
                     FT_Render_Glyph(face->glyph, FT_RENDER_MODE_MONO);
                 }
             }
@@ -96,8 +105,12 @@ void FreeType(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(glyphs), benchmark::Counter::kIsRate);
 }
 
-BENCHMARK(Engine)->Arg(12)->Arg(24)->Arg(48)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(FreeType)->Arg(12)->Arg(24)->Arg(48)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+// Arguments: pixel size, hinted.
+BENCHMARK(Engine)->ArgsProduct({{12, 24, 48}, {0, 1}})->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(FreeType)
+    ->ArgsProduct({{12, 24, 48}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
 
 // Keeps every run's time per iteration so that the ratios can follow the table.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -115,12 +128,15 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (int size : {12, 24, 48}) {
-        std::string s = std::to_string(size);
-        auto e = reporter.times.find("Engine/" + s + "/min_time:1.000");
-        auto f = reporter.times.find("FreeType/" + s + "/min_time:1.000");
-        if (e != reporter.times.end() && f != reporter.times.end()) {
-            std::printf("ratio engine/FreeType at %d px: %.2f\n", size, e->second / f->second);
+    for (int hinted : {0, 1}) {
+        for (int size : {12, 24, 48}) {
+            std::string s = std::to_string(size) + "/" + std::to_string(hinted);
+            auto e = reporter.times.find("Engine/" + s + "/min_time:1.000");
+            auto f = reporter.times.find("FreeType/" + s + "/min_time:1.000");
+            if (e != reporter.times.end() && f != reporter.times.end()) {
+                std::printf("ratio engine/FreeType %s at %d px: %.2f\n",
+                            hinted ? "hinted" : "unhinted", size, e->second / f->second);
+            }
         }
     }
     benchmark::Shutdown();

@@ -1,4 +1,4 @@
-// Font loading, glyph loading and filling on damaged fonts. An input either patches one of
+// Font loading, hinting, glyph loading and filling on damaged fonts. An input either patches one of
 // the three reference fonts (first byte 0 to 2) or is a whole font file (first byte 3).
 // Patches: records of a 32-bit offset, a length byte and that many bytes.
 #include <fcntl.h>
@@ -77,7 +77,12 @@ void exercise(uint16_t size, const uint8_t* extra, size_t extraSize) {
         for (int glyph = 0; glyph < 8; ++glyph)
             FD_GetGlyphOutline(h, glyph, 1, mode, buf.data(), need);
     }
+    // The font program and the control value program run again; glyphs hint on the result.
     FD_ChangeSizes(h, 40, 33);
+    if (!buf.empty()) {
+        for (int glyph = 1; glyph < 4; ++glyph)
+            FD_GetGlyphOutline(h, glyph, 1, 1, buf.data(), static_cast<int32_t>(buf.size()));
+    }
     FD_DeleteFont(h);
 }
 

@@ -53,6 +53,11 @@ std::vector<FontFile> fonts() {
     return list;
 }
 
+// Parity is with the unhinted outline: glyph programs are skipped as INSTCTRL 1 makes them.
+void skipGlyphPrograms(uint16_t h) {
+    static_cast<FD_FontRecord*>(FD_GetThisFont(h))->interp.gs.instructControl |= 1;
+}
+
 struct Pt {
     int32_t x, y;
     bool on;
@@ -261,6 +266,7 @@ TEST(OutlineParityTest, EveryGlyphMatchesFreeTypeUnderTheEmCellMapping) {
             uint16_t px = size == 0 ? upem : static_cast<uint16_t>(size);
             uint16_t h = FD_CreateFont(f.path.c_str(), px, px);
             ASSERT_NE(h, 0) << f.path;
+            skipGlyphPrograms(h);
             const auto* rec = static_cast<const FD_FontRecord*>(FD_GetThisFont(h));
             std::vector<uint8_t> buf(
                 static_cast<size_t>(FD_GetGlyphOutline(h, 0, 1, 1, nullptr, 0)));
@@ -491,6 +497,7 @@ TEST(FillParityTest, BitmapsMatchFreeTypeMonochromeOnTheSnappedOutline) {
             uint16_t h = FD_CreateFont(f.path.c_str(), static_cast<uint16_t>(size),
                                        static_cast<uint16_t>(size));
             ASSERT_NE(h, 0);
+            skipGlyphPrograms(h);
             auto* rec = static_cast<FD_FontRecord*>(FD_GetThisFont(h));
             for (unsigned g = 1; g < rec->maxp.numGlyphs; ++g) {
                 FD_GlyphElement el;
@@ -620,8 +627,8 @@ TEST(FillParityTest, BitmapsMatchFreeTypeMonochromeOnTheSnappedOutline) {
     for (auto [kind, n] : kinds) std::printf("  %s: %lld (%.3f%%)\n", names[kind], n, share(n));
     for (auto [size, d] : perSize) std::printf("  size %d: %lld differing\n", size, d);
     for (const FillDiff& d : worst) {
-        std::string file = outputDir() + "/fill-diff-" + d.font + "-" + std::to_string(d.glyph) + "-" +
-                           std::to_string(d.size) + ".pgm";
+        std::string file = outputDir() + "/fill-diff-" + d.font + "-" + std::to_string(d.glyph) +
+                           "-" + std::to_string(d.size) + ".pgm";
         writeSideBySide(file, d);
         std::printf("  %s glyph %u size %d: %d pixels differ (%s)\n", d.font.c_str(), d.glyph,
                     d.size, d.differing, file.c_str());
