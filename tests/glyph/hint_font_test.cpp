@@ -1,7 +1,8 @@
 // Whole-font runs of the hinting interpreter on the reference fonts: every glyph loads with
 // hinting, and the report gives per font the glyphs that ended with the error flag, how far
 // hinting moved the points (in font units: programs run at ppem = unitsPerEm), and where the
-// hinted points differ from FreeType's v35 interpreter at the same size (a report, not a gate).
+// hinted points differ from FreeType's v35 interpreter at the same size (a report, not a gate),
+// each differing simple glyph classified by the engine rules its program met (hint_trace).
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_DRIVER_H
@@ -12,7 +13,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +25,7 @@
 #include "glyph/fd_loader.h"
 #include "glyph/fd_types.h"
 #include "glyph/olvane.h"
+#include "tests/glyph/hint_trace.h"
 #include "tests/support/ttf_collection.h"
 #include "tests/support/ttf_writer.h"
 
@@ -68,6 +73,69 @@ Points load(FD_FontRecord* rec, unsigned glyph, bool hinted) {
     return out;
 }
 
+// A simple glyph's instruction bytes, read from the font file (empty for composites).
+class GlyphPrograms {
+public:
+    explicit GlyphPrograms(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        uint32_t tables = be16(4);
+        for (uint32_t t = 0; t < tables; ++t) {
+            uint32_t e = 12 + 16 * t;
+            std::string tag(reinterpret_cast<const char*>(&data_[e]), 4);
+            if (tag == "head") head_ = be32(e + 8);
+            if (tag == "loca") loca_ = be32(e + 8);
+            if (tag == "glyf") glyf_ = be32(e + 8);
+        }
+        longLoca_ = be16(head_ + 50) != 0;
+    }
+    // The instructions of simple glyph g; false for a composite or empty glyph.
+    bool simple(unsigned g, std::vector<uint8_t>* out) const {
+        uint32_t a = longLoca_ ? be32(loca_ + 4 * g) : 2 * be16(loca_ + 2 * g);
+        uint32_t b = longLoca_ ? be32(loca_ + 4 * g + 4) : 2 * be16(loca_ + 2 * g + 2);
+        if (b <= a) return false;
+        uint32_t p = glyf_ + a;
+        auto contours = static_cast<int16_t>(be16(p));
+        if (contours < 0) return false;
+        uint32_t ins = p + 10 + 2u * static_cast<uint32_t>(contours);
+        uint32_t len = be16(ins);
+        out->assign(data_.begin() + ins + 2, data_.begin() + ins + 2 + len);
+        return true;
+    }
+
+private:
+    uint32_t be16(uint32_t o) const { return (uint32_t{data_[o]} << 8) | data_[o + 1]; }
+    uint32_t be32(uint32_t o) const { return (be16(o) << 16) | be16(o + 2); }
+    std::vector<uint8_t> data_;
+    uint32_t head_ = 0, loca_ = 0, glyf_ = 0;
+    bool longLoca_ = false;
+};
+
+// Runs the glyph's program traced on its unhinted outline: the rules it met, and whether the
+// traced run gave the engine's own hinted points.
+std::set<std::string> classify(FD_FontRecord* rec, unsigned glyph,
+                               const std::vector<uint8_t>& program, const Points& hinted,
+                               bool* same) {
+    std::set<std::string> causes;
+    uint16_t saved = rec->interp.gs.instructControl;
+    rec->interp.gs.instructControl |= 1;
+    FD_GlyphElement el;
+    *same = false;
+    if (FD_ElementCreate(&el, rec->face.contourCapacity + 5u, 2052)) {
+        FD_LoadGlyph(rec, &el, static_cast<uint16_t>(glyph), 1);
+        rec->interp.gs.instructControl = saved;
+        hint_trace::tracedHint(&rec->interp, &el, program.data(),
+                               static_cast<int32_t>(program.size()), &causes);
+        *same = static_cast<size_t>(FD_ElementPoints(&el)) == hinted.x.size();
+        for (int i = 0; *same && i < FD_ElementPoints(&el); ++i) {
+            *same = el.pX[i] == hinted.x[i] && el.pY[i] == hinted.y[i];
+        }
+        FD_ElementFree(&el);
+    }
+    rec->interp.gs.instructControl = saved;
+    return causes;
+}
+
 // Buckets of the largest coordinate move of a point, in font units.
 int bucket(int32_t d) {
     d = std::abs(d);
@@ -99,7 +167,10 @@ TEST(HintFontTest, EveryGlyphOfTheReferenceFontsLoadsHinted) {
         int glyphs = 0, errors = 0, failedLoads = 0;
         int ftSame = 0, ftDiffer = 0, ftDifferComposite = 0, ftSkipped = 0, ftDifferWithError = 0;
         long long ftPointsDiffer = 0;
-        std::vector<unsigned> firstErrors, firstDiffers;
+        std::vector<unsigned> firstErrors, firstDiffers, unexplained;
+        std::map<std::string, int> causeCount;
+        int mirrorMismatch = 0;
+        GlyphPrograms programs(f.path);
         for (unsigned g = 1; g < rec->maxp.numGlyphs; ++g) {
             Points plain = load(rec, g, false);
             uint32_t before = FD_GetHintCounters()->errors;
@@ -138,6 +209,15 @@ TEST(HintFontTest, EveryGlyphOfTheReferenceFontsLoadsHinted) {
                 ++ftDiffer;
                 FT_Load_Glyph(face, g, FT_LOAD_NO_SCALE | FT_LOAD_NO_RECURSE);
                 if (face->glyph->format == FT_GLYPH_FORMAT_COMPOSITE) ++ftDifferComposite;
+                std::vector<uint8_t> program;
+                if (face->glyph->format != FT_GLYPH_FORMAT_COMPOSITE &&
+                    programs.simple(g, &program)) {
+                    bool same = false;
+                    std::set<std::string> causes = classify(rec, g, program, hinted, &same);
+                    if (!same) ++mirrorMismatch;
+                    for (const std::string& c : causes) ++causeCount[c];
+                    if (causes.empty()) unexplained.push_back(g);
+                }
                 ftPointsDiffer += differing;
                 if (error) ++ftDifferWithError;
                 if (firstDiffers.size() < 10) firstDiffers.push_back(g);
@@ -157,7 +237,12 @@ TEST(HintFontTest, EveryGlyphOfTheReferenceFontsLoadsHinted) {
         for (unsigned g : firstErrors) std::printf(" %u", g);
         std::printf("\n  first differing glyphs:");
         for (unsigned g : firstDiffers) std::printf(" %u", g);
+        std::printf("\n  simple glyphs that differ, by the engine rule met (a glyph may meet several):\n");
+        for (const auto& [cause, n] : causeCount) std::printf("    %5d  %s\n", n, cause.c_str());
+        std::printf("  unexplained simple glyphs (%zu):", unexplained.size());
+        for (unsigned g : unexplained) std::printf(" %u", g);
         std::printf("\n");
+        EXPECT_EQ(mirrorMismatch, 0) << f.name << ": the traced run left other points";
         EXPECT_EQ(failedLoads, 0) << f.name;
         FD_DeleteFont(h);
         FT_Done_Face(face);
