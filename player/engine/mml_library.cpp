@@ -1,0 +1,241 @@
+#include "player/engine/mml_library.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "platform/fs/file_names.h"
+#include "platform/fs/path_names.h"
+#include "platform/fs/replacing_file.h"
+#include "platform/text/gbk.h"
+
+namespace player {
+
+namespace {
+
+uint32_t ReadU32(const unsigned char* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+
+void PutU32(std::string& out, uint32_t v) {
+    for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+std::string ProgramFolder() {
+    char buf[4096];
+    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return {};
+    return fs::GetFolder(text::utf8_to_gbk(std::string_view(buf, static_cast<std::size_t>(n))));
+}
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+File OpenRead(const std::string& gbk) {
+    return File(std::fopen(fs::resolve_windows_path(gbk).c_str(), "rb"));
+}
+
+}  // namespace
+
+void SetField(char* field, std::size_t size, std::string_view s) {
+    std::memset(field, 0, size);
+    std::size_t end = 0;
+    while (end < s.size()) {
+        const std::size_t next = text::gbk_next(s, end);
+        if (next > size - 1) break;
+        end = next;
+    }
+    std::memcpy(field, s.data(), end);
+}
+
+std::string_view FieldText(const char* field, std::size_t size) {
+    return std::string_view(field, strnlen(field, size));
+}
+
+void CMMLLibrary::SetFolder(std::string folder_gbk) {
+    m_strFolder = std::move(folder_gbk);
+    if (!m_strFolder.empty() && m_strFolder.back() != '\\' && m_strFolder.back() != '/') {
+        m_strFolder += '\\';
+    }
+    m_bFolderSet = true;
+}
+
+const std::string& CMMLLibrary::IndexPath() {
+    if (!m_bFolderSet) SetFolder(ProgramFolder());
+    m_strIndexPath = m_strFolder + "MML.idx";
+    return m_strIndexPath;
+}
+
+const std::string& CMMLLibrary::DataPath() {
+    if (!m_bFolderSet) SetFolder(ProgramFolder());
+    m_strDataPath = m_strFolder + "MML.dat";
+    return m_strDataPath;
+}
+
+int CMMLLibrary::ReadIndex() {
+    DataPath();
+    File f = OpenRead(IndexPath());
+    if (!f) return 0;
+    std::string bytes;
+    char block[8192];
+    std::size_t got;
+    // The largest index: 65,535 records; a longer file is read no further.
+    const std::size_t limit = kHeaderSize + 2 + kRecordSize * 65535;
+    while (bytes.size() < limit && (got = std::fread(block, 1, sizeof block, f.get())) != 0) {
+        bytes.append(block, got);
+    }
+    if (std::ferror(f.get())) return 0;
+    return ParseIndex(bytes);
+}
+
+int CMMLLibrary::ParseIndex(std::string_view bytes) {
+    if (bytes.size() < kHeaderSize + 2) return 0;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t count = p[kHeaderSize] | (p[kHeaderSize + 1] << 8);
+    if (bytes.size() - kHeaderSize - 2 < count * kRecordSize) return 0;
+
+    MMLIndexHeader header;
+    std::memcpy(header.title, p, kTitleSize);
+    header.title[kTitleSize - 1] = '\0';
+    header.width = static_cast<int32_t>(ReadU32(p + 128));
+    header.height = static_cast<int32_t>(ReadU32(p + 132));
+    header.style = static_cast<int32_t>(ReadU32(p + 136));
+    std::vector<MMLIndexRecord> records(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const unsigned char* r = p + kHeaderSize + 2 + i * kRecordSize;
+        std::memcpy(records[i].source, r, kSourceSize);
+        records[i].source[kSourceSize - 1] = '\0';
+        std::memcpy(records[i].name, r + kSourceSize, kNameSize);
+        records[i].name[kNameSize - 1] = '\0';
+        records[i].offset = ReadU32(r + 544);
+        records[i].length = ReadU32(r + 548);
+    }
+    m_header = header;
+    m_records = std::move(records);
+    return 1;
+}
+
+bool CMMLLibrary::Find(std::string_view name, int& index) const {
+    const int count = GetCount();
+    const auto cmp = [&](int i) {
+        return fs::compare_no_case_gbk(name, FieldText(m_records[i].name, kNameSize));
+    };
+    // Where the binary search misses, an index sorted by another rule may still hold it.
+    const auto scan = [&](int miss) {
+        for (int i = 0; i < count; ++i) {
+            if (cmp(i) == 0) {
+                index = i;
+                return true;
+            }
+        }
+        index = miss;
+        return false;
+    };
+    if (count == 0) {
+        index = 0;
+        return false;
+    }
+    if (count == 1) {
+        const int c = cmp(0);
+        index = c > 0 ? 1 : 0;
+        return c == 0;
+    }
+    int lo = 0, hi = count - 1;
+    while (lo + 1 < hi) {
+        const int mid = (lo + hi) / 2;
+        const int c = cmp(mid);
+        if (c == 0) {
+            index = mid;
+            return true;
+        }
+        (c < 0 ? hi : lo) = mid;
+    }
+    const int clo = cmp(lo);
+    if (clo <= 0) {
+        index = lo;
+        return clo == 0 || scan(lo);
+    }
+    const int chi = cmp(hi);
+    if (chi == 0) {
+        index = hi;
+        return true;
+    }
+    return scan(chi < 0 ? hi : hi + 1);
+}
+
+int CMMLLibrary::LoadPage(std::string_view name, std::string& text) {
+    int index;
+    if (!Find(name, index)) return 0;
+    File f = OpenRead(DataPath());
+    if (!f) return 0;
+    const MMLIndexRecord& r = m_records[index];
+    const std::size_t length = r.length < kPageReadLimit ? r.length : kPageReadLimit;
+    std::string body(length, '\0');
+    if (std::fseek(f.get(), static_cast<long>(r.offset), SEEK_SET) != 0) return 0;
+    if (std::fread(body.data(), 1, length, f.get()) != length) return 0;
+    text = std::move(body);
+    return 1;
+}
+
+const MMLIndexRecord* CMMLLibrary::GetRecord(int index) const {
+    if (index < 0 || index >= GetCount()) return nullptr;
+    return &m_records[index];
+}
+
+int CMMLLibrary::WriteLibrary(const CCourseInfo& info, std::string* message) {
+    const auto refuse = [&](const std::string& what) {
+        if (message) *message += "无法写入页面库：" + what + "\r\n";
+        return 0;
+    };
+    if (m_records.size() > 65535) return refuse("页面超过 65535 个");
+    fs::ReplacingFile idx(fs::resolve_windows_path(IndexPath()));
+    fs::ReplacingFile dat(fs::resolve_windows_path(DataPath()));
+    if (!idx.IsOpen() || !dat.IsOpen()) return refuse(m_strIndexPath);
+
+    std::string out;
+    char title[kTitleSize];
+    SetField(title, kTitleSize, info.m_strTitle);
+    out.append(title, kTitleSize);
+    PutU32(out, static_cast<uint32_t>(info.m_nWidth));
+    PutU32(out, static_cast<uint32_t>(info.m_nHeight));
+    PutU32(out, static_cast<uint32_t>(info.m_nBorder));
+    out += static_cast<char>(m_records.size() & 0xFF);
+    out += static_cast<char>(m_records.size() >> 8);
+
+    std::vector<char> block(512000);
+    uint64_t offset = 0;
+    for (const MMLIndexRecord& r : m_records) {
+        if (offset + r.length > 0xFFFFFFFFu) return refuse("页面库超过 4 GB");
+        out.append(r.source, kSourceSize);
+        out.append(r.name, kNameSize);
+        PutU32(out, static_cast<uint32_t>(offset));
+        PutU32(out, r.length);
+        // The whole body or no library: a short body would shift every later page.
+        const std::string source(FieldText(r.source, kSourceSize));
+        File src = OpenRead(source);
+        if (!src || std::fseek(src.get(), static_cast<long>(r.offset), SEEK_SET) != 0) {
+            return refuse(source);
+        }
+        for (uint32_t left = r.length; left > 0;) {
+            const std::size_t want = left < block.size() ? left : block.size();
+            if (std::fread(block.data(), 1, want, src.get()) != want) return refuse(source);
+            if (!dat.Write(block.data(), want)) return refuse(m_strDataPath);
+            left -= static_cast<uint32_t>(want);
+        }
+        offset += r.length;
+    }
+    if (!idx.Write(out.data(), out.size())) return refuse(m_strIndexPath);
+    if (!dat.Commit() || !idx.Commit()) return refuse(m_strIndexPath);
+    return 1;
+}
+
+CMMLLibrary& GetLibrary() {
+    static CMMLLibrary theLibrary;
+    return theLibrary;
+}
+
+}  // namespace player
