@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "kinemo/render/scene_bitmaps.h"
 #include "kinemo/render/font_fields.h"
+#include "kinemo/render/scene_bitmaps.h"
 #include "kinemo/ui/toolbar_glyphs.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
@@ -89,10 +89,26 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     Timer1 = new TTimer(this);
     Timer1->Interval = 1;  // ticks every 10 ms at the fastest
     Timer1->Enabled = true;
+    Timer1->OnTimer = [this](TObject* Sender) {
+        if (!hand_clock_) Timer1Timer(Sender);
+    };
 
     PopupMenu1 = new TPopupMenu(this);
     MainMenu1 = new TMainMenu(this);
     Menu = MainMenu1;
+    create_menus();
+
+    Image1->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+        Image1MouseDown(s, b, sh, x, y);
+    };
+    Image1->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) {
+        Image1MouseMove(s, sh, x, y);
+    };
+    Image1->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+        Image1MouseUp(s, b, sh, x, y);
+    };
+    Image1->OnDblClick = [this](TObject* s) { Image1DblClick(s); };
+    services = this;
 
     Label1 = make_font_label(this, "Label1", clAqua, 13, TFontStyles{fsItalic});
     Label2 = make_font_label(this, "随机数据和度量的字体", clWhite, 13, TFontStyles{});
@@ -124,6 +140,12 @@ void TForm1::create_toolbar() {
     SpeedButton3->AllowAllUp = true;
     SpeedButton3->Enabled = false;
     SpeedButton5 = make_button(this, Panel1, 198, ToolbarGlyph::Exit, "退出");
+    SpeedButton8->OnClick = [this](TObject* Sender) { SpeedButton8Click(Sender); };
+    SpeedButton10->OnClick = [this](TObject* Sender) { N37Click(Sender); };
+    SpeedButton11->OnClick = [this](TObject* Sender) { N39Click(Sender); };
+    SpeedButton1->OnClick = [this](TObject* Sender) { SpeedButton1Click(Sender); };
+    SpeedButton2->OnClick = [this](TObject* Sender) { SpeedButton2Click(Sender); };
+    SpeedButton3->OnClick = [this](TObject* Sender) { SpeedButton3Click(Sender); };
     SpeedButton5->OnClick = [this](TObject* Sender) { N6Click(Sender); };
 
     Label4 = new TLabel(this);
@@ -217,10 +239,4 @@ void TForm1::prepar_window() {
 
 void TForm1::report_scene_error(const std::string& text) {
     Application->MessageBox(text, Application->Title, MB_OK);
-}
-
-void TForm1::N6Click(TObject*) {
-    pick_mode = 0;
-    std::fflush(nullptr);
-    std::_Exit(1);
 }

@@ -6,9 +6,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
+#include "kinemo/programs/program_services.h"
 #include "kinemo/render/scene_core.h"
 #include "kinemo/world/experiment_body.h"
 #include "platform/vcl/buttons.h"
@@ -19,13 +21,13 @@
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/timer.h"
 
-class TForm1 : public vcl::TForm, public SceneCore {
+class TForm1 : public vcl::TForm, public SceneCore, public ProgramServices {
 public:
     explicit TForm1(vcl::TComponent* Owner);
     ~TForm1() override;
 
     // Controls.
-    vcl::TPanel* Panel1;           // toolbar
+    vcl::TPanel* Panel1;               // toolbar
     vcl::TSpeedButton* SpeedButton8;   // experiment settings
     vcl::TSpeedButton* SpeedButton10;  // real-time data
     vcl::TSpeedButton* SpeedButton11;  // data curves
@@ -54,7 +56,93 @@ public:
     void FormShow(vcl::TObject* Sender);
     void FormActivate(vcl::TObject* Sender);
     void FormResize(vcl::TObject* Sender);
-    void N6Click(vcl::TObject* Sender);  // exit
+
+    // Run control and the tick (Unit1_run.cpp).
+    void Timer1Timer(vcl::TObject* Sender);
+    void SpeedButton1Click(vcl::TObject* Sender);  // run
+    void SpeedButton2Click(vcl::TObject* Sender);  // stop
+    void SpeedButton3Click(vcl::TObject* Sender);  // pause / continue
+    void N6Click(vcl::TObject* Sender);            // exit
+    // The program editor as the error dialog of a failed run_cx; Stop when asked to.
+    void show_program_error();
+
+    // The tick's clock. The Qt timer drives it unless a test takes it by hand; by hand each
+    // tick fires only while Timer1 is enabled, as the timer would.
+    void drive_ticks_by_hand() { hand_clock_ = true; }
+    void advance_ticks(int ticks);
+
+    // Windows of other units, plugged in by the program entry once they exist; an unplugged
+    // one is a command that does nothing.
+    std::function<void()> show_live_window;      // Form25, modal
+    std::function<void()> show_live_chooser;     // Form26, modal
+    std::function<void()> show_curve_window;     // Form29, modal
+    std::function<void()> show_settings_dialog;  // Form6, modal
+    std::function<void()> show_label_dialog;     // Form27, modal
+    // line_TB of the straight-track dialog's unit: a dragged track's line values.
+    std::function<void(int track)> retrack_line;
+    // Exit; a test replaces it so that the process survives.
+    std::function<void(int code)> exit_process;
+
+    // Opening another experiment (Unit1_experiment.cpp).
+    void OpenFile_By_Name(const std::string& name);
+
+    // Scene mouse interaction (Unit1_mouse.cpp).
+    void Image1MouseDown(vcl::TObject* Sender, vcl::TMouseButton Button, vcl::TShiftState Shift,
+                         int X, int Y);
+    void Image1MouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
+    void Image1MouseUp(vcl::TObject* Sender, vcl::TMouseButton Button, vcl::TShiftState Shift,
+                       int X, int Y);
+    void Image1DblClick(vcl::TObject* Sender);
+    // A click on a label while time runs, and a double click at t = 0: the label's program.
+    void label_click();
+
+    // Menus and toolbar commands (Unit1_menus.cpp).
+    void SpeedButton8Click(vcl::TObject* Sender);  // experiment settings
+    void N37Click(vcl::TObject* Sender);           // choose the live-data object
+    void N39Click(vcl::TObject* Sender);           // data curves
+    void N33Click(vcl::TObject* Sender);           // label settings
+    void N77Click(vcl::TObject* Sender);           // variable editor
+    void N78Click(vcl::TObject* Sender);           // program editor
+    void N4Click(vcl::TObject* Sender);
+    void N5Click(vcl::TObject* Sender);
+    void N7Click(vcl::TObject* Sender);
+    void N12Click(vcl::TObject* Sender);
+    void N13Click(vcl::TObject* Sender);
+    void N14Click(vcl::TObject* Sender);
+    void N16Click(vcl::TObject* Sender);
+    void ClientSocket1Connect(vcl::TObject*) {}
+    void ClientSocket1Error(vcl::TObject*) {}
+    void ClientSocket1Read(vcl::TObject*) {}
+
+    // Pop-up items.
+    vcl::TMenuItem* N4;   // 实验设置
+    vcl::TMenuItem* N5;   // 实时数据输出设置
+    vcl::TMenuItem* N7;   // 实验数据曲线
+    vcl::TMenuItem* N12;  // 运行
+    vcl::TMenuItem* N13;  // 暂停\继续
+    vcl::TMenuItem* N14;  // 停止
+    vcl::TMenuItem* N16;  // 退出
+    // Main-menu items (all hidden).
+    vcl::TMenuItem* N1;   // 文件
+    vcl::TMenuItem* N3;   // 打开
+    vcl::TMenuItem* N6;   // 退出
+    vcl::TMenuItem* N34;  // 运行
+    vcl::TMenuItem* N45;  // 运行实验
+    vcl::TMenuItem* N37;  // 实时数据输出设置
+    vcl::TMenuItem* N39;  // 实验数据曲线
+    vcl::TMenuItem* N76;  // 程序
+    vcl::TMenuItem* N77;  // 变量编辑器
+    vcl::TMenuItem* N78;  // 程序编辑器
+
+    // ProgramServices.
+    void play_sound(const std::string& path) override;
+    void beep() override;
+    void open_target(const std::string& target) override;
+    void open_experiment(const std::string& name) override;
+    void run() override;
+    void stop() override;
+    void exit_program() override;
+    void message(const std::string& text) override;
 
     // Reads the experiment file named by file_name into the world; the caller acts on the
     // status (a failure has been reported to the user and leaves the world reset).
@@ -73,6 +161,18 @@ protected:
 
 private:
     void create_toolbar();
+    void create_menus();
+    // The toolbar's command states, mirrored on the pop-up items.
+    void set_run_commands(bool settings, bool run, bool stop, bool pause);
+    void open_live_window();
+    void redraw_from_parts();
+    bool hit_test(int X, int Y);
+    void mark_item();
+    void drag_to(int X, int Y, bool release);
+    bool hand_clock_ = false;
+    bool in_tick_ = false;
+    bool scene_rebuilt_ = false;  // a Stop or Run inside the running tick
+    bool live_window_due_ = false;
     void redraw_scene();
     void load_pictures(const ExperimentPictures& pictures);
     bool activated_ = false;

@@ -1,12 +1,14 @@
 // Loading experiments into the main window: the experiment appended to the program file at
 // the first activation, and experiment files.
 
+#include <algorithm>
 #include <cstdio>
 
 #include "kinemo/render/scene_bitmaps.h"
 #include "kinemo/ui/Unit1.h"
 #include "kinemo/world/appended.h"
 #include "kinemo/world/experiment_file.h"
+#include "platform/fs/file_names.h"
 #include "platform/gdi/bmp.h"
 #include "platform/gdi/jpeg.h"
 #include "platform/text/gbk.h"
@@ -47,7 +49,7 @@ void TForm1::load_pictures(const ExperimentPictures& pictures) {
 
 ExperimentStatus TForm1::Read_file_320() {
     std::vector<std::uint8_t> bytes;
-    if (!read_whole_file(text::gbk_to_utf8(file_name), bytes)) {
+    if (!read_whole_file(fs::resolve_windows_path(file_name), bytes)) {
         Application->MessageBox(kMsgCannotOpenFile, kCaptionCannotOpenFile, MB_OKCANCEL);
         return ExperimentStatus::kCannotOpen;
     }
@@ -78,7 +80,7 @@ void TForm1::FormActivate(TObject*) {
     activated_ = true;
     ready_flag = 0;
 
-    const AppendedRead read = read_appended_program(text::gbk_to_utf8(program_file), *this);
+    const AppendedRead read = read_appended_program(fs::resolve_windows_path(program_file), *this);
     if (read.status != ExperimentStatus::kOk) {
         if (read.status == ExperimentStatus::kCannotOpen)
             Application->MessageBox(kMsgCannotOpenProgram, kCaptionProgram, MB_OKCANCEL);
@@ -97,6 +99,14 @@ void TForm1::FormActivate(TObject*) {
     // transparent.
     for (int i = 0; i < kMaxObj && s_obj[i].rest_mass != 0; ++i) {
         sel_index = i;
+        // The object editor rebuilds a ball's shaded image; until it exists, the scene does.
+        if (s_obj[i].kind == 1 && s_obj[i].pic_mode == 0) {
+            draw_ball_bitmap(i);
+            s_obj[i].pic_bg_color = 0;
+            s_obj[i].pic_transparent = 1;
+            obj_bitmap[i]->TransparentColor = clBlack;
+            obj_bitmap[i]->Transparent = true;
+        }
         if (s_obj[i].kind == 2 || s_obj[i].kind == 4) {
             s_obj[i].pic_bg_color = 0xFFFFFF;
             s_obj[i].pic_transparent = 1;
@@ -119,8 +129,8 @@ void TForm1::apply_toolbar_options(const std::array<std::int32_t, 8>& option) {
     };
     if (option[2] == 0) {
         SpeedButton8->Visible = false;
-        shift({SpeedButton10, SpeedButton11, SpeedButton1, SpeedButton2, SpeedButton3,
-               SpeedButton5});
+        shift(
+            {SpeedButton10, SpeedButton11, SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton5});
     }
     if (option[3] == 0) {
         SpeedButton10->Visible = false;
@@ -138,4 +148,52 @@ void TForm1::apply_toolbar_options(const std::array<std::int32_t, 8>& option) {
     }
     if (option[6] == 0) Label4->Font->Color = Panel1->Color;
     if (option[7] == 0) SpeedButton5->Visible = false;
+}
+
+namespace {
+
+// The folder of a file name up to and including its last separator; the whole name when it
+// has none after its first character. Either separator: the program's own name is POSIX.
+// GBK-aware, since a trail byte may be a backslash.
+std::string folder_of(const std::string& name) {
+    const std::size_t n = std::min<std::size_t>(name.size(), 2000);
+    std::size_t end = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        if (c >= 0x81 && c <= 0xFE && i + 1 < n) {
+            ++i;
+        } else if ((c == '\\' || c == '/') && i > 0) {
+            end = i + 1;
+        }
+    }
+    return end == 0 ? name : name.substr(0, end);
+}
+
+}  // namespace
+
+void TForm1::OpenFile_By_Name(const std::string& name) {
+    if (file_name.empty()) {
+        ShowMessage("请先保存当前的实验。");
+        return;
+    }
+    const std::string previous = file_name;
+    file_name = folder_of(file_name) + name;
+    SpeedButton2Click(this);
+    // A name that does not read leaves the current file as the base of later names.
+    if (Read_file_320() != ExperimentStatus::kOk) file_name = previous;
+    for (int i = 0; i < kMaxObj && s_obj[i].rest_mass != 0; ++i) {
+        S_OBJ& o = s_obj[i];
+        if (o.pic_mode == 0) {
+            draw_ball_bitmap(i);
+            o.pic_bg_color = 0;
+            o.pic_transparent = 1;
+            obj_bitmap[i]->TransparentColor = clBlack;
+            obj_bitmap[i]->Transparent = true;
+        } else if (o.pic_transparent == 1) {
+            obj_bitmap[i]->TransparentColor = static_cast<TColor>(o.pic_bg_color);
+            obj_bitmap[i]->Transparent = true;
+        }
+    }
+    prepar_obj();
+    Image1->Invalidate();
 }
