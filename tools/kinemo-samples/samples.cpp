@@ -283,7 +283,23 @@ void annotations(WorldCore& w, ExperimentPictures& pictures) {
     add_title(w, {"注释和对象", "注释, 度量, 辅助点, 图片对象, 木块, 木板, 斜面, 闪光"});
 }
 
+// A ball thrown up whose clock program pauses the run once t passes 2 seconds, with a label
+// that shows the time.
+void pause_at_two(WorldCore& w, ExperimentPictures&) {
+    base(w, 320, 300, 0.02);
+    w.sw_gravity = 1;
+    S_OBJ& ball = add_ball(w, "小球", 0.0, 0.0, 1.0, 9.0, 0.2, 64, 160, 255);
+    ball.trail = 1;
+    add_title(w, {"程序暂停", "时钟程序在 t > 2 秒后暂停实验."});
+    const char* lines[] = {"判断1:如果(t>2)则执行", "暂停", "结束判断1"};
+    ProgramTables::cx& clock = w.cx_table.cx[0];
+    clock.line_count = 3;
+    for (int i = 0; i < 3; ++i) clock.lines[i] = lines[i];
+    w.cx_table.count = 1;
+}
+
 constexpr Sample kSamples[] = {
+    {"pause_at_two.exp", pause_at_two},
     {"free_fall.exp", free_fall}, {"projectile.exp", projectile}, {"background.exp", background},
     {"fields.exp", fields},       {"links.exp", links},           {"annotations.exp", annotations},
 };

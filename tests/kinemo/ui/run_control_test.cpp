@@ -56,6 +56,9 @@ TEST_F(RunControl, TicksMoveTheBallLeaveItsTrailAndHoldOneCopyOfEveryOutline) {
     EXPECT_EQ(picture->Canvas->Pixels[ball.px][start_py + 2], clRed);
     EXPECT_EQ(scene_bitmap->Canvas->Pixels[ball.px][start_py + 2], clRed);
 
+    // For a person to look at: the moving ball and its trail.
+    picture->surface().image().save(QStringLiteral("kinemo_run.png"));
+
     // Erasing the moving layer once leaves exactly the scene copy: every XOR outline was
     // there once.
     form_->tick_erase();
