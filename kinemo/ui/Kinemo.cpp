@@ -9,7 +9,26 @@
 #include "kinemo/programs/Unit5.h"
 #include "kinemo/render/scene_bitmaps.h"
 #include "kinemo/ui/Unit1.h"
+#include "kinemo/ui/Unit35.h"
+#include "kinemo/ui/Unit4.h"
+#include "kinemo/ui/Unit6.h"
 #include "platform/vcl/application.h"
+
+namespace {
+
+// The dialogs work on the main window's world and tables.
+void wire_forms() {
+    Form4->set_scene(Form1);
+    Form6->world = Form1;
+    Form6->vector_settings = Form6_sl_set;
+    BlForm->world = Form1;
+    GcForm->world = Form1;
+    Form4_bl->world = Form1;
+    Form6_sl_set->world = Form1;
+    Form1->show_settings_dialog = [] { Form6->ShowModal(); };
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication qt(argc, argv);
@@ -18,13 +37,13 @@ int main(int argc, char** argv) {
         vcl::Application->Title = "";
         create_scene_bitmaps();
         vcl::Application->CreateForm(Form1);
+        vcl::Application->CreateForm(Form4);
+        vcl::Application->CreateForm(Form6);
         vcl::Application->CreateForm(BlForm);
         vcl::Application->CreateForm(GcForm);
         vcl::Application->CreateForm(Form4_bl);
-        // The editors work on the main window's tables.
-        BlForm->world = Form1;
-        GcForm->world = Form1;
-        Form4_bl->world = Form1;
+        vcl::Application->CreateForm(Form6_sl_set);
+        wire_forms();
         vcl::Application->Run();
     } catch (const std::exception& e) {
         vcl::Application->ShowException(e);

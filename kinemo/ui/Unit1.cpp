@@ -1,5 +1,6 @@
 #include "kinemo/ui/Unit1.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -109,6 +110,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     };
     Image1->OnDblClick = [this](TObject* s) { Image1DblClick(s); };
     services = this;
+    image_sink = this;
 
     Label1 = make_font_label(this, "Label1", clAqua, 13, TFontStyles{fsItalic});
     Label2 = make_font_label(this, "随机数据和度量的字体", clWhite, 13, TFontStyles{});
@@ -239,4 +241,9 @@ void TForm1::prepar_window() {
 
 void TForm1::report_scene_error(const std::string& text) {
     Application->MessageBox(text, Application->Title, MB_OK);
+}
+
+void TForm1::move_images_down(int from) {
+    if (from < 0 || from >= kMaxObj) return;
+    std::rotate(obj_bitmap + from, obj_bitmap + from + 1, obj_bitmap + kMaxObj);
 }

@@ -13,6 +13,7 @@
 #include "kinemo/programs/program_services.h"
 #include "kinemo/render/scene_core.h"
 #include "kinemo/world/experiment_body.h"
+#include "kinemo/world/world_sinks.h"
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
@@ -21,7 +22,10 @@
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/timer.h"
 
-class TForm1 : public vcl::TForm, public SceneCore, public ProgramServices {
+class TForm1 : public vcl::TForm,
+               public SceneCore,
+               public ProgramServices,
+               public ObjectImageSink {
 public:
     explicit TForm1(vcl::TComponent* Owner);
     ~TForm1() override;
@@ -154,6 +158,9 @@ public:
     // The program file whose appended experiment the first activation reads; the program's
     // own file unless a test says otherwise.
     std::string program_file;
+
+    // Deleting an object moves the later images down with their objects.
+    void move_images_down(int from) override;
 
 protected:
     void prepar_window() override;

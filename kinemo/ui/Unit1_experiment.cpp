@@ -5,7 +5,9 @@
 #include <cstdio>
 
 #include "kinemo/render/scene_bitmaps.h"
+#include "kinemo/render/object_editor_model.h"
 #include "kinemo/ui/Unit1.h"
+#include "kinemo/ui/Unit4.h"
 #include "kinemo/world/appended.h"
 #include "kinemo/world/experiment_file.h"
 #include "platform/fs/file_names.h"
@@ -95,24 +97,13 @@ void TForm1::FormActivate(TObject*) {
     ready_flag = 1;
     pick_mode = 0;
 
-    // Balls get their images from the object editor; blocks and inclines show white as
-    // transparent.
-    for (int i = 0; i < kMaxObj && s_obj[i].rest_mass != 0; ++i) {
-        sel_index = i;
-        // The object editor rebuilds a ball's shaded image; until it exists, the scene does.
-        if (s_obj[i].kind == 1 && s_obj[i].pic_mode == 0) {
-            draw_ball_bitmap(i);
-            s_obj[i].pic_bg_color = 0;
-            s_obj[i].pic_transparent = 1;
-            obj_bitmap[i]->TransparentColor = clBlack;
-            obj_bitmap[i]->Transparent = true;
-        }
-        if (s_obj[i].kind == 2 || s_obj[i].kind == 4) {
-            s_obj[i].pic_bg_color = 0xFFFFFF;
-            s_obj[i].pic_transparent = 1;
-            obj_bitmap[i]->TransparentColor = clWhite;
-            obj_bitmap[i]->Transparent = true;
-        }
+    // Balls get their images from the object editor, driven unshown; blocks and inclines
+    // show white as transparent.
+    if (Form4 != nullptr && Form4->model() != nullptr) {
+        build_ball_images(*this, *Form4->model());
+    } else {
+        ObjectEditorModel editor(*this);
+        build_ball_images(*this, editor);
     }
     apply_toolbar_options(read.toolbar_options);
     redraw_scene();

@@ -273,7 +273,10 @@ TEST_F(MainWindow, ReadingAnExperimentFile) {
 }
 
 TEST_F(MainWindow, EmbeddedPicturesDecodeIntoTheImages) {
+    // A wood block keeps the picture it is stored with; a ball's image is rebuilt by the
+    // object editor.
     auto world = free_fall_world();
+    world->s_obj[0].kind = 2;
     world->s_obj[0].pic_mode = 1;
     world->bg_present = 1;
     ExperimentPictures pictures;
