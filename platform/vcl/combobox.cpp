@@ -102,7 +102,13 @@ void TComboBox::SetText(const std::string& v) {
     combo()->setCurrentIndex(combo()->findText(t, Qt::MatchExactly));
 }
 
-int TComboBox::GetItemIndex() const { return combo()->currentIndex(); }
+int TComboBox::GetItemIndex() const {
+    const int index = combo()->currentIndex();
+    // Typing into the edit leaves the list without a choice, as the old box did; Qt keeps it.
+    if (index >= 0 && combo()->isEditable() && combo()->currentText() != combo()->itemText(index))
+        return -1;
+    return index;
+}
 
 void TComboBox::SetItemIndex(int v) {
     if (v < -1 || v >= combo()->count()) v = -1;

@@ -1,0 +1,169 @@
+// The label settings: the label sel_index is shown on activation and changes only on OK, an
+// empty text is refused, the frame switch stores 2 or 1, and "编辑程序" opens the label's
+// click program.
+
+#include <gtest/gtest.h>
+
+#include <QFontDialog>
+
+#include "kinemo/programs/Cxeform.h"
+#include "kinemo/render/font_fields.h"
+#include "kinemo/ui/Unit27.h"
+#include "tests/kinemo/dialogs/dialog_fixture.h"
+
+using namespace vcl;
+
+namespace {
+
+class LabelSettings : public ::testing::Test {
+protected:
+    std::unique_ptr<WorldCore> world = fresh_world();
+    std::unique_ptr<TForm27> form = std::make_unique<TForm27>(nullptr);
+    TForm27& f = *form;
+
+    void SetUp() override {
+        f.world = world.get();
+        world->sel_index = 3;
+        ZHU_SHI& z = world->zhu_shi[3];
+        z.text = "速度=[v]";
+        z.border = 2;
+        z.font_charset = 134;
+        z.font_color = 0x0000FF;
+        z.font_height = -20;
+        z.font_pitch = 1;
+        z.font_size = 18;  // 24 pixels
+        z.font_style = 1 | 4;
+        z.font_name = "黑体";
+        f.Show();
+        f.FormActivate(&f);
+    }
+    // Shows the dialog modally, lets act run in it and returns the modal result.
+    template <class Act>
+    int modal(Act act) {
+        f.Hide();
+        ModalDriver driver;
+        driver.answer_next([&](QWidget*) { act(); });
+        return f.ShowModal();
+    }
+};
+
+}  // namespace
+
+TEST_F(LabelSettings, ActivationShowsTheLabelOfSelIndex) {
+    EXPECT_EQ(f.Edit1->Text.get(), "速度=[v]");
+    EXPECT_TRUE(f.CheckBox1->Checked);
+    EXPECT_TRUE(has_focus_in_window(f.Edit1));
+    for (TFont* font : {f.Label2->Font.get(), f.FontDialog1->Font.get()}) {
+        EXPECT_EQ(font->Charset.get(), 134);
+        EXPECT_EQ(font->Color.get(), 0x0000FF);
+        // The size comes after the height and decides it.
+        EXPECT_EQ(font->Height.get(), -24);
+        EXPECT_EQ(font->Pitch.get(), fpVariable);
+        EXPECT_EQ(font_style_bits(font->Style), 1 | 4);
+        EXPECT_EQ(font->Name.get(), "黑体");
+    }
+    const struct {
+        int border;
+        bool checked;
+    } frames[] = {{1, false}, {2, true}, {0, false}, {3, false}};
+    for (const auto& c : frames) {
+        world->zhu_shi[3].border = c.border;
+        f.FormActivate(&f);
+        EXPECT_EQ(static_cast<bool>(f.CheckBox1->Checked), c.checked) << c.border;
+    }
+}
+
+TEST_F(LabelSettings, OkStoresTextFrameAndFontAndClosesWithOk) {
+    const struct {
+        bool frame;
+        int border;
+    } cases[] = {{true, 2}, {false, 1}};
+    for (const auto& c : cases) {
+        const int result = modal([&] {
+            f.Edit1->Text = "新注释";
+            f.CheckBox1->Checked = c.frame;
+            f.Label2->Font->Name = "宋体";
+            f.Label2->Font->Height = -24;
+            f.Label2->Font->Color = 0x00FF00;
+            f.BitBtn5Click(&f);
+        });
+        EXPECT_EQ(result, mrOk);
+        const ZHU_SHI& z = world->zhu_shi[3];
+        EXPECT_EQ(z.text, "新注释");
+        EXPECT_EQ(z.border, c.border);
+        EXPECT_EQ(z.font_name, "宋体");
+        EXPECT_EQ(z.font_height, -24);
+        EXPECT_EQ(z.font_size, 18);
+        EXPECT_EQ(z.font_color, 0x00FF00);
+        EXPECT_EQ(z.font_style, 1 | 4);
+        EXPECT_EQ(z.font_charset, 134);
+    }
+}
+
+TEST_F(LabelSettings, AnEmptyTextIsRefusedAndNothingIsStored) {
+    f.Edit1->Text = "";
+    f.CheckBox1->Checked = false;
+    f.Label2->Font->Height = -30;
+    const std::vector<Box> boxes = boxes_of([&] { f.BitBtn5Click(&f); }, 1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "请输入注释。");
+    EXPECT_FALSE(boxes[0].has_cancel);
+    const ZHU_SHI& z = world->zhu_shi[3];
+    EXPECT_EQ(z.text, "速度=[v]");
+    EXPECT_EQ(z.border, 2);
+    EXPECT_EQ(z.font_height, -20);
+    EXPECT_TRUE(f.Visible);
+}
+
+TEST_F(LabelSettings, CancelKeepsTextFrameAndFont) {
+    const int result = modal([&] {
+        f.Edit1->Text = "别的";
+        f.CheckBox1->Checked = false;
+        f.Label2->Font->Name = "宋体";
+        f.BitBtn1Click(&f);
+    });
+    EXPECT_EQ(result, mrCancel);
+    const ZHU_SHI& z = world->zhu_shi[3];
+    EXPECT_EQ(z.text, "速度=[v]");
+    EXPECT_EQ(z.border, 2);
+    EXPECT_EQ(z.font_name, "黑体");
+}
+
+TEST_F(LabelSettings, AConfirmedFontGoesToTheSampleACancelledOneDoesNot) {
+    for (bool accept : {false, true}) {
+        f.FormActivate(&f);
+        ModalDriver driver;
+        driver.answer_next([accept](QWidget* w) {
+            auto* d = qobject_cast<QFontDialog*>(w);
+            if (d == nullptr) return ModalDriver::force_close(w);
+            QFont font = d->currentFont();
+            font.setStrikeOut(true);
+            d->setCurrentFont(font);
+            if (accept)
+                d->accept();
+            else
+                d->reject();
+        });
+        f.Label2->OnMouseDown(f.Label2, mbLeft, TShiftState{}, 1, 1);
+        EXPECT_EQ(f.Label2->Font->Style.get().Contains(fsStrikeOut), accept);
+        EXPECT_EQ(f.Label2->Font->Color, 0x0000FF);
+    }
+}
+
+TEST_F(LabelSettings, EditProgramOpensTheClickProgramOfTheLabel) {
+    TGcForm editor(nullptr);
+    editor.world = world.get();
+    f.program_editor = &editor;
+    for (int sel : {0, 3, 99}) {
+        world->sel_index = sel;
+        int shown = -1;
+        ModalDriver driver;
+        driver.answer_next([&](QWidget* w) {
+            shown = editor.cx_index;
+            ModalDriver::force_close(w);
+        });
+        f.BitBtn3Click(&f);
+        EXPECT_EQ(shown, sel + 1);
+        EXPECT_FALSE(editor.Visible);
+    }
+}
