@@ -9,6 +9,12 @@
 #include "kinemo/programs/Unit5.h"
 #include "kinemo/render/scene_bitmaps.h"
 #include "kinemo/ui/Unit1.h"
+#include "kinemo/ui/Unit20.h"
+#include "kinemo/ui/Unit22.h"
+#include "kinemo/ui/Unit25.h"
+#include "kinemo/ui/Unit26.h"
+#include "kinemo/ui/Unit27.h"
+#include "kinemo/ui/Unit30.h"
 #include "kinemo/ui/Unit35.h"
 #include "kinemo/ui/Unit4.h"
 #include "kinemo/ui/Unit6.h"
@@ -18,6 +24,19 @@ namespace {
 
 // The dialogs work on the main window's world and tables.
 void wire_forms() {
+    Form25->world = Form1;
+    Form25->main_stop = [] { Form1->SpeedButton2Click(Form1); };
+    Form25->enable_main_run = [] { Form1->SpeedButton1->Enabled = true; };
+    Form25->clear_status = [] { Form1->StatusBar1->Panels->Items[1]->Text = ""; };
+    Form25->rebuild_scene = [] {
+        Form1->prepar_obj();
+        Form1->Image1->Invalidate();
+    };
+    Form1->live_sink = Form25;
+    Form26->world = Form1;
+    Form27->world = Form1;
+    Form27->program_editor = GcForm;
+    Form30->world = Form1;
     Form4->set_scene(Form1);
     Form6->world = Form1;
     Form6->vector_settings = Form6_sl_set;
@@ -26,6 +45,9 @@ void wire_forms() {
     Form4_bl->world = Form1;
     Form6_sl_set->world = Form1;
     Form1->show_settings_dialog = [] { Form6->ShowModal(); };
+    Form1->show_live_window = [] { Form25->ShowModal(); };
+    Form1->show_live_chooser = [] { Form26->ShowModal(); };
+    Form1->show_label_dialog = [] { Form27->ShowModal(); };
 }
 
 }  // namespace
@@ -37,10 +59,16 @@ int main(int argc, char** argv) {
         vcl::Application->Title = "";
         create_scene_bitmaps();
         vcl::Application->CreateForm(Form1);
+        vcl::Application->CreateForm(Form25);
+        vcl::Application->CreateForm(Form26);
+        vcl::Application->CreateForm(Form27);
+        vcl::Application->CreateForm(Form30);
         vcl::Application->CreateForm(Form4);
         vcl::Application->CreateForm(Form6);
         vcl::Application->CreateForm(BlForm);
         vcl::Application->CreateForm(GcForm);
+        vcl::Application->CreateForm(Form4_dt);
+        vcl::Application->CreateForm(Form4_sz);
         vcl::Application->CreateForm(Form4_bl);
         vcl::Application->CreateForm(Form6_sl_set);
         wire_forms();
