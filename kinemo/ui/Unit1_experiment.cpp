@@ -55,6 +55,7 @@ ExperimentStatus TForm1::Read_file_320() {
         Application->MessageBox(kMsgCannotOpenFile, kCaptionCannotOpenFile, MB_OKCANCEL);
         return ExperimentStatus::kCannotOpen;
     }
+    N34->Enabled = true;
     SpeedButton8->Enabled = true;
     SpeedButton10->Enabled = true;
     SpeedButton11->Enabled = true;
@@ -79,6 +80,7 @@ void TForm1::FormActivate(TObject*) {
     Caption = program_file;
     if (activated_) return;
     file_name = program_file;
+    N34->Enabled = false;
     activated_ = true;
     ready_flag = 0;
 
