@@ -14,6 +14,7 @@
 #include "kinemo/ui/Unit25.h"
 #include "kinemo/ui/Unit26.h"
 #include "kinemo/ui/Unit27.h"
+#include "kinemo/ui/Unit29.h"
 #include "kinemo/ui/Unit30.h"
 #include "kinemo/ui/Unit35.h"
 #include "kinemo/ui/Unit4.h"
@@ -33,6 +34,13 @@ void wire_forms() {
         Form1->Image1->Invalidate();
     };
     Form1->live_sink = Form25;
+    Form25->curve_stop = [] { Form29->SpeedButton2Click(Form29); };
+    Form29->world = Form1;
+    Form29->main_run = [] { Form1->SpeedButton1Click(Form1); };
+    Form29->main_stop = [] { Form1->SpeedButton2Click(Form1); };
+    Form29->main_pause = [] { Form1->SpeedButton3Click(Form1); };
+    Form29->choose_objects = [] { Form30->ShowModal(); };
+    Form1->curve_sink = Form29;
     Form26->world = Form1;
     Form27->world = Form1;
     Form27->program_editor = GcForm;
@@ -48,6 +56,7 @@ void wire_forms() {
     Form1->show_live_window = [] { Form25->ShowModal(); };
     Form1->show_live_chooser = [] { Form26->ShowModal(); };
     Form1->show_label_dialog = [] { Form27->ShowModal(); };
+    Form1->show_curve_window = [] { Form29->ShowModal(); };
 }
 
 }  // namespace
@@ -62,6 +71,7 @@ int main(int argc, char** argv) {
         vcl::Application->CreateForm(Form25);
         vcl::Application->CreateForm(Form26);
         vcl::Application->CreateForm(Form27);
+        vcl::Application->CreateForm(Form29);
         vcl::Application->CreateForm(Form30);
         vcl::Application->CreateForm(Form4);
         vcl::Application->CreateForm(Form6);
