@@ -6,203 +6,267 @@
 
 using namespace vcl;
 
-TForm4 *Form4 = nullptr;
+TForm4* Form4 = nullptr;
 
 namespace {
 
-TEdit *make_edit(TWinControl *parent, TComponent *owner, int left, int top) {
-  auto *e = new TEdit(owner);
-  e->Parent = parent;
-  e->SetBounds(left, top, 90, 22);
-  return e;
+TEdit* make_edit(TWinControl* parent, TComponent* owner, int left, int top) {
+    auto* e = new TEdit(owner);
+    e->Parent = parent;
+    e->SetBounds(left, top, 90, 22);
+    return e;
 }
 
-TCheckBox *make_check(TWinControl *parent, TComponent *owner, int left, int top,
-                      const char *caption) {
-  auto *c = new TCheckBox(owner);
-  c->Parent = parent;
-  c->SetBounds(left, top, 150, 17);
-  c->Caption = caption;
-  return c;
+TCheckBox* make_check(TWinControl* parent, TComponent* owner, int left, int top,
+                      const char* caption) {
+    auto* c = new TCheckBox(owner);
+    c->Parent = parent;
+    c->SetBounds(left, top, 150, 17);
+    c->Caption = caption;
+    return c;
 }
 
-TPanel *make_area(TForm *form) {
-  auto *p = new TPanel(form);
-  p->Parent = form;
-  p->SetBounds(440, 8, 216, 300);
-  return p;
+TRadioButton* make_radio(TWinControl* parent, TComponent* owner, int left, int top,
+                         const char* caption) {
+    auto* r = new TRadioButton(owner);
+    r->Parent = parent;
+    r->SetBounds(left, top, 113, 17);
+    r->Caption = caption;
+    return r;
 }
 
-TBitBtn *make_bitbtn(TForm *form, int left, const char *caption) {
-  auto *b = new TBitBtn(form);
-  b->Parent = form;
-  b->SetBounds(left, 344, 80, 27);
-  b->Caption = caption;
-  return b;
+TGroupBox* make_group(TForm* form, int top) {
+    auto* g = new TGroupBox(form);
+    g->Parent = form;
+    g->SetBounds(8, top, 260, 21);
+    return g;
 }
 
-} // namespace
-
-TForm4::TForm4(TComponent *Owner) : TForm(Owner) {
-  Name = "Form4";
-  Caption = "运动对象设置";
-  BorderStyle = bsSingle;
-  Position = poScreenCenter;
-  ClientWidth = 664;
-  ClientHeight = 380;
-  Font->Name = "宋体";
-  Font->Height = -14;
-  Font->Charset = 134; // GB2312
-
-  for (int n = 1; n <= 15; ++n)
-    Edit[n] = make_edit(this, this, 90 + (n % 2) * 170, 8 + n * 20);
-  PageControl1 = make_area(this);
-  Panel2 = make_area(this);
-  Panel3 = make_area(this);
-  Panel4 = make_area(this);
-  for (int n = 16; n <= 18; ++n)
-    Edit[n] = make_edit(Panel2, this, 110, (n - 15) * 30);
-  for (int n = 19; n <= 22; ++n)
-    Edit[n] = make_edit(Panel3, this, 110, (n - 18) * 30);
-  for (int n = 23; n <= 26; ++n)
-    Edit[n] = make_edit(Panel4, this, 110, (n - 21) * 30);
-  Edit[18]->Visible = false;
-  Panel1 = new TPanel(this);
-  Panel1->Parent = this;
-  Panel1->SetBounds(8, 300, 420, 36);
-  RadioButton1 = make_check(this, this, 8, 140, "直角坐标方式");
-  RadioButton3 = make_check(this, this, 8, 220, "直角坐标方式");
-  RadioButton5 = make_check(Panel4, this, 8, 8, "左边");
-  CheckBox1 = make_check(this, this, 8, 270, "显示运动轨迹");
-  CheckBox2 = make_check(this, this, 200, 270, "进行闪照处理");
-  CheckBox3 = make_check(Panel2, this, 8, 130, "固定在对象上");
-  CheckBox5 = make_check(Panel1, this, 200, 8, "闪照点显示时间");
-  CheckBox11 = make_check(PageControl1, this, 8, 260, "背景透明");
-  Label59 = new TLabel(this);
-  Label59->Parent = this;
-  Label59->SetBounds(90, 120, 200, 17);
-  Label59->Caption = "（相对斜面的速度 Vx）";
-  Label59->Visible = false;
-  Image1 = new TImage(this);
-  Image1->Parent = PageControl1;
-  Image1->SetBounds(8, 8, 117, 90);
-  Shape1 = new TShape(this);
-  Shape1->Parent = PageControl1;
-  Shape1->SetBounds(100, 260, 40, 17);
-  BitBtn1 = make_bitbtn(this, 392, "删除");
-  BitBtn1->Visible = false;
-  BitBtn2 = make_bitbtn(this, 480, "确定");
-  BitBtn3 = make_bitbtn(this, 568, "取消");
-  BitBtn3->ModalResult = mrCancel;
-  ColorDialog1 = new TColorDialog(this);
-
-  OnActivate = [this](TObject *Sender) { FormActivate(Sender); };
-  BitBtn1->OnClick = [this](TObject *Sender) { BitBtn1Click(Sender); };
-  BitBtn2->OnClick = [this](TObject *Sender) { BitBtn2Click(Sender); };
-  BitBtn3->OnClick = [this](TObject *Sender) { BitBtn3Click(Sender); };
-  CheckBox2->OnClick = [this](TObject *Sender) { CheckBox2Click(Sender); };
+TScrollBar* make_colour_bar(TWinControl* parent, TComponent* owner, int top, int position) {
+    auto* b = new TScrollBar(owner);
+    b->Parent = parent;
+    b->SetBounds(40, top, 160, 16);
+    b->Max = 255;
+    b->Position = position;
+    return b;
 }
 
-void TForm4::set_scene(SceneCore *scene) {
-  model_ = std::make_unique<ObjectEditorModel>(*scene);
-  model_->report = [this](const EditorReport &r) { show_report(r); };
-  model_->confirm_delete = [] {
-    return Application->MessageBox("确定删除选定的运动对象？", "提示",
-                                   MB_OKCANCEL) == IDOK;
-  };
+TPanel* make_area(TForm* form) {
+    auto* p = new TPanel(form);
+    p->Parent = form;
+    p->SetBounds(440, 8, 216, 300);
+    return p;
 }
 
-void TForm4::show_report(const EditorReport &r) {
-  if (r.style == EditorReport::kPlain)
-    ShowMessage(r.text);
-  else
-    Application->MessageBox(
-        r.text, "提示", r.style == EditorReport::kHint ? MB_OKCANCEL : MB_OK);
-  if (r.focus > 0 && r.focus <= 26)
-    Edit[r.focus]->SetFocus();
+TBitBtn* make_bitbtn(TForm* form, int left, const char* caption) {
+    auto* b = new TBitBtn(form);
+    b->Parent = form;
+    b->SetBounds(left, 344, 80, 27);
+    b->Caption = caption;
+    return b;
 }
 
-void TForm4::fields_to_controls() {
-  const ObjectEditorFields &f = model_->fields;
-  const ObjectEditorLayout &l = model_->layout;
-  filling_ = true;
-  Caption = l.caption;
-  for (int n = 1; n <= 26; ++n)
-    Edit[n]->Text = f.edit[n];
-  PageControl1->Visible = l.area == ObjectEditorLayout::kBallPages;
-  Panel2->Visible = l.area == ObjectEditorLayout::kBlockPanel;
-  Panel3->Visible = l.area == ObjectEditorLayout::kPlatePanel;
-  Panel4->Visible = l.area == ObjectEditorLayout::kInclinePanel;
-  Edit[2]->Visible = l.edit2;
-  Edit[3]->Visible = l.edit3;
-  Edit[6]->Visible = f.velocity_rect;
-  Edit[7]->Visible = f.velocity_rect && l.edit7;
-  Edit[11]->Visible = !f.velocity_rect && l.edit11;
-  Edit[12]->Visible = !f.velocity_rect && l.edit12;
-  Edit[8]->Visible = Edit[9]->Visible = f.force_rect;
-  Edit[13]->Visible = Edit[14]->Visible = !f.force_rect;
-  Label59->Visible = l.label59;
-  CheckBox3->Visible = l.checkbox3;
-  RadioButton1->Checked = f.velocity_rect;
-  RadioButton3->Checked = f.force_rect;
-  RadioButton5->Checked = f.incline_left;
-  CheckBox1->Checked = f.trail;
-  CheckBox2->Checked = f.flash;
-  CheckBox3->Checked = f.fixed;
-  CheckBox5->Checked = f.flash_show_t;
-  CheckBox11->Checked = f.pic_transparent;
-  Shape1->Brush->Color = static_cast<TColor>(f.shape1_color);
-  Image1->Picture->Bitmap->Assign(&model_->image1);
-  filling_ = false;
-  CheckBox2Click(this);
+}  // namespace
+
+TForm4::TForm4(TComponent* Owner) : TForm(Owner) {
+    Name = "Form4";
+    Caption = "运动对象设置";
+    BorderStyle = bsSingle;
+    Position = poScreenCenter;
+    ClientWidth = 664;
+    ClientHeight = 380;
+    Font->Name = "宋体";
+    Font->Height = -14;
+    Font->Charset = 134;  // GB2312
+
+    for (int n = 1; n <= 15; ++n) Edit[n] = make_edit(this, this, 90 + (n % 2) * 170, 8 + n * 20);
+    PageControl1 = make_area(this);
+    Panel2 = make_area(this);
+    Panel3 = make_area(this);
+    Panel4 = make_area(this);
+    for (int n = 16; n <= 18; ++n) Edit[n] = make_edit(Panel2, this, 110, (n - 15) * 30);
+    for (int n = 19; n <= 22; ++n) Edit[n] = make_edit(Panel3, this, 110, (n - 18) * 30);
+    for (int n = 23; n <= 26; ++n) Edit[n] = make_edit(Panel4, this, 110, (n - 21) * 30);
+    Edit[18]->Visible = false;
+    Panel1 = new TPanel(this);
+    Panel1->Parent = this;
+    Panel1->SetBounds(8, 300, 420, 36);
+    GroupBox1 = make_group(this, 138);
+    RadioButton1 = make_radio(GroupBox1, this, 0, 2, "直角坐标方式");
+    RadioButton2 = make_radio(GroupBox1, this, 120, 2, "极坐标方式");
+    GroupBox2 = make_group(this, 218);
+    RadioButton3 = make_radio(GroupBox2, this, 0, 2, "直角坐标方式");
+    RadioButton4 = make_radio(GroupBox2, this, 120, 2, "极坐标方式");
+    RadioButton5 = make_radio(Panel4, this, 8, 8, "左边");
+    RadioButton6 = make_radio(Panel4, this, 100, 8, "右边");
+    RadioButton1->Checked = true;
+    RadioButton3->Checked = true;
+    RadioButton5->Checked = true;
+    CheckBox1 = make_check(this, this, 8, 270, "显示运动轨迹");
+    CheckBox2 = make_check(this, this, 200, 270, "进行闪照处理");
+    CheckBox3 = make_check(Panel2, this, 8, 130, "固定在对象上");
+    CheckBox5 = make_check(Panel1, this, 200, 8, "闪照点显示时间");
+    CheckBox11 = make_check(PageControl1, this, 8, 260, "背景透明");
+    Label59 = new TLabel(this);
+    Label59->Parent = this;
+    Label59->SetBounds(90, 120, 200, 17);
+    Label59->Caption = "（相对斜面的速度 Vx）";
+    Label59->Visible = false;
+    Image1 = new TImage(this);
+    Image1->Parent = PageControl1;
+    Image1->SetBounds(8, 8, 117, 90);
+    ScrollBar1 = make_colour_bar(PageControl1, this, 110, 100);
+    ScrollBar2 = make_colour_bar(PageControl1, this, 134, 255);
+    ScrollBar3 = make_colour_bar(PageControl1, this, 158, 100);
+    Shape1 = new TShape(this);
+    Shape1->Parent = PageControl1;
+    Shape1->SetBounds(100, 260, 40, 17);
+    BitBtn1 = make_bitbtn(this, 392, "删除");
+    BitBtn1->Visible = false;
+    BitBtn2 = make_bitbtn(this, 480, "确定");
+    BitBtn3 = make_bitbtn(this, 568, "取消");
+    BitBtn3->ModalResult = mrCancel;
+    ColorDialog1 = new TColorDialog(this);
+
+    OnActivate = [this](TObject* Sender) { FormActivate(Sender); };
+    BitBtn1->OnClick = [this](TObject* Sender) { BitBtn1Click(Sender); };
+    BitBtn2->OnClick = [this](TObject* Sender) { BitBtn2Click(Sender); };
+    BitBtn3->OnClick = [this](TObject* Sender) { BitBtn3Click(Sender); };
+    CheckBox2->OnClick = [this](TObject* Sender) { CheckBox2Click(Sender); };
+    for (TScrollBar* b : {ScrollBar1, ScrollBar2, ScrollBar3})
+        b->OnChange = [this](TObject* Sender) { ScrollBar1Change(Sender); };
+    RadioButton1->OnClick = [this](TObject* Sender) { RadioButton1Click(Sender); };
+    RadioButton2->OnClick = [this](TObject* Sender) { RadioButton2Click(Sender); };
+    RadioButton3->OnClick = [this](TObject* Sender) { RadioButton3Click(Sender); };
+    RadioButton4->OnClick = [this](TObject* Sender) { RadioButton4Click(Sender); };
+}
+
+void TForm4::set_scene(SceneCore* scene) {
+    model_ = std::make_unique<ObjectEditorModel>(*scene);
+    model_->report = [this](const EditorReport& r) { show_report(r); };
+    model_->confirm_delete = [] {
+        return Application->MessageBox("确定删除选定的运动对象？", "提示", MB_OKCANCEL) == IDOK;
+    };
+}
+
+void TForm4::show_report(const EditorReport& r) {
+    if (r.style == EditorReport::kPlain)
+        ShowMessage(r.text);
+    else
+        Application->MessageBox(r.text, "提示",
+                                r.style == EditorReport::kHint ? MB_OKCANCEL : MB_OK);
+    if (r.focus > 0 && r.focus <= 26) Edit[r.focus]->SetFocus();
+}
+
+void TForm4::fields_to_controls(bool radios) {
+    const ObjectEditorFields& f = model_->fields;
+    const ObjectEditorLayout& l = model_->layout;
+    filling_ = true;
+    Caption = l.caption;
+    for (int n = 1; n <= 26; ++n) Edit[n]->Text = f.edit[n];
+    PageControl1->Visible = l.area == ObjectEditorLayout::kBallPages;
+    Panel2->Visible = l.area == ObjectEditorLayout::kBlockPanel;
+    Panel3->Visible = l.area == ObjectEditorLayout::kPlatePanel;
+    Panel4->Visible = l.area == ObjectEditorLayout::kInclinePanel;
+    Edit[2]->Visible = l.edit2;
+    Edit[3]->Visible = l.edit3;
+    Edit[6]->Visible = f.velocity_rect;
+    Edit[7]->Visible = f.velocity_rect && l.edit7;
+    Edit[11]->Visible = !f.velocity_rect && l.edit11;
+    Edit[12]->Visible = !f.velocity_rect && l.edit12;
+    Edit[8]->Visible = Edit[9]->Visible = f.force_rect;
+    Edit[13]->Visible = Edit[14]->Visible = !f.force_rect;
+    Label59->Visible = l.label59;
+    CheckBox3->Visible = l.checkbox3;
+    if (radios) {
+        (f.velocity_rect ? RadioButton1 : RadioButton2)->Checked = true;
+        (f.force_rect ? RadioButton3 : RadioButton4)->Checked = true;
+        (f.incline_left ? RadioButton5 : RadioButton6)->Checked = true;
+    }
+    CheckBox1->Checked = f.trail;
+    CheckBox2->Checked = f.flash;
+    CheckBox3->Checked = f.fixed;
+    CheckBox5->Checked = f.flash_show_t;
+    CheckBox11->Checked = f.pic_transparent;
+    ScrollBar1->Position = f.red;
+    ScrollBar2->Position = f.green;
+    ScrollBar3->Position = f.blue;
+    Shape1->Brush->Color = static_cast<TColor>(f.shape1_color);
+    Image1->Picture->Bitmap->Assign(&model_->image1);
+    filling_ = false;
+    CheckBox2Click(this);
 }
 
 void TForm4::controls_to_fields() {
-  ObjectEditorFields &f = model_->fields;
-  for (int n = 1; n <= 26; ++n)
-    f.edit[n] = Edit[n]->Text;
-  f.velocity_rect = RadioButton1->Checked;
-  f.force_rect = RadioButton3->Checked;
-  f.incline_left = RadioButton5->Checked;
-  f.trail = CheckBox1->Checked;
-  f.flash = CheckBox2->Checked;
-  f.fixed = CheckBox3->Checked;
-  f.flash_show_t = CheckBox5->Checked;
-  f.pic_transparent = CheckBox11->Checked;
-  f.shape1_color = Shape1->Brush->Color;
+    ObjectEditorFields& f = model_->fields;
+    for (int n = 1; n <= 26; ++n) f.edit[n] = Edit[n]->Text;
+    f.velocity_rect = RadioButton1->Checked;
+    f.force_rect = RadioButton3->Checked;
+    f.incline_left = RadioButton5->Checked;
+    f.trail = CheckBox1->Checked;
+    f.flash = CheckBox2->Checked;
+    f.fixed = CheckBox3->Checked;
+    f.flash_show_t = CheckBox5->Checked;
+    f.pic_transparent = CheckBox11->Checked;
+    f.red = ScrollBar1->Position;
+    f.green = ScrollBar2->Position;
+    f.blue = ScrollBar3->Position;
+    f.shape1_color = Shape1->Brush->Color;
 }
 
-void TForm4::FormActivate(TObject *) {
-  if (!model_)
-    return;
-  model_->activate();
-  fields_to_controls();
+void TForm4::FormActivate(TObject*) {
+    if (!model_) return;
+    model_->activate();
+    fields_to_controls();
 }
 
-void TForm4::BitBtn2Click(TObject *) {
-  if (!model_)
-    return;
-  controls_to_fields();
-  const bool written = model_->ok();
-  fields_to_controls();
-  if (written)
-    ModalResult = mrOk;
+void TForm4::BitBtn2Click(TObject*) {
+    if (!model_) return;
+    controls_to_fields();
+    const bool written = model_->ok();
+    fields_to_controls();
+    if (written) ModalResult = mrOk;
 }
 
-void TForm4::BitBtn1Click(TObject *) {
-  if (model_ && model_->delete_object())
-    ModalResult = mrOk;
+void TForm4::BitBtn1Click(TObject*) {
+    if (model_ && model_->delete_object()) ModalResult = mrOk;
 }
 
-void TForm4::BitBtn3Click(TObject *) {
-  if (model_ && model_->cancel())
-    ModalResult = mrOk;
+void TForm4::BitBtn3Click(TObject*) {
+    if (model_ && model_->cancel()) ModalResult = mrOk;
 }
 
-void TForm4::CheckBox2Click(TObject *) {
-  if (filling_)
-    return;
-  const bool on = CheckBox2->Checked;
-  Edit[15]->Enabled = on;
-  CheckBox5->Enabled = on;
+void TForm4::ScrollBar1Change(TObject*) {
+    if (filling_ || !model_) return;
+    controls_to_fields();
+    model_->draw_ball(0);
+    Image1->Picture->Bitmap->Assign(&model_->image1);
+}
+
+void TForm4::switch_boxes(bool (ObjectEditorModel::*convert)()) {
+    if (filling_ || !model_) return;
+    // The boxes are still in the mode the model knows; only the buttons moved.
+    ObjectEditorFields& f = model_->fields;
+    const bool velocity_rect = f.velocity_rect;
+    const bool force_rect = f.force_rect;
+    controls_to_fields();
+    f.velocity_rect = velocity_rect;
+    f.force_rect = force_rect;
+    (model_.get()->*convert)();
+    fields_to_controls(false);
+}
+
+void TForm4::RadioButton1Click(TObject*) { switch_boxes(&ObjectEditorModel::velocity_to_rect); }
+
+void TForm4::RadioButton2Click(TObject*) { switch_boxes(&ObjectEditorModel::velocity_to_polar); }
+
+void TForm4::RadioButton3Click(TObject*) { switch_boxes(&ObjectEditorModel::force_to_rect); }
+
+void TForm4::RadioButton4Click(TObject*) { switch_boxes(&ObjectEditorModel::force_to_polar); }
+
+void TForm4::CheckBox2Click(TObject*) {
+    if (filling_) return;
+    const bool on = CheckBox2->Checked;
+    Edit[15]->Enabled = on;
+    CheckBox5->Enabled = on;
 }

@@ -13,55 +13,75 @@
 #include "platform/vcl/edits.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/groupbox.h"
+#include "platform/vcl/radiobutton.h"
+#include "platform/vcl/scrollbar.h"
 #include "platform/vcl/shape.h"
 #include "platform/vcl/stdctrls.h"
 
 class TForm4 : public vcl::TForm {
 public:
-  explicit TForm4(vcl::TComponent *Owner);
+    explicit TForm4(vcl::TComponent* Owner);
 
-  // The scene whose selected object the editor edits; the creator sets it
-  // before use.
-  void set_scene(SceneCore *scene);
-  ObjectEditorModel *model() const { return model_.get(); }
+    // The scene whose selected object the editor edits; the creator sets it
+    // before use.
+    void set_scene(SceneCore* scene);
+    ObjectEditorModel* model() const { return model_.get(); }
 
-  // Edit[n] is Editn (1 to 26).
-  vcl::TEdit *Edit[27]{};
-  vcl::TCheckBox *CheckBox1;
-  vcl::TCheckBox *CheckBox2;
-  vcl::TCheckBox *CheckBox3;
-  vcl::TCheckBox *CheckBox5;
-  vcl::TCheckBox *CheckBox11;
-  // Check boxes stand in for the radio buttons until the VCL has them.
-  vcl::TCheckBox *RadioButton1;
-  vcl::TCheckBox *RadioButton3;
-  vcl::TCheckBox *RadioButton5;
-  vcl::TPanel *Panel1;
-  vcl::TPanel *Panel2;
-  vcl::TPanel *Panel3;
-  vcl::TPanel *Panel4;
-  vcl::TPanel *PageControl1; // stands in for the page control
-  vcl::TLabel *Label59;
-  vcl::TImage *Image1;
-  vcl::TShape *Shape1;
-  vcl::TBitBtn *BitBtn1;
-  vcl::TBitBtn *BitBtn2;
-  vcl::TBitBtn *BitBtn3;
-  vcl::TColorDialog *ColorDialog1;
+    // Edit[n] is Editn (1 to 26).
+    vcl::TEdit* Edit[27]{};
+    vcl::TCheckBox* CheckBox1;
+    vcl::TCheckBox* CheckBox2;
+    vcl::TCheckBox* CheckBox3;
+    vcl::TCheckBox* CheckBox5;
+    vcl::TCheckBox* CheckBox11;
+    // Velocity, force and incline side: each pair has a parent of its own, so
+    // that the pairs do not uncheck one another.
+    vcl::TRadioButton* RadioButton1;  // velocity rectangular
+    vcl::TRadioButton* RadioButton2;  // velocity polar
+    vcl::TRadioButton* RadioButton3;  // force rectangular
+    vcl::TRadioButton* RadioButton4;  // force polar
+    vcl::TRadioButton* RadioButton5;  // incline to the left
+    vcl::TRadioButton* RadioButton6;
+    vcl::TGroupBox* GroupBox1;    // velocity
+    vcl::TGroupBox* GroupBox2;    // force
+    vcl::TScrollBar* ScrollBar1;  // red
+    vcl::TScrollBar* ScrollBar2;  // green
+    vcl::TScrollBar* ScrollBar3;  // blue
+    vcl::TPanel* Panel1;
+    vcl::TPanel* Panel2;
+    vcl::TPanel* Panel3;
+    vcl::TPanel* Panel4;
+    vcl::TPanel* PageControl1;  // stands in for the page control
+    vcl::TLabel* Label59;
+    vcl::TImage* Image1;
+    vcl::TShape* Shape1;
+    vcl::TBitBtn* BitBtn1;
+    vcl::TBitBtn* BitBtn2;
+    vcl::TBitBtn* BitBtn3;
+    vcl::TColorDialog* ColorDialog1;
 
-  void FormActivate(vcl::TObject *Sender);
-  void BitBtn2Click(vcl::TObject *Sender);
-  void BitBtn1Click(vcl::TObject *Sender);
-  void BitBtn3Click(vcl::TObject *Sender);
-  void CheckBox2Click(vcl::TObject *Sender);
+    void FormActivate(vcl::TObject* Sender);
+    void BitBtn2Click(vcl::TObject* Sender);
+    void BitBtn1Click(vcl::TObject* Sender);
+    void BitBtn3Click(vcl::TObject* Sender);
+    void CheckBox2Click(vcl::TObject* Sender);
+    void ScrollBar1Change(vcl::TObject* Sender);
+    void RadioButton1Click(vcl::TObject* Sender);
+    void RadioButton2Click(vcl::TObject* Sender);
+    void RadioButton3Click(vcl::TObject* Sender);
+    void RadioButton4Click(vcl::TObject* Sender);
 
 private:
-  void show_report(const EditorReport &r);
-  void fields_to_controls();
-  void controls_to_fields();
+    void show_report(const EditorReport& r);
+    // radios false: a mode switch keeps the buttons as the user left them,
+    // even when the model refused the switch.
+    void fields_to_controls(bool radios = true);
+    void controls_to_fields();
+    void switch_boxes(bool (ObjectEditorModel::*convert)());
 
-  std::unique_ptr<ObjectEditorModel> model_;
-  bool filling_ = false;
+    std::unique_ptr<ObjectEditorModel> model_;
+    bool filling_ = false;
 };
 
-extern TForm4 *Form4;
+extern TForm4* Form4;

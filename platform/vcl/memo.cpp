@@ -135,6 +135,12 @@ bool TMemo::GetReadOnly() const { return text_edit()->isReadOnly(); }
 
 void TMemo::SetReadOnly(bool v) { text_edit()->setReadOnly(v); }
 
+void TMemo::SetBorderStyle(TBorderStyle v) {
+    border_style_ = v;
+    text_edit()->setFrameStyle(v == bsNone ? QFrame::NoFrame
+                                           : QFrame::StyledPanel | QFrame::Sunken);
+}
+
 std::string TMemo::GetSelText() const {
     return from_qt_text(text_edit()->textCursor().selectedText());
 }

@@ -52,6 +52,8 @@ public:
     void SetWordWrap(bool v);
     bool GetReadOnly() const;
     void SetReadOnly(bool v);
+    TBorderStyle GetBorderStyle() const { return border_style_; }
+    void SetBorderStyle(TBorderStyle v);
     std::string GetSelText() const;
     void SetSelText(const std::string& v);
 
@@ -62,6 +64,8 @@ public:
     // Long lines wrap unless there is a horizontal scroll bar.
     Property<&TMemo::GetWordWrap, &TMemo::SetWordWrap> WordWrap{this};
     Property<&TMemo::GetReadOnly, &TMemo::SetReadOnly> ReadOnly{this};
+    // bsNone: no frame, the text on the parent's surface (a fixed explanation).
+    Property<&TMemo::GetBorderStyle, &TMemo::SetBorderStyle> BorderStyle{this};
     // The selection; setting it replaces the selection (or inserts at the caret).
     Property<&TMemo::GetSelText, &TMemo::SetSelText> SelText{this};
 
@@ -87,6 +91,7 @@ private:
     std::unique_ptr<TMemoLines> lines_;
     TScrollStyle scroll_bars_ = ssNone;
     bool word_wrap_ = true;
+    TBorderStyle border_style_ = bsSingle;
 };
 
 }  // namespace vcl
