@@ -9,6 +9,7 @@
 #include "kinemo/programs/Unit5.h"
 #include "kinemo/render/scene_bitmaps.h"
 #include "kinemo/ui/Unit1.h"
+#include "kinemo/ui/Unit19.h"
 #include "kinemo/ui/Unit20.h"
 #include "kinemo/ui/Unit22.h"
 #include "kinemo/ui/Unit25.h"
@@ -19,12 +20,15 @@
 #include "kinemo/ui/Unit35.h"
 #include "kinemo/ui/Unit4.h"
 #include "kinemo/ui/Unit6.h"
+#include "kinemo/world/line_tb.h"
 #include "platform/vcl/application.h"
 
 namespace {
 
 // The dialogs work on the main window's world and tables.
 void wire_forms() {
+    Form19->world = Form1;
+    Form1->retrack_line = [](int k) { line_TB(Form1->list_TB, k); };
     Form25->world = Form1;
     Form25->main_stop = [] { Form1->SpeedButton2Click(Form1); };
     Form25->enable_main_run = [] { Form1->SpeedButton1->Enabled = true; };
@@ -68,6 +72,7 @@ int main(int argc, char** argv) {
         vcl::Application->Title = "";
         create_scene_bitmaps();
         vcl::Application->CreateForm(Form1);
+        vcl::Application->CreateForm(Form19);
         vcl::Application->CreateForm(Form25);
         vcl::Application->CreateForm(Form26);
         vcl::Application->CreateForm(Form27);
