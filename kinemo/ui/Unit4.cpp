@@ -1,5 +1,7 @@
 #include "kinemo/ui/Unit4.h"
 
+#include <cmath>
+
 #include "kinemo/world/number_text.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
@@ -58,6 +60,21 @@ TPanel* make_area(TForm* form) {
     return p;
 }
 
+TTabSheet* make_sheet(TPageControl* pages, TComponent* owner, const char* caption) {
+    auto* s = new TTabSheet(owner);
+    s->PageControl = pages;
+    s->Caption = caption;
+    return s;
+}
+
+TButton* make_button(TWinControl* parent, TComponent* owner, int left, const char* caption) {
+    auto* b = new TButton(owner);
+    b->Parent = parent;
+    b->SetBounds(left, 172, 90, 25);
+    b->Caption = caption;
+    return b;
+}
+
 TBitBtn* make_bitbtn(TForm* form, int left, const char* caption) {
     auto* b = new TBitBtn(form);
     b->Parent = form;
@@ -80,7 +97,11 @@ TForm4::TForm4(TComponent* Owner) : TForm(Owner) {
     Font->Charset = 134;  // GB2312
 
     for (int n = 1; n <= 15; ++n) Edit[n] = make_edit(this, this, 90 + (n % 2) * 170, 8 + n * 20);
-    PageControl1 = make_area(this);
+    PageControl1 = new TPageControl(this);
+    PageControl1->Parent = this;
+    PageControl1->SetBounds(440, 8, 216, 300);
+    TabSheet1 = make_sheet(PageControl1, this, "使用小球");
+    TabSheet2 = make_sheet(PageControl1, this, "使用贴图");
     Panel2 = make_area(this);
     Panel3 = make_area(this);
     Panel4 = make_area(this);
@@ -106,27 +127,36 @@ TForm4::TForm4(TComponent* Owner) : TForm(Owner) {
     CheckBox2 = make_check(this, this, 200, 270, "进行闪照处理");
     CheckBox3 = make_check(Panel2, this, 8, 130, "固定在对象上");
     CheckBox5 = make_check(Panel1, this, 200, 8, "闪照点显示时间");
-    CheckBox11 = make_check(PageControl1, this, 8, 260, "背景透明");
+    CheckBox11 = make_check(TabSheet2, this, 8, 204, "背景透明");
     Label59 = new TLabel(this);
     Label59->Parent = this;
     Label59->SetBounds(90, 120, 200, 17);
     Label59->Caption = "（相对斜面的速度 Vx）";
     Label59->Visible = false;
     Image1 = new TImage(this);
-    Image1->Parent = PageControl1;
+    Image1->Parent = TabSheet1;
     Image1->SetBounds(8, 8, 117, 90);
-    ScrollBar1 = make_colour_bar(PageControl1, this, 110, 100);
-    ScrollBar2 = make_colour_bar(PageControl1, this, 134, 255);
-    ScrollBar3 = make_colour_bar(PageControl1, this, 158, 100);
+    ScrollBar1 = make_colour_bar(TabSheet1, this, 110, 100);
+    ScrollBar2 = make_colour_bar(TabSheet1, this, 134, 255);
+    ScrollBar3 = make_colour_bar(TabSheet1, this, 158, 100);
+    Image2 = new TImage(this);
+    Image2->Parent = TabSheet2;
+    Image2->SetBounds(8, 8, 160, 160);
+    Image2->Center = true;
+    Button1 = make_button(TabSheet2, this, 8, "加载贴图");
+    Button2 = make_button(TabSheet2, this, 104, "清除贴图");
     Shape1 = new TShape(this);
-    Shape1->Parent = PageControl1;
-    Shape1->SetBounds(100, 260, 40, 17);
+    Shape1->Parent = TabSheet2;
+    Shape1->SetBounds(100, 228, 40, 17);
     BitBtn1 = make_bitbtn(this, 392, "删除");
     BitBtn1->Visible = false;
     BitBtn2 = make_bitbtn(this, 480, "确定");
     BitBtn3 = make_bitbtn(this, 568, "取消");
     BitBtn3->ModalResult = mrCancel;
     ColorDialog1 = new TColorDialog(this);
+    OpenPictureDialog1 = new TOpenPictureDialog(this);
+    OpenPictureDialog1->Filter = "Bitmaps (*.bmp)|*.bmp";
+    OpenPictureDialog1->InitialDir = ".";
 
     OnActivate = [this](TObject* Sender) { FormActivate(Sender); };
     BitBtn1->OnClick = [this](TObject* Sender) { BitBtn1Click(Sender); };
@@ -139,6 +169,15 @@ TForm4::TForm4(TComponent* Owner) : TForm(Owner) {
     RadioButton2->OnClick = [this](TObject* Sender) { RadioButton2Click(Sender); };
     RadioButton3->OnClick = [this](TObject* Sender) { RadioButton3Click(Sender); };
     RadioButton4->OnClick = [this](TObject* Sender) { RadioButton4Click(Sender); };
+    Button1->OnClick = [this](TObject* Sender) { Button1Click(Sender); };
+    Button2->OnClick = [this](TObject* Sender) { Button2Click(Sender); };
+    Shape1->OnMouseUp = [this](TObject* Sender, TMouseButton B, TShiftState S, int X, int Y) {
+        Shape1MouseUp(Sender, B, S, X, Y);
+    };
+    Image2->OnMouseUp = [this](TObject* Sender, TMouseButton B, TShiftState S, int X, int Y) {
+        Image2MouseUp(Sender, B, S, X, Y);
+    };
+    AfterConstruction();
 }
 
 void TForm4::set_scene(SceneCore* scene) {
@@ -165,6 +204,7 @@ void TForm4::fields_to_controls(bool radios) {
     Caption = l.caption;
     for (int n = 1; n <= 26; ++n) Edit[n]->Text = f.edit[n];
     PageControl1->Visible = l.area == ObjectEditorLayout::kBallPages;
+    PageControl1->ActivePage = f.picture_page ? TabSheet2 : TabSheet1;
     Panel2->Visible = l.area == ObjectEditorLayout::kBlockPanel;
     Panel3->Visible = l.area == ObjectEditorLayout::kPlatePanel;
     Panel4->Visible = l.area == ObjectEditorLayout::kInclinePanel;
@@ -212,12 +252,22 @@ void TForm4::controls_to_fields() {
     f.green = ScrollBar2->Position;
     f.blue = ScrollBar3->Position;
     f.shape1_color = Shape1->Brush->Color;
+    f.picture_page = PageControl1->GetActivePage() == TabSheet2;
 }
 
 void TForm4::FormActivate(TObject*) {
     if (!model_) return;
     model_->activate();
     fields_to_controls();
+    if (model_->fields.picture_page) {
+        Image2->Picture->Bitmap->Assign(&model_->pic_bmp);
+    } else {
+        TCanvas* c = Image2->Canvas;
+        c->Pen->Color = clSilver;
+        c->Brush->Color = clSilver;
+        c->Brush->Style = bsSolid;
+        c->Rectangle(0, 0, 166, 166);
+    }
 }
 
 void TForm4::BitBtn2Click(TObject*) {
@@ -269,4 +319,61 @@ void TForm4::CheckBox2Click(TObject*) {
     const bool on = CheckBox2->Checked;
     Edit[15]->Enabled = on;
     CheckBox5->Enabled = on;
+}
+
+void TForm4::draw_bit_image() {
+    TCanvas* c = Image2->Canvas;
+    c->Pen->Color = clSilver;
+    c->Pen->Style = psSolid;
+    c->Brush->Color = clSilver;
+    c->Brush->Style = bsSolid;
+    c->Rectangle(0, 0, 166, 166);
+    Image2->Picture->Bitmap->SetSize(160, 160);
+    c = Image2->Canvas;
+    const S_OBJ& o = model_->edit_obj;
+    if (o.pic_file.empty()) {
+        Image2->Invalidate();
+        return;
+    }
+    TBitmap& pic = model_->pic_bmp;
+    c->Draw(80 - pic.Width / 2, 80 - pic.Height / 2, &pic);
+    // The object's outline around its centre within the picture; XOR keeps it visible on any
+    // picture.
+    const double cx = 80 - (model_->pic_w / 2 + o.img_left);
+    const double cy = 80 - (model_->pic_h / 2 + o.img_top);
+    const double r = o.radius / model_->scene.m_per_px;
+    c->Pen->Color = clWhite;
+    c->Pen->Mode = pmXor;
+    c->Brush->Style = bsClear;
+    c->Ellipse(static_cast<int>(cx - r), static_cast<int>(cy - r), static_cast<int>(cx + r),
+               static_cast<int>(cy + r));
+    c->Pen->Mode = pmCopy;
+    Image2->Invalidate();
+}
+
+void TForm4::Button1Click(TObject*) {
+    if (!model_ || !OpenPictureDialog1->Execute()) return;
+    TBitmap picture;
+    // An unreadable file throws here, before anything changed.
+    picture.LoadFromFile(OpenPictureDialog1->FileName);
+    // The model takes the transparency and background colour from the boxes.
+    controls_to_fields();
+    model_->picture_loaded(OpenPictureDialog1->FileName, picture);
+    draw_bit_image();
+}
+
+void TForm4::Button2Click(TObject*) {
+    if (!model_) return;
+    model_->picture_cleared();
+    draw_bit_image();
+}
+
+void TForm4::Shape1MouseUp(TObject*, TMouseButton, TShiftState, int, int) {
+    if (ColorDialog1->Execute()) Shape1->Brush->Color = ColorDialog1->Color;
+}
+
+void TForm4::Image2MouseUp(TObject*, TMouseButton, TShiftState, int X, int Y) {
+    if (!model_) return;
+    model_->picture_clicked(X, Y);
+    draw_bit_image();
 }

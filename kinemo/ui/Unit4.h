@@ -12,8 +12,10 @@
 #include "platform/vcl/colordialog.h"
 #include "platform/vcl/edits.h"
 #include "platform/vcl/extctrls.h"
+#include "platform/vcl/extdlgs.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/groupbox.h"
+#include "platform/vcl/pagectrl.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/scrollbar.h"
 #include "platform/vcl/shape.h"
@@ -52,14 +54,20 @@ public:
     vcl::TPanel* Panel2;
     vcl::TPanel* Panel3;
     vcl::TPanel* Panel4;
-    vcl::TPanel* PageControl1;  // stands in for the page control
+    vcl::TPageControl* PageControl1;
+    vcl::TTabSheet* TabSheet1;  // "使用小球"
+    vcl::TTabSheet* TabSheet2;  // "使用贴图"
     vcl::TLabel* Label59;
     vcl::TImage* Image1;
+    vcl::TImage* Image2;  // picture preview, 160 x 160
+    vcl::TButton* Button1;
+    vcl::TButton* Button2;
     vcl::TShape* Shape1;
     vcl::TBitBtn* BitBtn1;
     vcl::TBitBtn* BitBtn2;
     vcl::TBitBtn* BitBtn3;
     vcl::TColorDialog* ColorDialog1;
+    vcl::TOpenPictureDialog* OpenPictureDialog1;
 
     void FormActivate(vcl::TObject* Sender);
     void BitBtn2Click(vcl::TObject* Sender);
@@ -71,6 +79,12 @@ public:
     void RadioButton2Click(vcl::TObject* Sender);
     void RadioButton3Click(vcl::TObject* Sender);
     void RadioButton4Click(vcl::TObject* Sender);
+    void Button1Click(vcl::TObject* Sender);
+    void Button2Click(vcl::TObject* Sender);
+    void Shape1MouseUp(vcl::TObject* Sender, vcl::TMouseButton Button, vcl::TShiftState Shift,
+                       int X, int Y);
+    void Image2MouseUp(vcl::TObject* Sender, vcl::TMouseButton Button, vcl::TShiftState Shift,
+                       int X, int Y);
 
 private:
     void show_report(const EditorReport& r);
@@ -79,6 +93,8 @@ private:
     void fields_to_controls(bool radios = true);
     void controls_to_fields();
     void switch_boxes(bool (ObjectEditorModel::*convert)());
+    // Draw_bit_image: the picture centred in Image2 with the object's outline over it.
+    void draw_bit_image();
 
     std::unique_ptr<ObjectEditorModel> model_;
     bool filling_ = false;

@@ -1,13 +1,21 @@
 // The object editor's window: its radio pairs are independent groups, and switching a pair
-// converts the velocity or force boxes through the model, or leaves them when it refuses.
+// converts the velocity or force boxes through the model, or leaves them when it refuses; its
+// page control follows the picture mode, and the picture page loads, previews and clears a
+// picture that OK keeps only while that page is active.
 
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileDialog>
+#include <QTemporaryDir>
 
 #include "kinemo/render/object_editor_model.h"
 #include "kinemo/render/scene_bitmaps.h"
 #include "kinemo/ui/Unit4.h"
 #include "kinemo/world/number_text.h"
+#include "platform/text/qtext.h"
 #include "tests/kinemo/dialogs/dialog_fixture.h"
+#include "tests/platform/vcl/input.h"
 
 using namespace vcl;
 
@@ -144,4 +152,151 @@ TEST_F(ObjectEditorView, TheColourBarsShowTheBallsColourAndRedrawThePreview) {
         EXPECT_EQ(f.model()->fields.*c.field, c.bar->Position);
         EXPECT_NE(f.Image1->Picture->Bitmap->Canvas->Pixels[58][45], before);
     }
+}
+
+namespace {
+
+// Picks path in the next file dialog, noting its filters and folder, or cancels it.
+void answer_picture(ModalDriver& driver, const QString& path, bool accept, QStringList* filters,
+                    QString* folder) {
+    driver.answer_next([=](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        if (d == nullptr) return ModalDriver::force_close(w);
+        *filters = d->nameFilters();
+        *folder = d->directory().absolutePath();
+        d->selectFile(path);
+        if (accept)
+            static_cast<QDialog*>(d)->accept();
+        else
+            d->reject();
+    });
+}
+
+TColor preview_at(const TForm4& f, int x, int y) {
+    return f.Image2->Picture->Bitmap->Canvas->Pixels[x][y];
+}
+
+}  // namespace
+
+TEST_F(ObjectEditorView, ThePageControlShowsThePageOfThePictureMode) {
+    TForm4& f = *form;
+    EXPECT_EQ(f.PageControl1->PageCount, 2);
+    EXPECT_EQ(f.TabSheet1->GetCaption(), "使用小球");
+    EXPECT_EQ(f.TabSheet2->GetCaption(), "使用贴图");
+    EXPECT_EQ(f.PageControl1->ActivePage, f.TabSheet1);
+    EXPECT_TRUE(f.Image1->Showing());
+    EXPECT_TRUE(f.ScrollBar1->Showing());
+    EXPECT_FALSE(f.Image2->Showing());
+    EXPECT_FALSE(f.Button1->Showing());
+
+    S_OBJ& o = scene->s_obj[0];
+    o.pic_mode = 1;
+    o.pic_file = "x.bmp";
+    o.pic_bg_color = clRed;
+    obj_bitmap[0]->SetSize(20, 10);
+    form->FormActivate(form.get());
+    EXPECT_EQ(f.PageControl1->ActivePage, f.TabSheet2);
+    EXPECT_TRUE(f.Image2->Showing());
+    EXPECT_FALSE(f.Image1->Showing());
+    EXPECT_EQ(f.Image2->Picture->Bitmap->Width, 20);
+    EXPECT_EQ(f.Shape1->Brush->Color, clRed);
+}
+
+TEST_F(ObjectEditorView, ALoadedPictureIsPreviewedAndClearingLeavesThePreviewSilver) {
+    TForm4& f = *form;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("贴图.bmp"));
+    TBitmap picture;
+    picture.SetSize(41, 30);
+    picture.Canvas->Brush->Color = clBlue;
+    picture.Canvas->FillRect(TRect(0, 0, 41, 30));
+    picture.SaveToFile(text::from_qstring(path));
+
+    ModalDriver driver;
+    QStringList filters;
+    QString folder;
+    answer_picture(driver, path, false, &filters, &folder);
+    f.Button1->Click();
+    EXPECT_TRUE(f.model()->edit_obj.pic_file.empty());
+
+    f.CheckBox11->Checked = true;
+    answer_picture(driver, path, true, &filters, &folder);
+    f.Button1->Click();
+    ASSERT_EQ(filters.size(), 1);
+    EXPECT_EQ(filters.front(), QStringLiteral("Bitmaps (*.bmp) (*.bmp)"));
+    EXPECT_EQ(folder, QDir::current().absolutePath());
+    const S_OBJ& e = f.model()->edit_obj;
+    EXPECT_EQ(e.pic_file, text::from_qstring(path));
+    EXPECT_EQ(e.pic_mode, 1);
+    EXPECT_EQ(e.img_left, -20);
+    EXPECT_EQ(e.img_right, 20);
+    EXPECT_EQ(e.pic_transparent, 1);
+    EXPECT_EQ(f.model()->pic_w, 41);
+    EXPECT_EQ(f.Image2->Picture->Bitmap->Width, 160);
+    EXPECT_EQ(f.Image2->Picture->Bitmap->Height, 160);
+    EXPECT_EQ(preview_at(f, 80, 80), clBlue);
+    EXPECT_EQ(preview_at(f, 5, 5), clSilver);
+    // The outline of radius 10 pixels around the centre is drawn over the picture.
+    EXPECT_NE(preview_at(f, 70, 80), clBlue);
+    EXPECT_NE(preview_at(f, 80, 70), clBlue);
+    EXPECT_EQ(preview_at(f, 75, 80), clBlue);
+
+    f.Button2->Click();
+    EXPECT_TRUE(e.pic_file.empty());
+    EXPECT_EQ(preview_at(f, 80, 80), clSilver);
+}
+
+TEST_F(ObjectEditorView, OkKeepsThePictureOnlyWhileThePicturePageIsActive) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("p.bmp"));
+    TBitmap picture;
+    picture.SetSize(16, 16);
+    picture.SaveToFile(text::from_qstring(path));
+    const S_OBJ& r = scene->s_obj[0];
+    for (const bool picture_page : {true, false}) {
+        form->FormActivate(form.get());
+        form->PageControl1->ActivePage = picture_page ? form->TabSheet2 : form->TabSheet1;
+        ModalDriver driver;
+        QStringList filters;
+        QString folder;
+        answer_picture(driver, path, true, &filters, &folder);
+        form->Button1->Click();
+        form->BitBtn2Click(form.get());
+        EXPECT_EQ(r.pic_mode, picture_page ? 1 : 0) << picture_page;
+        EXPECT_EQ(r.pic_file, picture_page ? text::from_qstring(path) : "") << picture_page;
+    }
+}
+
+TEST_F(ObjectEditorView, AClickOnThePreviewCentresTheObjectAndTheShapePicksTheBackground) {
+    TForm4& f = *form;
+    form->PageControl1->ActivePage = f.TabSheet2;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("odd.bmp"));
+    TBitmap picture;
+    picture.SetSize(41, 31);
+    picture.SaveToFile(text::from_qstring(path));
+    ModalDriver driver;
+    QStringList filters;
+    QString folder;
+    answer_picture(driver, path, true, &filters, &folder);
+    f.Button1->Click();
+    const S_OBJ& e = f.model()->edit_obj;
+    EXPECT_EQ(e.img_right - e.img_left, 40);
+    vcl_test::click(f.Image2->widget(), QPoint(80, 80));
+    EXPECT_EQ(e.img_left, -20);
+    EXPECT_EQ(e.img_right - e.img_left, 41);
+    EXPECT_EQ(e.img_bottom - e.img_top, 31);
+    vcl_test::click(f.Image2->widget(), QPoint(70, 90));
+    EXPECT_EQ(e.img_left, -10);
+    EXPECT_EQ(e.img_top, -25);
+
+    answer_colour(driver, QColor(0, 0, 255), true);
+    vcl_test::click(f.Shape1->widget(), QPoint(3, 3));
+    EXPECT_EQ(f.Shape1->Brush->Color, clBlue);
+    answer_colour(driver, QColor(255, 0, 0), false);
+    vcl_test::click(f.Shape1->widget(), QPoint(3, 3));
+    EXPECT_EQ(f.Shape1->Brush->Color, clBlue);
 }
