@@ -5,25 +5,10 @@
 
 #include "platform/text/qtext.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/file_filters.h"
 #include "platform/vcl/forms.h"
 
 namespace vcl {
-
-namespace {
-
-// "desc|*.a;*.b|desc2|*.c" becomes Qt's "desc (*.a *.b)" entries.
-QStringList name_filters(const std::string& filter) {
-    QStringList parts = text::to_qstring(filter).split(QLatin1Char('|'));
-    QStringList out;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
-        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        out << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
-    }
-    return out;
-}
-
-}  // namespace
 
 bool TSaveDialog::Execute() {
     // A common dialog is no form: the active form stays active.
@@ -36,7 +21,7 @@ bool TSaveDialog::Execute() {
     dialog.setOption(QFileDialog::DontConfirmOverwrite, (Options & ofOverwritePrompt) == 0);
     if (!Title.empty()) dialog.setWindowTitle(text::to_qstring(Title));
     if (!DefaultExt.empty()) dialog.setDefaultSuffix(text::to_qstring(DefaultExt));
-    const QStringList filters = name_filters(Filter);
+    const QStringList filters = detail::name_filters(Filter);
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
     if (!InitialDir.empty()) dialog.setDirectory(text::to_qstring(InitialDir));
     if (!FileName.empty()) dialog.selectFile(text::to_qstring(FileName));
