@@ -50,6 +50,9 @@ void wire_forms() {
     Form27->program_editor = GcForm;
     Form30->world = Form1;
     Form4->set_scene(Form1);
+    Form4->display_options = Form4_dt;
+    Form4->flash_options = Form4_sz;
+    Form4->bindings = Form4_bl;
     Form6->world = Form1;
     Form6->vector_settings = Form6_sl_set;
     BlForm->world = Form1;

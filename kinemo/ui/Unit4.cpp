@@ -1,7 +1,11 @@
 #include "kinemo/ui/Unit4.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
+#include "kinemo/ui/Unit20.h"
+#include "kinemo/ui/Unit22.h"
 #include "kinemo/world/number_text.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
@@ -153,6 +157,12 @@ TForm4::TForm4(TComponent* Owner) : TForm(Owner) {
     BitBtn2 = make_bitbtn(this, 480, "确定");
     BitBtn3 = make_bitbtn(this, 568, "取消");
     BitBtn3->ModalResult = mrCancel;
+    Button3 = make_button(this, this, 8, "动态显示高级设置");
+    Button3->SetBounds(8, 342, 140, 25);
+    Button4 = make_button(this, this, 156, "为参数定义变量");
+    Button4->SetBounds(156, 342, 140, 25);
+    Button5 = make_button(Panel1, this, 300, "闪照高级设置");
+    Button5->SetBounds(310, 6, 104, 25);
     ColorDialog1 = new TColorDialog(this);
     OpenPictureDialog1 = new TOpenPictureDialog(this);
     OpenPictureDialog1->Filter = "Bitmaps (*.bmp)|*.bmp";
@@ -171,6 +181,9 @@ TForm4::TForm4(TComponent* Owner) : TForm(Owner) {
     RadioButton4->OnClick = [this](TObject* Sender) { RadioButton4Click(Sender); };
     Button1->OnClick = [this](TObject* Sender) { Button1Click(Sender); };
     Button2->OnClick = [this](TObject* Sender) { Button2Click(Sender); };
+    Button3->OnClick = [this](TObject* Sender) { Button3Click(Sender); };
+    Button4->OnClick = [this](TObject* Sender) { Button4Click(Sender); };
+    Button5->OnClick = [this](TObject* Sender) { Button5Click(Sender); };
     Shape1->OnMouseUp = [this](TObject* Sender, TMouseButton B, TShiftState S, int X, int Y) {
         Shape1MouseUp(Sender, B, S, X, Y);
     };
@@ -319,6 +332,41 @@ void TForm4::CheckBox2Click(TObject*) {
     const bool on = CheckBox2->Checked;
     Edit[15]->Enabled = on;
     CheckBox5->Enabled = on;
+    Button5->Enabled = on;
+}
+
+// The option dialogs keep only their check boxes; this dialog's OK stores them.
+void TForm4::Button3Click(TObject*) {
+    if (display_options == nullptr || !model_) return;
+    S_OBJ options;
+    std::copy(std::begin(model_->fields.show_opt), std::end(model_->fields.show_opt),
+              options.show_opt);
+    display_options->Panel1->Visible = model_->layout.force_panels;
+    display_options->Panel2->Visible = model_->layout.force_panels;
+    display_options->load(options);
+    display_options->ShowModal();
+    display_options->store(options);
+    std::copy(std::begin(options.show_opt), std::end(options.show_opt),
+              model_->fields.show_opt);
+}
+
+void TForm4::Button5Click(TObject*) {
+    if (flash_options == nullptr || !model_) return;
+    S_OBJ options;
+    std::copy(std::begin(model_->fields.flash_opt), std::end(model_->fields.flash_opt),
+              options.flash_opt);
+    flash_options->Panel1->Visible = model_->layout.force_panels;
+    flash_options->Panel2->Visible = model_->layout.force_panels;
+    flash_options->load(options);
+    flash_options->ShowModal();
+    flash_options->store(options);
+    std::copy(std::begin(options.flash_opt), std::end(options.flash_opt),
+              model_->fields.flash_opt);
+}
+
+// The binding dialog writes the object's bindings itself.
+void TForm4::Button4Click(TObject*) {
+    if (bindings != nullptr) bindings->ShowModal();
 }
 
 void TForm4::draw_bit_image() {

@@ -21,6 +21,9 @@
 #include "platform/vcl/shape.h"
 #include "platform/vcl/stdctrls.h"
 
+class TForm4_dt;
+class TForm4_sz;
+
 class TForm4 : public vcl::TForm {
 public:
     explicit TForm4(vcl::TComponent* Owner);
@@ -68,6 +71,14 @@ public:
     vcl::TBitBtn* BitBtn3;
     vcl::TColorDialog* ColorDialog1;
     vcl::TOpenPictureDialog* OpenPictureDialog1;
+    vcl::TButton* Button3;  // 动态显示高级设置
+    vcl::TButton* Button4;  // 为参数定义变量
+    vcl::TButton* Button5;  // 闪照高级设置
+
+    // The dialogs the three buttons open; the creator sets them.
+    TForm4_dt* display_options = nullptr;
+    TForm4_sz* flash_options = nullptr;
+    vcl::TForm* bindings = nullptr;
 
     void FormActivate(vcl::TObject* Sender);
     void BitBtn2Click(vcl::TObject* Sender);
@@ -81,6 +92,9 @@ public:
     void RadioButton4Click(vcl::TObject* Sender);
     void Button1Click(vcl::TObject* Sender);
     void Button2Click(vcl::TObject* Sender);
+    void Button3Click(vcl::TObject* Sender);
+    void Button4Click(vcl::TObject* Sender);
+    void Button5Click(vcl::TObject* Sender);
     void Shape1MouseUp(vcl::TObject* Sender, vcl::TMouseButton Button, vcl::TShiftState Shift,
                        int X, int Y);
     void Image2MouseUp(vcl::TObject* Sender, vcl::TMouseButton Button, vcl::TShiftState Shift,

@@ -11,6 +11,7 @@
 
 #include "kinemo/render/object_editor_model.h"
 #include "kinemo/render/scene_bitmaps.h"
+#include "kinemo/ui/Unit20.h"
 #include "kinemo/ui/Unit4.h"
 #include "kinemo/world/number_text.h"
 #include "platform/text/qtext.h"
@@ -300,3 +301,36 @@ TEST_F(ObjectEditorView, AClickOnThePreviewCentresTheObjectAndTheShapePicksTheBa
     vcl_test::click(f.Shape1->widget(), QPoint(3, 3));
     EXPECT_EQ(f.Shape1->Brush->Color, clBlue);
 }
+
+namespace {
+
+// The option buttons open their dialogs on the editor's own copy of the options, which the
+// editor's OK stores; the flash-photo button follows the flash switch.
+TEST_F(ObjectEditorView, OptionButtonsEditTheWorkingCopyOfTheOptions) {
+    TForm4_dt display(nullptr);
+    form->display_options = &display;
+    scene->s_obj[0].show_opt[kShowV] = 1;
+    form->FormActivate(form.get());
+    ModalDriver driver;
+    driver.answer_next([&](QWidget* w) {
+        EXPECT_TRUE(display.CheckBox1->Checked);  // show_v
+        display.CheckBox1->Checked = false;
+        display.CheckBox2->Checked = true;  // show_vx
+        ModalDriver::force_close(w);
+    });
+    form->Button3Click(form.get());
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(form->model()->fields.show_opt[kShowV], 0);
+    EXPECT_EQ(form->model()->fields.show_opt[kShowVx], 1);
+    // Nothing reaches the object before OK.
+    EXPECT_EQ(scene->s_obj[0].show_opt[kShowV], 1);
+
+    form->CheckBox2->Checked = false;
+    form->CheckBox2Click(form.get());
+    EXPECT_FALSE(form->Button5->Enabled);
+    form->CheckBox2->Checked = true;
+    form->CheckBox2Click(form.get());
+    EXPECT_TRUE(form->Button5->Enabled);
+}
+
+}  // namespace
