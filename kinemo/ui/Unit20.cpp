@@ -1,5 +1,7 @@
 #include "kinemo/ui/Unit20.h"
 
+#include "kinemo/ui/dialog_controls.h"
+
 using namespace vcl;
 
 TForm4_dt* Form4_dt = nullptr;
@@ -15,15 +17,6 @@ const TForm4_dt::Switch TForm4_dt::kSwitches[13] = {
 };
 
 namespace {
-
-TLabel* make_label(TWinControl* parent, TComponent* owner, int left, int top, const char* caption) {
-    auto* l = new TLabel(owner);
-    l->Parent = parent;
-    l->Left = left;
-    l->Top = top;
-    l->Caption = caption;
-    return l;
-}
 
 TCheckBox* make_check(TWinControl* parent, TComponent* owner, int left, int top,
                       const char* caption) {

@@ -1,5 +1,7 @@
 #include "kinemo/ui/Unit22.h"
 
+#include "kinemo/ui/dialog_controls.h"
+
 using namespace vcl;
 
 TForm4_sz* Form4_sz = nullptr;
@@ -20,15 +22,6 @@ const TForm4_sz::Switch TForm4_sz::kSwitches[23] = {
 };
 
 namespace {
-
-TLabel* make_label(TWinControl* parent, TComponent* owner, int left, int top, const char* caption) {
-    auto* l = new TLabel(owner);
-    l->Parent = parent;
-    l->Left = left;
-    l->Top = top;
-    l->Caption = caption;
-    return l;
-}
 
 // Arrow boxes have navy captions, value boxes the window-text colour.
 TCheckBox* make_check(TWinControl* parent, TComponent* owner, int left, int top,

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "kinemo/ui/dialog_controls.h"
 #include "kinemo/world/number_text.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
@@ -11,15 +12,6 @@ using namespace vcl;
 TForm6_sl_set* Form6_sl_set = nullptr;
 
 namespace {
-
-TLabel* make_label(TWinControl* parent, TComponent* owner, int left, int top, const char* caption) {
-    auto* l = new TLabel(owner);
-    l->Parent = parent;
-    l->Left = left;
-    l->Top = top;
-    l->Caption = caption;
-    return l;
-}
 
 TShape* make_shape(TWinControl* parent, TComponent* owner, int left, int top, int width,
                    int height) {

@@ -1,6 +1,7 @@
 #include "kinemo/ui/Unit6.h"
 
 #include "kinemo/ui/Unit35.h"
+#include "kinemo/ui/dialog_controls.h"
 #include "kinemo/world/number_text.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
@@ -27,15 +28,6 @@ constexpr const char* kHelpPulses =
 constexpr const char* kHelpPause =
     "如果把它设置成一个非零的值，软件将每隔等于此值的时间暂停一次，以便于分析和研究实验现象和数"
     "据。";
-
-TLabel* make_label(TWinControl* parent, TComponent* owner, int left, int top, const char* caption) {
-    auto* l = new TLabel(owner);
-    l->Parent = parent;
-    l->Left = left;
-    l->Top = top;
-    l->Caption = caption;
-    return l;
-}
 
 TEdit* make_edit(TWinControl* parent, TComponent* owner, int left, int top, int width) {
     auto* e = new TEdit(owner);
