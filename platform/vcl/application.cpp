@@ -221,16 +221,6 @@ void TScreen::activate_most_recent() {
     }
 }
 
-TScreen::ModalScope::ModalScope() : saved_(Screen->active_) { Screen->activate_form(nullptr); }
-
-TScreen::ModalScope::~ModalScope() {
-    if (Screen->active_ != nullptr) return;
-    const bool saved_alive =
-        std::find(Screen->forms_.begin(), Screen->forms_.end(), saved_) != Screen->forms_.end();
-    if (saved_alive && saved_ != nullptr && saved_->GetVisible())
-        Screen->activate_form(saved_);
-    else
-        Screen->activate_most_recent();
-}
+TScreen::ModalScope::ModalScope() : owner_(Screen->active_) {}
 
 }  // namespace vcl

@@ -76,7 +76,8 @@ private:
 
 // Which form is active. Activation is kept here rather than taken from the window system, so
 // OnActivate/OnDeactivate fire the same way everywhere: when a form is shown, when a form
-// or message box that took over closes, and when the desktop really switches windows.
+// that took over closes, and when the desktop really switches windows (message boxes do not
+// take the activation).
 class TScreen : public TComponent {
 public:
     TScreen();
@@ -106,19 +107,19 @@ public:
     // The visible form active most recently becomes active (none: nothing happens).
     void activate_most_recent();
 
-    // While it lives, a box that is not a form is active; then the form that was active
-    // before becomes active again.
+    // A message box over the active form. The box is not a form: the form stays the active
+    // one, so no OnDeactivate/OnActivate fires around it and a dialog that refills itself on
+    // activation keeps what the user typed before the box.
     class ModalScope {
     public:
         ModalScope();
-        ~ModalScope();
         ModalScope(const ModalScope&) = delete;
         ModalScope& operator=(const ModalScope&) = delete;
         // The form that was active, to own the box.
-        TForm* owner() const { return saved_; }
+        TForm* owner() const { return owner_; }
 
     private:
-        TForm* saved_;
+        TForm* owner_;
     };
 
 private:

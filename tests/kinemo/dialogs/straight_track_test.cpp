@@ -166,12 +166,10 @@ TEST_F(StraightTrack, SwitchingRefusesTheFirstInvalidNumberInItsReadingOrder) {
             ASSERT_EQ(boxes.size(), 1u);
             EXPECT_EQ(boxes[0], (Box{"提示", "请输入一个实数。", false}));
             EXPECT_EQ(f.x2, x2) << order[first]->Name;
-            // Closing the box activates the form again, which refills it in the mode now
-            // checked; a field that mode hides cannot keep the focus.
-            EXPECT_TRUE(polar_target ? shows_polar() : shows_rectangular());
-            if (order[first]->Visible) {
-                EXPECT_TRUE(has_focus_in_window(order[first])) << order[first]->Name;
-            }
+            // The boxes stay as they were, with the focus on the bad one.
+            EXPECT_TRUE(polar_target ? shows_rectangular() : shows_polar());
+            EXPECT_EQ(order[first]->Text.get(), "1,5");
+            EXPECT_TRUE(has_focus_in_window(order[first])) << order[first]->Name;
         }
     }
 }

@@ -139,7 +139,7 @@ TEST(MessageDlg, ReturnsTheModalResultOfThePressedButton) {
     }
 }
 
-TEST(MessageBox, OwnedByTheActiveFormWhichIsActiveAgainAfterwards) {
+TEST(MessageBox, OwnedByTheActiveFormWhichStaysActive) {
     TForm form(nullptr);
     form.Show();
     int activations = 0;
@@ -154,9 +154,9 @@ TEST(MessageBox, OwnedByTheActiveFormWhichIsActiveAgainAfterwards) {
     });
     Application->MessageBox("x", "y", MB_OK);
     EXPECT_EQ(parent, form.widget());
-    EXPECT_FALSE(active_while_open);
+    EXPECT_TRUE(active_while_open);
     EXPECT_TRUE(form.Active);
-    EXPECT_EQ(activations, 1);
+    EXPECT_EQ(activations, 0);
 }
 
 TEST(ModalDriverSelf, FailsInsteadOfHangingAndReportsUnusedAnswers) {

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <memory>
 #include <string>
+
+#include "platform/vcl/dialogs.h"
 #include <vector>
 
 #include "platform/text/qtext.h"
@@ -205,7 +207,7 @@ TEST(FormFrame, AMenuTakesItsHeightFromTheClientAreaAndReportsAResize) {
     EXPECT_EQ(form->ClientHeight, before);
 }
 
-TEST(FormEvents, CreateShowActivateInOrderAndActivateAgainAfterModalChildAndBox) {
+TEST(FormEvents, CreateShowActivateInOrderAndActivateAgainAfterModalChildNotAfterBox) {
     EventLog log;
     TForm main_form(nullptr);
     main_form.OnCreate = log.note("A.create");
@@ -240,8 +242,11 @@ TEST(FormEvents, CreateShowActivateInOrderAndActivateAgainAfterModalChildAndBox)
     log.items.clear();
     driver.press_next(QMessageBox::Ok);
     EXPECT_EQ(Application->MessageBox("继续", "提示", MB_OK), IDOK);
-    EXPECT_EQ(log.items, (std::vector<std::string>{"A.deactivate", "A.activate"}));
-    EXPECT_EQ(driver.answered(), 2);
+    driver.press_next(QMessageBox::Ok);
+    ShowMessage("继续");
+    EXPECT_TRUE(log.items.empty());
+    EXPECT_TRUE(main_form.Active);
+    EXPECT_EQ(driver.answered(), 3);
 }
 
 TEST(FormEvents, HidingTheActiveFormActivatesTheOneActiveBefore) {
