@@ -1,0 +1,94 @@
+// kinemo-shots EXPERIMENT OUTDIR: reads the experiment into the main window (unshown), then
+// shows every dialog in turn, as its command would, and saves OUTDIR/<form>.png. The object
+// editor is shown once per kind of object the experiment holds.
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QWidget>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "kinemo/programs/Bleform.h"
+#include "kinemo/programs/Cxeform.h"
+#include "kinemo/programs/Unit5.h"
+#include "kinemo/render/object_editor_model.h"
+#include "kinemo/ui/Unit1.h"
+#include "kinemo/ui/Unit19.h"
+#include "kinemo/ui/Unit20.h"
+#include "kinemo/ui/Unit22.h"
+#include "kinemo/ui/Unit25.h"
+#include "kinemo/ui/Unit26.h"
+#include "kinemo/ui/Unit27.h"
+#include "kinemo/ui/Unit29.h"
+#include "kinemo/ui/Unit30.h"
+#include "kinemo/ui/Unit35.h"
+#include "kinemo/ui/Unit4.h"
+#include "kinemo/ui/Unit6.h"
+#include "kinemo/ui/forms_setup.h"
+#include "platform/text/qtext.h"
+#include "platform/vcl/application.h"
+
+namespace {
+
+QString out_dir;
+
+void shoot(vcl::TForm* form, const std::string& name, const std::function<void()>& before = {}) {
+    if (before) before();
+    form->Show();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    const QImage shot = form->client_widget()->grab().toImage();
+    const QString path = out_dir + QStringLiteral("/") + text::to_qstring(name) +
+                         QStringLiteral(".png");
+    if (!shot.save(path)) std::fprintf(stderr, "kinemo-shots: cannot write %s\n", name.c_str());
+    std::printf("%s %dx%d\n", name.c_str(), shot.width(), shot.height());
+    form->Hide();
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: kinemo-shots EXPERIMENT OUTDIR\n");
+        return 2;
+    }
+    QApplication qt(argc, argv);
+    out_dir = QString::fromLocal8Bit(argv[2]);
+    QDir().mkpath(out_dir);
+    vcl::Application->Initialize();
+    vcl::Application->Title = "Kinemo";
+    create_kinemo_forms();
+    Form1->file_name = argv[1];
+    if (Form1->Read_file_320() != ExperimentStatus::kOk) {
+        std::fprintf(stderr, "kinemo-shots: cannot read %s\n", argv[1]);
+        return 1;
+    }
+    build_ball_images(*Form1, *Form4->model());
+
+    static const char* const kKinds[] = {"", "ball", "block", "plate", "incline"};
+    bool shown[5] = {};
+    for (int i = 0; i < 50 && Form1->s_obj[i].rest_mass != 0; ++i) {
+        const int kind = Form1->s_obj[i].kind;
+        if (kind < 1 || kind > 4 || shown[kind]) continue;
+        shown[kind] = true;
+        shoot(Form4, std::string("Form4-") + kKinds[kind], [i] { Form1->sel_index = i; });
+    }
+    Form1->sel_index = 0;
+    shoot(Form4_dt, "Form4_dt");
+    shoot(Form4_sz, "Form4_sz");
+    shoot(Form4_bl, "Form4_bl");
+    shoot(Form6, "Form6");
+    shoot(Form6_sl_set, "Form6_sl_set");
+    shoot(Form19, "Form19");
+    shoot(Form25, "Form25");
+    shoot(Form26, "Form26");
+    shoot(Form27, "Form27");
+    shoot(Form29, "Form29");
+    shoot(Form30, "Form30");
+    shoot(BlForm, "BlForm");
+    shoot(GcForm, "GcForm");
+    return 0;
+}
