@@ -1,6 +1,8 @@
-// kinemo-shots EXPERIMENT OUTDIR: reads the experiment into the main window (unshown), then
-// shows every dialog in turn, as its command would, and saves OUTDIR/<form>.png. The object
-// editor is shown once per kind of object the experiment holds.
+// kinemo-shots EXPERIMENT OUTDIR [--sel N] [--only NAME]: reads the experiment into the main
+// window (unshown), then shows every dialog in turn, as its command would, and saves
+// OUTDIR/<form>.png. The object editor is shown once per kind of object the experiment holds;
+// the other dialogs see sel_index N (default 0). --only keeps the pictures whose name starts
+// with NAME.
 
 #include <QApplication>
 #include <QDir>
@@ -8,6 +10,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -34,8 +37,10 @@
 namespace {
 
 QString out_dir;
+std::string only;
 
 void shoot(vcl::TForm* form, const std::string& name, const std::function<void()>& before = {}) {
+    if (name.compare(0, only.size(), only) != 0) return;
     if (before) before();
     form->Show();
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
@@ -51,8 +56,18 @@ void shoot(vcl::TForm* form, const std::string& name, const std::function<void()
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: kinemo-shots EXPERIMENT OUTDIR\n");
+    int sel = 0;
+    for (int i = 3; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--sel" && i + 1 < argc)
+            sel = std::atoi(argv[++i]);
+        else if (a == "--only" && i + 1 < argc)
+            only = argv[++i];
+        else
+            argc = 0;
+    }
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: kinemo-shots EXPERIMENT OUTDIR [--sel N] [--only NAME]\n");
         return 2;
     }
     QApplication qt(argc, argv);
@@ -76,7 +91,7 @@ int main(int argc, char** argv) {
         shown[kind] = true;
         shoot(Form4, std::string("Form4-") + kKinds[kind], [i] { Form1->sel_index = i; });
     }
-    Form1->sel_index = 0;
+    Form1->sel_index = sel;
     shoot(Form4_dt, "Form4_dt");
     shoot(Form4_sz, "Form4_sz");
     shoot(Form4_bl, "Form4_bl");
