@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "kinemo/ui/Unit20.h"
+#include "kinemo/ui/dialog_controls.h"
 #include "kinemo/ui/Unit22.h"
 #include "kinemo/world/number_text.h"
 #include "platform/vcl/application.h"
@@ -16,18 +17,18 @@ TForm4* Form4 = nullptr;
 
 namespace {
 
-TEdit* make_edit(TWinControl* parent, TComponent* owner, int left, int top) {
+TEdit* make_edit(TWinControl* parent, TComponent* owner, int left, int top, int width = 90) {
     auto* e = new TEdit(owner);
     e->Parent = parent;
-    e->SetBounds(left, top, 90, 22);
+    e->SetBounds(left, top, width, 22);
     return e;
 }
 
-TCheckBox* make_check(TWinControl* parent, TComponent* owner, int left, int top,
+TCheckBox* make_check(TWinControl* parent, TComponent* owner, int left, int top, int width,
                       const char* caption) {
     auto* c = new TCheckBox(owner);
     c->Parent = parent;
-    c->SetBounds(left, top, 150, 17);
+    c->SetBounds(left, top, width, 18);
     c->Caption = caption;
     return c;
 }
@@ -36,7 +37,7 @@ TRadioButton* make_radio(TWinControl* parent, TComponent* owner, int left, int t
                          const char* caption) {
     auto* r = new TRadioButton(owner);
     r->Parent = parent;
-    r->SetBounds(left, top, 113, 17);
+    r->SetBounds(left, top, 110, 18);
     r->Caption = caption;
     return r;
 }
@@ -44,23 +45,26 @@ TRadioButton* make_radio(TWinControl* parent, TComponent* owner, int left, int t
 TGroupBox* make_group(TForm* form, int top) {
     auto* g = new TGroupBox(form);
     g->Parent = form;
-    g->SetBounds(8, top, 260, 21);
+    g->SetBounds(8, top, 420, 62);
     return g;
 }
 
 TScrollBar* make_colour_bar(TWinControl* parent, TComponent* owner, int top, int position) {
     auto* b = new TScrollBar(owner);
     b->Parent = parent;
-    b->SetBounds(40, top, 160, 16);
+    b->SetBounds(36, top, 164, 17);
     b->Max = 255;
     b->Position = position;
     return b;
 }
 
+// The ball pages and the three panels of the other kinds share one place on the right.
+constexpr int kAreaLeft = 436, kAreaTop = 8, kAreaWidth = 220, kAreaHeight = 324;
+
 TPanel* make_area(TForm* form) {
     auto* p = new TPanel(form);
     p->Parent = form;
-    p->SetBounds(440, 8, 216, 300);
+    p->SetBounds(kAreaLeft, kAreaTop, kAreaWidth, kAreaHeight);
     return p;
 }
 
@@ -71,10 +75,11 @@ TTabSheet* make_sheet(TPageControl* pages, TComponent* owner, const char* captio
     return s;
 }
 
-TButton* make_button(TWinControl* parent, TComponent* owner, int left, const char* caption) {
+TButton* make_button(TWinControl* parent, TComponent* owner, int left, int top, int width,
+                     const char* caption) {
     auto* b = new TButton(owner);
     b->Parent = parent;
-    b->SetBounds(left, 172, 90, 25);
+    b->SetBounds(left, top, width, 25);
     b->Caption = caption;
     return b;
 }
@@ -89,80 +94,179 @@ TBitBtn* make_bitbtn(TForm* form, int left, const char* caption) {
 
 }  // namespace
 
+TLabel* TForm4::label_for(int edit, TWinControl* parent, int left, int top,
+                          const char* caption) {
+    TLabel* l = make_label(parent, this, left, top + 4, caption);
+    if (edit > 0) edit_labels_[edit].push_back(l);
+    return l;
+}
+
 TForm4::TForm4(TComponent* Owner) : TForm(Owner) {
     Name = "Form4";
     Caption = "运动对象设置";
     BorderStyle = bsSingle;
     Position = poScreenCenter;
+    Color = clSilver;
     ClientWidth = 664;
     ClientHeight = 380;
     Font->Name = "宋体";
     Font->Height = -14;
     Font->Charset = 134;  // GB2312
 
-    for (int n = 1; n <= 15; ++n) Edit[n] = make_edit(this, this, 90 + (n % 2) * 170, 8 + n * 20);
-    PageControl1 = new TPageControl(this);
-    PageControl1->Parent = this;
-    PageControl1->SetBounds(440, 8, 216, 300);
-    TabSheet1 = make_sheet(PageControl1, this, "使用小球");
-    TabSheet2 = make_sheet(PageControl1, this, "使用贴图");
-    Panel2 = make_area(this);
-    Panel3 = make_area(this);
-    Panel4 = make_area(this);
-    for (int n = 16; n <= 18; ++n) Edit[n] = make_edit(Panel2, this, 110, (n - 15) * 30);
-    for (int n = 19; n <= 22; ++n) Edit[n] = make_edit(Panel3, this, 110, (n - 18) * 30);
-    for (int n = 23; n <= 26; ++n) Edit[n] = make_edit(Panel4, this, 110, (n - 21) * 30);
-    Edit[18]->Visible = false;
+    // Name, mass, radius, charge and the initial displacement in two columns.
+    label_for(10, this, 8, 8, "名称:");
+    Edit[10] = make_edit(this, this, 80, 8, 120);
+    label_for(1, this, 216, 8, "质量 M：");
+    Edit[1] = make_edit(this, this, 288, 8, 80);
+    label_for(1, this, 372, 8, "(千克)");
+    label_for(2, this, 8, 36, "半径 R：");
+    Edit[2] = make_edit(this, this, 80, 36);
+    label_for(2, this, 174, 36, "(米)");
+    label_for(3, this, 216, 36, "电量 Q：");
+    Edit[3] = make_edit(this, this, 288, 36, 80);
+    label_for(3, this, 372, 36, "(库仑)");
+    label_for(0, this, 8, 64, "初位移:");
+    label_for(4, this, 80, 64, "X：");
+    Edit[4] = make_edit(this, this, 108, 64);
+    label_for(5, this, 216, 64, "Y：");
+    Edit[5] = make_edit(this, this, 244, 64);
+    label_for(0, this, 340, 64, "(米)");
+
+    // Initial velocity and applied force: a row for each form of the boxes.
+    label_for(0, this, 8, 90, "初速度:");
+    Label59 = make_label(this, this, 80, 94, "（相对斜面的速度 Vx）");
+    Label59->Visible = false;
+    GroupBox1 = make_group(this, 110);
+    RadioButton1 = make_radio(GroupBox1, this, 8, 10, "直角坐标方式");
+    label_for(6, GroupBox1, 122, 6, "Vx：");
+    Edit[6] = make_edit(GroupBox1, this, 158, 6, 80);
+    label_for(7, GroupBox1, 246, 6, "Vy：");
+    Edit[7] = make_edit(GroupBox1, this, 282, 6, 80);
+    label_for(7, GroupBox1, 364, 6, "(米/秒)");
+    RadioButton2 = make_radio(GroupBox1, this, 8, 36, "极坐标方式");
+    label_for(11, GroupBox1, 122, 32, "|V|：");
+    Edit[11] = make_edit(GroupBox1, this, 158, 32, 80);
+    label_for(11, GroupBox1, 238, 32, "(米/秒)");
+    label_for(12, GroupBox1, 292, 32, "V_deg:");
+    Edit[12] = make_edit(GroupBox1, this, 340, 32, 50);
+    label_for(12, GroupBox1, 392, 32, "(度");
+    label_for(12, GroupBox1, 392, 44, "Deg)");
+    label_for(0, this, 8, 176, "人为外力作用:");
+    GroupBox2 = make_group(this, 196);
+    RadioButton3 = make_radio(GroupBox2, this, 8, 10, "直角坐标方式");
+    label_for(8, GroupBox2, 122, 6, "Fx：");
+    Edit[8] = make_edit(GroupBox2, this, 158, 6, 80);
+    label_for(9, GroupBox2, 246, 6, "Fy：");
+    Edit[9] = make_edit(GroupBox2, this, 282, 6, 80);
+    label_for(9, GroupBox2, 364, 6, "(牛顿)");
+    RadioButton4 = make_radio(GroupBox2, this, 8, 36, "极坐标方式");
+    label_for(13, GroupBox2, 122, 32, "|F|：");
+    Edit[13] = make_edit(GroupBox2, this, 158, 32, 80);
+    label_for(13, GroupBox2, 238, 32, "(牛顿)");
+    label_for(14, GroupBox2, 292, 32, "F_deg:");
+    Edit[14] = make_edit(GroupBox2, this, 340, 32, 50);
+    label_for(14, GroupBox2, 392, 32, "(度");
+    label_for(14, GroupBox2, 392, 44, "Deg)");
+
+    // Trail, flash photos and the three dialogs of the object.
+    label_for(0, this, 8, 262, "动态显示:");
+    CheckBox1 = make_check(this, this, 84, 266, 120, "显示运动轨迹");
+    Button3 = make_button(this, this, 216, 262, 150, "动态显示高级设置");
+    CheckBox2 = make_check(this, this, 8, 296, 120, "进行闪照处理");
     Panel1 = new TPanel(this);
     Panel1->Parent = this;
-    Panel1->SetBounds(8, 300, 420, 36);
-    GroupBox1 = make_group(this, 138);
-    RadioButton1 = make_radio(GroupBox1, this, 0, 2, "直角坐标方式");
-    RadioButton2 = make_radio(GroupBox1, this, 120, 2, "极坐标方式");
-    GroupBox2 = make_group(this, 218);
-    RadioButton3 = make_radio(GroupBox2, this, 0, 2, "直角坐标方式");
-    RadioButton4 = make_radio(GroupBox2, this, 120, 2, "极坐标方式");
-    RadioButton5 = make_radio(Panel4, this, 8, 8, "左边");
-    RadioButton6 = make_radio(Panel4, this, 100, 8, "右边");
+    Panel1->SetBounds(132, 290, 296, 44);
+    label_for(15, Panel1, 6, 0, "闪照周期：");
+    Edit[15] = make_edit(Panel1, this, 76, 0, 70);
+    label_for(15, Panel1, 148, 0, "(秒)");
+    CheckBox5 = make_check(Panel1, this, 6, 24, 130, "闪照点显示时间");
+    Button5 = make_button(Panel1, this, 184, 9, 104, "闪照高级设置");
+    Button4 = make_button(this, this, 8, 344, 150, "为参数定义变量");
+
+    // Balls: the shaded ball or a picture.
+    PageControl1 = new TPageControl(this);
+    PageControl1->Parent = this;
+    PageControl1->SetBounds(kAreaLeft, kAreaTop, kAreaWidth, kAreaHeight);
+    TabSheet1 = make_sheet(PageControl1, this, "使用小球");
+    TabSheet2 = make_sheet(PageControl1, this, "使用贴图");
+    Image1 = new TImage(this);
+    Image1->Parent = TabSheet1;
+    Image1->SetBounds(48, 12, 117, 90);
+    label_for(0, TabSheet1, 8, 126, "红");
+    ScrollBar1 = make_colour_bar(TabSheet1, this, 130, 100);
+    label_for(0, TabSheet1, 8, 158, "绿");
+    ScrollBar2 = make_colour_bar(TabSheet1, this, 162, 255);
+    label_for(0, TabSheet1, 8, 190, "蓝");
+    ScrollBar3 = make_colour_bar(TabSheet1, this, 194, 100);
+    Image2 = new TImage(this);
+    Image2->Parent = TabSheet2;
+    Image2->SetBounds(26, 6, 160, 160);
+    Image2->Center = true;
+    Button1 = make_button(TabSheet2, this, 12, 172, 90, "加载贴图");
+    Button2 = make_button(TabSheet2, this, 110, 172, 90, "清除贴图");
+    CheckBox11 = make_check(TabSheet2, this, 12, 206, 120, "背景透明");
+    label_for(0, TabSheet2, 12, 230, "背景色：");
+    Shape1 = new TShape(this);
+    Shape1->Parent = TabSheet2;
+    Shape1->SetBounds(84, 232, 48, 20);
+
+    // Wood blocks.
+    Panel2 = make_area(this);
+    label_for(0, Panel2, 8, 4, "滑块设置:");
+    label_for(16, Panel2, 8, 34, "滑块长度:");
+    Edit[16] = make_edit(Panel2, this, 84, 34, 80);
+    label_for(16, Panel2, 168, 34, "(米)");
+    label_for(17, Panel2, 8, 64, "滑块高度:");
+    Edit[17] = make_edit(Panel2, this, 84, 64, 80);
+    label_for(17, Panel2, 168, 64, "(米)");
+    // The resistance box and its labels stay hidden; the box still carries the value.
+    CheckBox3 = make_check(Panel2, this, 8, 98, 130, "固定在对象上");
+    label_for(18, Panel2, 8, 124, "运动对象在其中受到的阻力:");
+    Edit[18] = make_edit(Panel2, this, 8, 144, 80);
+    label_for(18, Panel2, 92, 144, "(牛顿)");
+    Edit[18]->Visible = false;
+
+    // Plates.
+    Panel3 = make_area(this);
+    label_for(0, Panel3, 8, 4, "水平木板设置:");
+    label_for(19, Panel3, 8, 34, "平板长度:");
+    Edit[19] = make_edit(Panel3, this, 84, 34, 80);
+    label_for(19, Panel3, 168, 34, "(米)");
+    label_for(20, Panel3, 8, 64, "平板高度:");
+    Edit[20] = make_edit(Panel3, this, 84, 64, 80);
+    label_for(20, Panel3, 168, 64, "(米)");
+    label_for(21, Panel3, 8, 94, "平板与地面的摩擦系数:");
+    Edit[21] = make_edit(Panel3, this, 84, 116, 80);
+    label_for(22, Panel3, 8, 146, "平板与滑块间的摩擦系数:");
+    Edit[22] = make_edit(Panel3, this, 84, 168, 80);
+
+    // Inclines.
+    Panel4 = make_area(this);
+    label_for(0, Panel4, 8, 4, "斜面设置:");
+    RadioButton5 = make_radio(Panel4, this, 84, 8, "左边");
+    RadioButton5->Width = 60;
+    RadioButton6 = make_radio(Panel4, this, 148, 8, "右边");
+    RadioButton6->Width = 60;
+    label_for(23, Panel4, 8, 34, "斜面高度:");
+    Edit[23] = make_edit(Panel4, this, 84, 34, 80);
+    label_for(23, Panel4, 168, 34, "(米)");
+    label_for(24, Panel4, 8, 64, "倾斜角度:");
+    Edit[24] = make_edit(Panel4, this, 84, 64, 64);
+    label_for(24, Panel4, 152, 64, "(度 Deg)");
+    label_for(25, Panel4, 8, 94, "斜面与地面的摩擦系数:");
+    Edit[25] = make_edit(Panel4, this, 84, 116, 80);
+    label_for(26, Panel4, 8, 146, "斜面与滑块间的摩擦系数:");
+    Edit[26] = make_edit(Panel4, this, 84, 168, 80);
+
     RadioButton1->Checked = true;
     RadioButton3->Checked = true;
     RadioButton5->Checked = true;
-    CheckBox1 = make_check(this, this, 8, 270, "显示运动轨迹");
-    CheckBox2 = make_check(this, this, 200, 270, "进行闪照处理");
-    CheckBox3 = make_check(Panel2, this, 8, 130, "固定在对象上");
-    CheckBox5 = make_check(Panel1, this, 200, 8, "闪照点显示时间");
-    CheckBox11 = make_check(TabSheet2, this, 8, 204, "背景透明");
-    Label59 = new TLabel(this);
-    Label59->Parent = this;
-    Label59->SetBounds(90, 120, 200, 17);
-    Label59->Caption = "（相对斜面的速度 Vx）";
-    Label59->Visible = false;
-    Image1 = new TImage(this);
-    Image1->Parent = TabSheet1;
-    Image1->SetBounds(8, 8, 117, 90);
-    ScrollBar1 = make_colour_bar(TabSheet1, this, 110, 100);
-    ScrollBar2 = make_colour_bar(TabSheet1, this, 134, 255);
-    ScrollBar3 = make_colour_bar(TabSheet1, this, 158, 100);
-    Image2 = new TImage(this);
-    Image2->Parent = TabSheet2;
-    Image2->SetBounds(8, 8, 160, 160);
-    Image2->Center = true;
-    Button1 = make_button(TabSheet2, this, 8, "加载贴图");
-    Button2 = make_button(TabSheet2, this, 104, "清除贴图");
-    Shape1 = new TShape(this);
-    Shape1->Parent = TabSheet2;
-    Shape1->SetBounds(100, 228, 40, 17);
     BitBtn1 = make_bitbtn(this, 392, "删除");
+    BitBtn1->Font->Color = clGray;
     BitBtn1->Visible = false;
     BitBtn2 = make_bitbtn(this, 480, "确定");
     BitBtn3 = make_bitbtn(this, 568, "取消");
     BitBtn3->ModalResult = mrCancel;
-    Button3 = make_button(this, this, 8, "动态显示高级设置");
-    Button3->SetBounds(8, 342, 140, 25);
-    Button4 = make_button(this, this, 156, "为参数定义变量");
-    Button4->SetBounds(156, 342, 140, 25);
-    Button5 = make_button(Panel1, this, 300, "闪照高级设置");
-    Button5->SetBounds(310, 6, 104, 25);
     ColorDialog1 = new TColorDialog(this);
     OpenPictureDialog1 = new TOpenPictureDialog(this);
     OpenPictureDialog1->Filter = "Bitmaps (*.bmp)|*.bmp";
@@ -173,6 +277,11 @@ TForm4::TForm4(TComponent* Owner) : TForm(Owner) {
     BitBtn2->OnClick = [this](TObject* Sender) { BitBtn2Click(Sender); };
     BitBtn3->OnClick = [this](TObject* Sender) { BitBtn3Click(Sender); };
     CheckBox2->OnClick = [this](TObject* Sender) { CheckBox2Click(Sender); };
+    CheckBox11->OnClick = [this](TObject* Sender) { CheckBox11Click(Sender); };
+    Edit[2]->OnChange = [this](TObject* Sender) { Edit2Change(Sender); };
+    Edit[10]->OnChange = [this](TObject* Sender) { Edit10Change(Sender); };
+    for (int n = 16; n <= 26; ++n)
+        Edit[n]->OnChange = [this](TObject* Sender) { Edit10Change(Sender); };
     for (TScrollBar* b : {ScrollBar1, ScrollBar2, ScrollBar3})
         b->OnChange = [this](TObject* Sender) { ScrollBar1Change(Sender); };
     RadioButton1->OnClick = [this](TObject* Sender) { RadioButton1Click(Sender); };
@@ -229,6 +338,9 @@ void TForm4::fields_to_controls(bool radios) {
     Edit[12]->Visible = !f.velocity_rect && l.edit12;
     Edit[8]->Visible = Edit[9]->Visible = f.force_rect;
     Edit[13]->Visible = Edit[14]->Visible = !f.force_rect;
+    for (int n = 1; n <= 26; ++n)
+        for (TLabel* label : edit_labels_[n]) label->Visible = Edit[n]->Visible;
+    RadioButton2->Visible = l.radio2;
     Label59->Visible = l.label59;
     CheckBox3->Visible = l.checkbox3;
     if (radios) {
@@ -326,6 +438,26 @@ void TForm4::RadioButton2Click(TObject*) { switch_boxes(&ObjectEditorModel::velo
 void TForm4::RadioButton3Click(TObject*) { switch_boxes(&ObjectEditorModel::force_to_rect); }
 
 void TForm4::RadioButton4Click(TObject*) { switch_boxes(&ObjectEditorModel::force_to_polar); }
+
+void TForm4::Edit2Change(TObject*) {
+    if (filling_ || !model_) return;
+    model_->fields.edit[2] = Edit[2]->Text;
+    model_->radius_changed();
+    // Only a radius over the limit changes the box.
+    if (model_->fields.edit[2] != Edit[2]->Text.get()) Edit[2]->Text = model_->fields.edit[2];
+    Image1->Picture->Bitmap->Assign(&model_->image1);
+}
+
+// Whichever box changed, the working copy takes the name box's text.
+void TForm4::Edit10Change(TObject*) {
+    if (filling_ || !model_) return;
+    model_->edit_obj.name = Edit[10]->Text;
+}
+
+void TForm4::CheckBox11Click(TObject*) {
+    if (filling_ || !model_) return;
+    model_->edit_obj.pic_transparent = CheckBox11->Checked ? 1 : 0;
+}
 
 void TForm4::CheckBox2Click(TObject*) {
     if (filling_) return;

@@ -4,6 +4,7 @@
 // controls into the model's fields.
 
 #include <memory>
+#include <vector>
 
 #include "kinemo/render/object_editor_model.h"
 #include "platform/vcl/bitbtn.h"
@@ -85,6 +86,9 @@ public:
     void BitBtn1Click(vcl::TObject* Sender);
     void BitBtn3Click(vcl::TObject* Sender);
     void CheckBox2Click(vcl::TObject* Sender);
+    void CheckBox11Click(vcl::TObject* Sender);
+    void Edit2Change(vcl::TObject* Sender);
+    void Edit10Change(vcl::TObject* Sender);
     void ScrollBar1Change(vcl::TObject* Sender);
     void RadioButton1Click(vcl::TObject* Sender);
     void RadioButton2Click(vcl::TObject* Sender);
@@ -101,6 +105,9 @@ public:
                        int X, int Y);
 
 private:
+    // A label that belongs to Edit[edit] (0: to no box) and is shown with it.
+    vcl::TLabel* label_for(int edit, vcl::TWinControl* parent, int left, int top,
+                           const char* caption);
     void show_report(const EditorReport& r);
     // radios false: a mode switch keeps the buttons as the user left them,
     // even when the model refused the switch.
@@ -111,6 +118,7 @@ private:
     void draw_bit_image();
 
     std::unique_ptr<ObjectEditorModel> model_;
+    std::vector<vcl::TLabel*> edit_labels_[27];
     bool filling_ = false;
 };
 

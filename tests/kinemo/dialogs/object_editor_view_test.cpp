@@ -124,7 +124,8 @@ TEST_F(ObjectEditorView, ARefusedSwitchKeepsTheRectangularBoxes) {
         const std::vector<Box> boxes = boxes_of([&] { p.polar->Checked = true; }, 1);
         ASSERT_EQ(boxes.size(), 1u) << p.what;
         EXPECT_EQ(boxes[0], (Box{"提示", "您输入的不是数字。", false})) << p.what;
-        // Closing the box activates the form again, which refills it from the object.
+        // The boxes stay rectangular, with the text as typed.
+        EXPECT_EQ(text(p.y), "4x") << p.what;
         EXPECT_TRUE(shown(p.x)) << p.what;
         EXPECT_TRUE(shown(p.y)) << p.what;
         EXPECT_FALSE(shown(p.m)) << p.what;
@@ -334,3 +335,122 @@ TEST_F(ObjectEditorView, OptionButtonsEditTheWorkingCopyOfTheOptions) {
 }
 
 }  // namespace
+
+namespace {
+
+// The labels of the form with this caption.
+std::vector<TLabel*> labels_captioned(const TForm4& f, const std::string& caption) {
+    std::vector<TLabel*> found;
+    for (int i = 0; i < f.ComponentCount; ++i)
+        if (auto* l = dynamic_cast<TLabel*>(f.Components[i]); l && l->GetCaption() == caption)
+            found.push_back(l);
+    return found;
+}
+
+bool label_shown(const TForm4& f, const std::string& caption) {
+    const std::vector<TLabel*> found = labels_captioned(f, caption);
+    EXPECT_FALSE(found.empty()) << caption;
+    return !found.empty() && found.front()->Visible;
+}
+
+TColor ball_preview_at(const TForm4& f, int x, int y) {
+    return f.Image1->Picture->Bitmap->Canvas->Pixels[x][y];
+}
+
+}  // namespace
+
+TEST_F(ObjectEditorView, TheRadiusBoxIsCheckedAsItChanges) {
+    TForm4& f = *form;
+    // m_per_px 0.1: at most 30 pixels, 3 metres.
+    const struct {
+        const char* typed;
+        const char* message;  // nullptr: no box
+        const char* box_after;
+        double radius_after;
+    } cases[] = {
+        {"2", nullptr, "2", 2},
+        {"3", nullptr, "3", 3},
+        {"3.5", "在当前坐标设置中,运动对象的半径必需小于3米", "0", 0},
+        {"r", "这是一个无效的数据! 运动对象的半径不能小于零!", "r", 0},
+        {"-1", "运动对象的半径不能小于零!", "-1", -1},
+        {"", nullptr, "", 0},
+    };
+    for (const auto& c : cases) {
+        const std::vector<Box> boxes =
+            boxes_of([&] { f.Edit[2]->Text = c.typed; }, c.message != nullptr ? 1 : 0);
+        if (c.message != nullptr) {
+            ASSERT_EQ(boxes.size(), 1u) << c.typed;
+            EXPECT_EQ(boxes[0], (Box{"提示", c.message, true})) << c.typed;
+            EXPECT_TRUE(has_focus_in_window(f.Edit[2])) << c.typed;
+        }
+        EXPECT_EQ(text(2), c.box_after) << c.typed;
+        EXPECT_DOUBLE_EQ(f.model()->edit_obj.radius, c.radius_after) << c.typed;
+    }
+    // The preview follows the radius: 1 m is 11 pixels, 2 m 21.
+    f.Edit[2]->Text = "1";
+    EXPECT_EQ(ball_preview_at(f, 58 + 15, 45), clBlack);
+    f.Edit[2]->Text = "2";
+    EXPECT_NE(ball_preview_at(f, 58 + 15, 45), clBlack);
+}
+
+TEST_F(ObjectEditorView, TheLabelsOfABoxAreShownWithIt) {
+    TForm4& f = *form;
+    EXPECT_TRUE(label_shown(f, "半径 R："));
+    EXPECT_TRUE(label_shown(f, "Vx："));
+    EXPECT_FALSE(label_shown(f, "|V|："));
+    f.RadioButton2->Checked = true;
+    EXPECT_FALSE(label_shown(f, "Vx："));
+    EXPECT_TRUE(label_shown(f, "|V|："));
+    EXPECT_TRUE(label_shown(f, "V_deg:"));
+    f.RadioButton1->Checked = true;
+
+    // A block on an incline: no radius, no vertical or polar velocity, the note instead.
+    S_OBJ& incline = scene->s_obj[1];
+    incline.kind = 4;
+    incline.name = "i";
+    incline.rest_mass = 1;
+    incline.height = 1;
+    incline.angle_left = 30;
+    S_OBJ& block = scene->s_obj[0];
+    block.kind = 2;
+    block.support = 1;
+    block.length = 1;
+    block.height = 0.5;
+    f.FormActivate(&f);
+    EXPECT_EQ(f.Caption.get(), "木块对象设置");
+    EXPECT_FALSE(label_shown(f, "半径 R："));
+    EXPECT_TRUE(label_shown(f, "电量 Q："));
+    EXPECT_TRUE(label_shown(f, "Vx："));
+    EXPECT_FALSE(label_shown(f, "Vy："));
+    EXPECT_TRUE(f.Label59->Visible);
+    EXPECT_FALSE(f.RadioButton2->Visible);
+    EXPECT_FALSE(f.CheckBox3->Visible);
+    // The hidden resistance box hides its labels too.
+    EXPECT_FALSE(label_shown(f, "运动对象在其中受到的阻力:"));
+}
+
+TEST_F(ObjectEditorView, TheTransparencySwitchAfterLoadingDecidesThePicture) {
+    TForm4& f = *form;
+    f.PageControl1->ActivePage = f.TabSheet2;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("p.bmp"));
+    TBitmap picture;
+    picture.SetSize(16, 16);
+    picture.SaveToFile(text::from_qstring(path));
+    for (const bool transparent : {true, false}) {
+        f.FormActivate(&f);
+        f.PageControl1->ActivePage = f.TabSheet2;
+        f.CheckBox11->Checked = !transparent;
+        ModalDriver driver;
+        QStringList filters;
+        QString folder;
+        answer_picture(driver, path, true, &filters, &folder);
+        f.Button1->Click();
+        f.CheckBox11->Checked = transparent;
+        EXPECT_EQ(f.model()->edit_obj.pic_transparent, transparent ? 1 : 0);
+        f.BitBtn2Click(&f);
+        EXPECT_EQ(scene->s_obj[0].pic_transparent, transparent ? 1 : 0);
+        EXPECT_EQ(static_cast<bool>(obj_bitmap[0]->Transparent), transparent);
+    }
+}

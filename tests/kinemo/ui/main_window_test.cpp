@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+
 #include <QApplication>
 #include <QImage>
 #include <QMessageBox>
@@ -292,6 +295,70 @@ TEST_F(MainWindow, EmbeddedPicturesDecodeIntoTheImages) {
     const TColor bg = bg_bitmap->Canvas->Pixels[8][4];
     EXPECT_GT(gdi::GetGValue(static_cast<gdi::COLORREF>(bg)), 200);
     EXPECT_LT(gdi::GetRValue(static_cast<gdi::COLORREF>(bg)), 60);
+}
+
+TEST_F(MainWindow, StartUpShowsShadedAndPictureBallsWithTheirTransparentColours) {
+    auto world = free_fall_world();
+    world->sw_gravity = 0;
+    world->m_per_px = 0.1;
+    world->origin_x = 200;
+    world->origin_y = 200;
+    S_OBJ& shaded = world->s_obj[0];
+    shaded.radius = 1;
+    shaded.red = 255;
+    shaded.y_init = 0;
+    // A picture ball 8 m to the right: a red square on a blue background that is transparent.
+    S_OBJ& pictured = world->s_obj[1];
+    pictured = shaded;
+    pictured.name = "pic";
+    pictured.x_init = 8;
+    pictured.pic_mode = 1;
+    pictured.pic_file = "p.bmp";
+    pictured.pic_transparent = 1;
+    pictured.pic_bg_color = 0xFF0000;  // blue
+    pictured.img_left = -10;
+    pictured.img_top = -10;
+    pictured.img_right = 10;
+    pictured.img_bottom = 10;
+    world->obj_count = 2;
+    std::vector<std::uint8_t> square;
+    ExperimentPictures pictures;
+    {
+        TBitmap b;
+        b.SetSize(20, 20);
+        b.Canvas->Brush->Color = static_cast<TColor>(0xFF0000);
+        b.Canvas->FillRect(TRect(0, 0, 20, 20));
+        b.Canvas->Brush->Color = clRed;
+        b.Canvas->FillRect(TRect(5, 5, 15, 15));
+        const QString path = QDir::temp().filePath(QStringLiteral("kinemo_pic_ball.bmp"));
+        b.SaveToFile(text::from_qstring(path));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        square.assign(bytes.begin(), bytes.end());
+        f.remove();
+    }
+    pictures.objects.push_back({1, square});
+    activate(write_appended_container(*world, kFullToolbar, pictures).bytes, "balls");
+    ASSERT_EQ(form_->ready_flag, 1);
+
+    EXPECT_EQ(form_->s_obj[0].pic_mode, 0);
+    EXPECT_TRUE(obj_bitmap[0]->Transparent);
+    EXPECT_EQ(obj_bitmap[0]->TransparentColor, clBlack);
+    EXPECT_EQ(form_->s_obj[1].pic_mode, 1);
+    EXPECT_EQ(obj_bitmap[1]->Width, 20);
+    EXPECT_TRUE(obj_bitmap[1]->Transparent);
+    EXPECT_EQ(obj_bitmap[1]->TransparentColor, static_cast<TColor>(0xFF0000));
+
+    // In the scene: the shaded ball is lit at its centre and leaves the black background
+    // around it; the picture's red square shows and its blue background does not.
+    TCanvas* scene = form_->Image1->Picture->Bitmap->Canvas;
+    const S_OBJ& a = form_->s_obj[0];
+    const S_OBJ& b = form_->s_obj[1];
+    EXPECT_NE(scene->Pixels[a.px][a.py] & 0xFF, 0);
+    EXPECT_EQ(scene->Pixels[a.px + 9][a.py - 9], clBlack);
+    EXPECT_EQ(scene->Pixels[b.px][b.py], clRed);
+    EXPECT_NE(scene->Pixels[b.px - 8][b.py - 8], static_cast<TColor>(0xFF0000));
 }
 
 TEST_F(MainWindow, ResizeFitsThePictureUnderTheToolbar) {
