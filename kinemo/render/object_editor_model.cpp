@@ -89,8 +89,8 @@ void ObjectEditorModel::set_by_obj_type() {
             l.edit2 = false;
             fields.edit[16] = long_number_text(o.length);
             fields.edit[17] = long_number_text(o.height);
-            // The hidden resistance box reads and writes one member: mu_ground, which OK stores.
-            fields.edit[18] = long_number_text(o.mu_ground);
+            // The hidden resistance box shows and stores resist; the block's mu_ground stays.
+            fields.edit[18] = long_number_text(o.resist);
             fields.fixed = o.fixed == 1;
             const bool on_incline =
                 o.support >= 0 && o.support < kMaxObj && scene.s_obj[o.support].kind == 4;
@@ -172,6 +172,15 @@ void ObjectEditorModel::activate() {
         fields.edit[8].clear();
         fields.edit[9].clear();
     }
+    fields.edit[15] = long_number_text(edit_obj.flash_period);
+    fill_switches();
+    image1.SetSize(117, 90);
+    draw_ball(0);
+}
+
+void ObjectEditorModel::fill_switches() {
+    const int sel = scene.sel_index;
+    const S_OBJ& rec = scene.s_obj[sel];
     if (scene.new_obj == 1 && edit_obj.kind == 1) {
         fields.red = 100;
         fields.green = 255;
@@ -185,7 +194,6 @@ void ObjectEditorModel::activate() {
     }
     for (int i = 0; i < kShowOptions; ++i) fields.show_opt[i] = rec.show_opt[i];
     fields.picture_page = rec.pic_mode == 1;
-    fields.edit[15] = long_number_text(edit_obj.flash_period);
     fields.flash_show_t = edit_obj.flash_show_t == 1;
     for (int i = 0; i < kFlashOptions; ++i) fields.flash_opt[i] = rec.flash_opt[i];
     fields.flash = edit_obj.flash == 1;
@@ -196,8 +204,17 @@ void ObjectEditorModel::activate() {
     } else {
         fields.picture_page = false;
     }
+}
+
+bool ObjectEditorModel::rebuild_from_record() {
+    load_edit_obj();
+    set_by_obj_type();
+    image1.PixelFormat = pf16bit;
+    fill_switches();
     image1.SetSize(117, 90);
-    draw_ball(0);
+    const double pixels = edit_obj.radius / scene.m_per_px;
+    write_back();
+    return pixels <= 30;
 }
 
 void ObjectEditorModel::radius_changed() {
@@ -343,8 +360,8 @@ bool ObjectEditorModel::check_kind() {
         if (!in(17, o.height)) return false;
         if (!(o.height > 0 && o.height <= 300 * k))
             return limit("在当前的比例下,木块的高度必须大于0且小于", 300 * k, 17);
-        if (!in(18, o.mu_ground)) return false;
-        if (o.mu_ground < 0) return plain("运动对象在其中受到的阻力不能是负数。", 18);
+        if (!in(18, o.resist)) return false;
+        if (o.resist < 0) return plain("运动对象在其中受到的阻力不能是负数。", 18);
         o.fixed = fields.fixed ? 1 : 0;
         if (o.support >= 0 && o.support < kMaxObj && scene.s_obj[o.support].kind == 4) {
             const S_OBJ& s = scene.s_obj[o.support];
@@ -481,6 +498,7 @@ void ObjectEditorModel::write_back() {
     r.side = e.side;
     r.angle_left = e.angle_left;
     r.angle_right = e.angle_right;
+    if (r.kind == 2) r.resist = e.resist;
     if (r.kind == 2 && r.support >= 0 && r.support < kMaxObj) {
         const S_OBJ& s = scene.s_obj[r.support];
         if (s.kind == 3) {
@@ -688,12 +706,13 @@ bool ObjectEditorModel::cancel() {
 }
 
 void build_ball_images(SceneCore& scene, ObjectEditorModel& editor) {
+    std::string too_large;
     for (int i = 0; i < kMaxObj && scene.s_obj[i].rest_mass != 0; ++i) {
         scene.sel_index = i;
         S_OBJ& o = scene.s_obj[i];
         if (o.kind == 1) {
-            editor.activate();
-            editor.ok();
+            // A ball the editor would refuse still gets its image; it is named below.
+            if (!editor.rebuild_from_record()) too_large += (too_large.empty() ? "" : "、") + o.name;
         } else if (o.kind == 2 || o.kind == 4) {
             o.pic_bg_color = kWhite;
             o.pic_transparent = 1;
@@ -703,4 +722,9 @@ void build_ball_images(SceneCore& scene, ObjectEditorModel& editor) {
             }
         }
     }
+    if (!too_large.empty() && editor.report)
+        editor.report({EditorReport::kHintOk,
+                       "下列运动对象的半径大于当前坐标设置允许的" +
+                           long_number_text(30 * scene.m_per_px) + "米：" + too_large,
+                       0});
 }

@@ -74,6 +74,10 @@ public:
     // FormActivate without the picture preview: loads sel_index and fills the fields.
     void activate();
     void set_by_obj_type();
+    // The first activation's path for the ball at sel_index: its own numbers written back
+    // without the boxes' checks, and its image built. False when its radius is over the
+    // editor's limit (the image is built all the same).
+    bool rebuild_from_record();
     // Edit2Change: radius check and preview.
     void radius_changed();
     // Draw_ball into image1: full 1 sizes it to the ball, 0 draws the 117 x 90 preview.
@@ -102,6 +106,8 @@ private:
     bool convert_to_rect(int m_edit, int a_edit, int x_edit, int y_edit, double& x, double& y);
     bool convert_to_polar(int x_edit, int y_edit, int m_edit, int a_edit, double& x, double& y);
     bool check_kind();
+    // Colours, trail, option switches, flash and the picture page from the record.
+    void fill_switches();
     void write_back();
     void build_image();
 };
@@ -112,6 +118,7 @@ void polar_of(double x, double y, double& magnitude, double& angle_deg);
 void tri_center(double x1, double y1, double x2, double y2, double x3, double y3, double& cx,
                 double& cy);
 
-// What the first activation does for every ball: activate and OK unshown; blocks and
-// inclines get a white transparent colour. sel_index keeps the last object's index.
+// What the first activation does for every ball: its image from its own numbers, unshown, and
+// one report naming the balls over the radius limit; blocks and inclines get a white
+// transparent colour. sel_index keeps the last object's index.
 void build_ball_images(SceneCore& scene, ObjectEditorModel& editor);

@@ -95,6 +95,43 @@ TEST_F(ObjectEditor, FirstActivationBuildsEveryBallAndMarksBlocksAndInclinesWhit
     EXPECT_EQ(obj_bitmap[2]->Width, 7);
 }
 
+TEST_F(ObjectEditor, AtStartUpEveryBallKeepsItsNumbersAndGetsItsImage) {
+    // 0.1 + 0.2 does not survive a 15-digit text; 5 m is 50 pixels, over the editor's limit.
+    S_OBJ& a = add(1, "a");
+    a.x_init = 0.1 + 0.2;
+    a.vx_init = 1.0 / 3;
+    S_OBJ& big = add(1, "big");
+    big.radius = 5;
+    S_OBJ& huge = add(1, "huge");
+    huge.radius = 4;
+    build_ball_images(*scene, *model);
+    EXPECT_EQ(a.x_init, 0.1 + 0.2);
+    EXPECT_EQ(a.vx_init, 1.0 / 3);
+    EXPECT_EQ(big.radius, 5);
+    EXPECT_EQ(big.pr, 50);
+    EXPECT_EQ(obj_bitmap[1]->Width, 102);  // 2 trunc(50 + 1)
+    EXPECT_NE(obj_bitmap[1]->Canvas->Pixels[51][51], 0);
+    EXPECT_EQ(obj_bitmap[2]->Width, 82);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0], (EditorReport{EditorReport::kHintOk,
+                                        "下列运动对象的半径大于当前坐标设置允许的3米：big、huge",
+                                        0}));
+}
+
+TEST_F(ObjectEditor, TheHiddenResistanceBoxIsTheBlocksResistance) {
+    S_OBJ& block = add(2, "k");
+    block.length = 1;
+    block.height = 1;
+    block.resist = 2;
+    block.mu_ground = 0.3;
+    edit(0);
+    EXPECT_EQ(model->fields.edit[18], "2");
+    model->fields.edit[18] = "4";
+    ASSERT_TRUE(model->ok());
+    EXPECT_EQ(block.resist, 4);
+    EXPECT_EQ(block.mu_ground, 0.3);
+}
+
 TEST_F(ObjectEditor, TheBallIsBrightestAtItsHighlight) {
     S_OBJ& a = add(1, "a");
     a.radius = 0.9;  // c = 10, highlight (8, 8)
