@@ -101,6 +101,26 @@ TLabel* TForm4::label_for(int edit, TWinControl* parent, int left, int top,
     return l;
 }
 
+void TForm4::vector_rows(TGroupBox* group, TRadioButton*& rect, TRadioButton*& polar,
+                         std::array<int, 4> edits, std::array<const char*, 4> names,
+                         const char* unit) {
+    const auto [x, y, m, a] = edits;
+    rect = make_radio(group, this, 8, 10, "直角坐标方式");
+    label_for(x, group, 122, 6, names[0]);
+    Edit[x] = make_edit(group, this, 158, 6, 80);
+    label_for(y, group, 246, 6, names[1]);
+    Edit[y] = make_edit(group, this, 282, 6, 80);
+    label_for(y, group, 364, 6, unit);
+    polar = make_radio(group, this, 8, 36, "极坐标方式");
+    label_for(m, group, 122, 32, names[2]);
+    Edit[m] = make_edit(group, this, 158, 32, 80);
+    label_for(m, group, 238, 32, unit);
+    label_for(a, group, 292, 32, names[3]);
+    Edit[a] = make_edit(group, this, 340, 32, 50);
+    label_for(a, group, 392, 32, "(度");
+    label_for(a, group, 392, 44, "Deg)");
+}
+
 TForm4::TForm4(TComponent* Owner) : TForm(Owner) {
     Name = "Form4";
     Caption = "运动对象设置";
@@ -137,36 +157,12 @@ TForm4::TForm4(TComponent* Owner) : TForm(Owner) {
     Label59 = make_label(this, this, 80, 94, "（相对斜面的速度 Vx）");
     Label59->Visible = false;
     GroupBox1 = make_group(this, 110);
-    RadioButton1 = make_radio(GroupBox1, this, 8, 10, "直角坐标方式");
-    label_for(6, GroupBox1, 122, 6, "Vx：");
-    Edit[6] = make_edit(GroupBox1, this, 158, 6, 80);
-    label_for(7, GroupBox1, 246, 6, "Vy：");
-    Edit[7] = make_edit(GroupBox1, this, 282, 6, 80);
-    label_for(7, GroupBox1, 364, 6, "(米/秒)");
-    RadioButton2 = make_radio(GroupBox1, this, 8, 36, "极坐标方式");
-    label_for(11, GroupBox1, 122, 32, "|V|：");
-    Edit[11] = make_edit(GroupBox1, this, 158, 32, 80);
-    label_for(11, GroupBox1, 238, 32, "(米/秒)");
-    label_for(12, GroupBox1, 292, 32, "V_deg:");
-    Edit[12] = make_edit(GroupBox1, this, 340, 32, 50);
-    label_for(12, GroupBox1, 392, 32, "(度");
-    label_for(12, GroupBox1, 392, 44, "Deg)");
+    vector_rows(GroupBox1, RadioButton1, RadioButton2, {6, 7, 11, 12},
+                {"Vx：", "Vy：", "|V|：", "V_deg:"}, "(米/秒)");
     label_for(0, this, 8, 176, "人为外力作用:");
     GroupBox2 = make_group(this, 196);
-    RadioButton3 = make_radio(GroupBox2, this, 8, 10, "直角坐标方式");
-    label_for(8, GroupBox2, 122, 6, "Fx：");
-    Edit[8] = make_edit(GroupBox2, this, 158, 6, 80);
-    label_for(9, GroupBox2, 246, 6, "Fy：");
-    Edit[9] = make_edit(GroupBox2, this, 282, 6, 80);
-    label_for(9, GroupBox2, 364, 6, "(牛顿)");
-    RadioButton4 = make_radio(GroupBox2, this, 8, 36, "极坐标方式");
-    label_for(13, GroupBox2, 122, 32, "|F|：");
-    Edit[13] = make_edit(GroupBox2, this, 158, 32, 80);
-    label_for(13, GroupBox2, 238, 32, "(牛顿)");
-    label_for(14, GroupBox2, 292, 32, "F_deg:");
-    Edit[14] = make_edit(GroupBox2, this, 340, 32, 50);
-    label_for(14, GroupBox2, 392, 32, "(度");
-    label_for(14, GroupBox2, 392, 44, "Deg)");
+    vector_rows(GroupBox2, RadioButton3, RadioButton4, {8, 9, 13, 14},
+                {"Fx：", "Fy：", "|F|：", "F_deg:"}, "(牛顿)");
 
     // Trail, flash photos and the three dialogs of the object.
     label_for(0, this, 8, 262, "动态显示:");

@@ -3,6 +3,7 @@
 // holds the working copy, the checks and the images; this form mirrors its
 // controls into the model's fields.
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -108,6 +109,11 @@ private:
     // A label that belongs to Edit[edit] (0: to no box) and is shown with it.
     vcl::TLabel* label_for(int edit, vcl::TWinControl* parent, int left, int top,
                            const char* caption);
+    // The boxes of a velocity or force: Vx/Vy beside the rectangular button, magnitude and
+    // angle beside the polar one.
+    void vector_rows(vcl::TGroupBox* group, vcl::TRadioButton*& rect, vcl::TRadioButton*& polar,
+                     std::array<int, 4> edits, std::array<const char*, 4> names,
+                     const char* unit);
     void show_report(const EditorReport& r);
     // radios false: a mode switch keeps the buttons as the user left them,
     // even when the model refused the switch.
