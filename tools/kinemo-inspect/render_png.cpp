@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "kinemo/render/font_fields.h"
+#include "kinemo/render/object_editor_model.h"
 #include "kinemo/render/scene_bitmaps.h"
 #include "kinemo/world/headless_run.h"
 #include "platform/gdi/bmp.h"
@@ -93,26 +94,16 @@ void finish_scene_setup(SceneCore& scene, const ExperimentPictures& pictures) {
         load_into(obj_bitmap[p.object_index], p.bmp, false);
     }
     if (pictures.has_background) load_into(bg_bitmap, pictures.background_jpeg, true);
+    // Balls as the first activation builds them; the other kinds keep their stored pictures,
+    // and those stored without one get a stand-in so that they show.
+    ObjectEditorModel editor(scene);
+    editor.report = [](const EditorReport& r) {
+        std::fprintf(stderr, "kinemo-inspect: %s\n", text::gbk_to_utf8(r.text).c_str());
+    };
+    build_ball_images(scene, editor);
     for (int i = 0; i < kMaxObj && scene.s_obj[i].rest_mass != 0; ++i) {
-        S_OBJ& o = scene.s_obj[i];
-        TBitmap* b = obj_bitmap[i];
-        if (o.kind == 1 && o.pic_mode == 0) {
-            // As the first activation's object editor does: a shaded ball, black transparent.
-            scene.draw_ball_bitmap(i);
-            b->TransparentColor = clBlack;
-            b->Transparent = true;
-            const int c = b->Width / 2;
-            o.img_left = o.img_top = -c;
-            o.img_right = o.img_bottom = c;
-        } else if (o.kind == 1) {
-            b->TransparentColor = o.pic_bg_color;
-            b->Transparent = o.pic_transparent == 1;
-        } else if (b->Empty) {
-            stand_in_image(scene, i);
-        } else {
-            b->TransparentColor = clWhite;
-            b->Transparent = true;
-        }
+        const S_OBJ& o = scene.s_obj[i];
+        if (o.kind != 1 && obj_bitmap[i]->Empty) stand_in_image(scene, i);
     }
     scene.draw_block_bitmap();
 }
