@@ -463,33 +463,35 @@ void TForm4::CheckBox2Click(TObject*) {
     Button5->Enabled = on;
 }
 
-// The option dialogs keep only their check boxes; this dialog's OK stores them.
+namespace {
+
+// The option dialogs keep only their check boxes; the editor's OK stores them. The dialog
+// edits a copy of the editor's switches, without its force panels for plates and inclines.
+template <class Dialog, class Record, std::size_t N>
+void edit_options(Dialog* dialog, std::uint8_t (&switches)[N], std::uint8_t (Record::*member)[N],
+                  bool force_panels) {
+    S_OBJ options;
+    std::copy(std::begin(switches), std::end(switches), options.*member);
+    dialog->Panel1->Visible = force_panels;
+    dialog->Panel2->Visible = force_panels;
+    dialog->load(options);
+    dialog->ShowModal();
+    dialog->store(options);
+    std::copy(std::begin(options.*member), std::end(options.*member), switches);
+}
+
+}  // namespace
+
 void TForm4::Button3Click(TObject*) {
     if (display_options == nullptr || !model_) return;
-    S_OBJ options;
-    std::copy(std::begin(model_->fields.show_opt), std::end(model_->fields.show_opt),
-              options.show_opt);
-    display_options->Panel1->Visible = model_->layout.force_panels;
-    display_options->Panel2->Visible = model_->layout.force_panels;
-    display_options->load(options);
-    display_options->ShowModal();
-    display_options->store(options);
-    std::copy(std::begin(options.show_opt), std::end(options.show_opt),
-              model_->fields.show_opt);
+    edit_options(display_options, model_->fields.show_opt, &S_OBJ::show_opt,
+                 model_->layout.force_panels);
 }
 
 void TForm4::Button5Click(TObject*) {
     if (flash_options == nullptr || !model_) return;
-    S_OBJ options;
-    std::copy(std::begin(model_->fields.flash_opt), std::end(model_->fields.flash_opt),
-              options.flash_opt);
-    flash_options->Panel1->Visible = model_->layout.force_panels;
-    flash_options->Panel2->Visible = model_->layout.force_panels;
-    flash_options->load(options);
-    flash_options->ShowModal();
-    flash_options->store(options);
-    std::copy(std::begin(options.flash_opt), std::end(options.flash_opt),
-              model_->fields.flash_opt);
+    edit_options(flash_options, model_->fields.flash_opt, &S_OBJ::flash_opt,
+                 model_->layout.force_panels);
 }
 
 // The binding dialog writes the object's bindings itself.
