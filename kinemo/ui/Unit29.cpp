@@ -1,8 +1,12 @@
 #include "kinemo/ui/Unit29.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 
+#include "kinemo/ui/toolbar_glyphs.h"
 #include "kinemo/world/number_text.h"
+#include "kinemo/world/truncate.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
 
@@ -52,37 +56,59 @@ TEdit* make_edit(TWinControl* parent, int left, int top, int width) {
     return e;
 }
 
-TComboBox* make_combo(TWinControl* parent, int left, int top) {
+TComboBox* make_combo(TWinControl* parent, int left, int top, int width) {
     auto* c = new TComboBox(parent);
     c->Parent = parent;
-    c->SetBounds(left, top, 110, 20);
+    c->SetBounds(left, top, width, 20);
     c->Style = csDropDownList;
     for (const Quantity& q : kQuantities) c->Items->Add(q.item);
     return c;
 }
 
-TSpeedButton* make_speed(TWinControl* parent, int left, const char* hint) {
+// A small raised "2", over the blank its unit text leaves after "(米/秒".
+TLabel* make_square(TWinControl* parent, const TLabel* unit) {
+    TBitmap probe;
+    probe.Canvas->Font = unit->Font;
+    const int blank = probe.Canvas->TextWidth("(米/秒");
+    auto* l = new TLabel(parent);
+    l->Parent = parent;
+    l->Transparent = true;
+    l->Font->Height = -9;
+    l->Left = unit->Left + blank;
+    l->Top = unit->Top - 3;
+    l->Caption = "2";
+    l->Visible = false;
+    return l;
+}
+
+TSpeedButton* make_speed(TWinControl* parent, int top, ToolbarGlyph glyph, const char* hint) {
     auto* b = new TSpeedButton(parent);
     b->Parent = parent;
-    b->SetBounds(left, 260, 25, 25);
+    b->SetBounds(262, top, 59, 26);
     b->Hint = hint;
     b->ShowHint = true;
+    paint_toolbar_glyph(glyph, b->Glyph);
     return b;
 }
 
-TBitBtn* make_bitbtn(TWinControl* parent, int left, int top, const char* caption) {
+TBitBtn* make_bitbtn(TWinControl* parent, int top, const char* caption) {
     auto* b = new TBitBtn(parent);
     b->Parent = parent;
-    b->SetBounds(left, top, 62, 25);
+    b->SetBounds(262, top, 59, 26);
     b->Caption = caption;
     return b;
 }
 
+// Far enough off the picture to leave out, near enough that an offset cannot overflow.
+constexpr int kFar = 1 << 20;
+
 constexpr TColor rgb(int r, int g, int b) { return static_cast<TColor>(r + 256 * g + 65536 * b); }
 
-void refuse(const std::string& message, TEdit* focus) {
+// Always true: the settings were refused.
+bool refuse(const std::string& message, TEdit* focus) {
     Application->MessageBox(message, "提示", MB_OKCANCEL);
     focus->SetFocus();
+    return true;
 }
 
 // The typed text as a real, or a refusal focused on its edit.
@@ -110,62 +136,62 @@ TForm29::TForm29(TComponent* Owner) : TForm(Owner) {
     Font->Height = -12;
     Font->Charset = 134;  // GB2312
 
+    // Two columns below the headings: the start time and the vertical axis on the left, the
+    // end time and the horizontal axis on the right.
     Panel1 = new TPanel(this);
     Panel1->Parent = this;
     Panel1->SetBounds(0, 0, 325, 181);
-    Label1 = make_label(Panel1, 8, 10, "名称:");
-    Edit1 = make_edit(Panel1, 48, 6, 268);
-    Label2 = make_label(Panel1, 8, 34, "时域设置:");
-    Label3 = make_label(Panel1, 16, 54, "起始时刻:");
-    Edit2 = make_edit(Panel1, 78, 50, 70);
-    Label12 = make_label(Panel1, 150, 54, "(秒)");
-    Label4 = make_label(Panel1, 16, 78, "终止时刻:");
-    Edit3 = make_edit(Panel1, 78, 74, 70);
-    Label13 = make_label(Panel1, 150, 78, "(秒)");
-    Label11 = make_label(Panel1, 8, 100, "坐标设置:");
-    Label8 = make_label(Panel1, 16, 118, "纵坐标变量:");
-    ComboBox2 = make_combo(Panel1, 90, 114);
-    Label6 = make_label(Panel1, 16, 140, "起点值:");
-    Edit6 = make_edit(Panel1, 60, 136, 60);
-    Label16 = make_label(Panel1, 122, 140, "");
-    Label19 = make_label(Panel1, 156, 136, "2");
-    Label7 = make_label(Panel1, 16, 162, "比例:");
-    Edit7 = make_edit(Panel1, 60, 158, 60);
-    Label17 = make_label(Panel1, 122, 162, "");
-    Label18 = make_label(Panel1, 156, 158, "2");
-    Label5 = make_label(Panel1, 170, 34, "横坐标变量:");
-    ComboBox1 = make_combo(Panel1, 170, 50);
-    Label9 = make_label(Panel1, 170, 78, "起点值:");
-    Edit4 = make_edit(Panel1, 214, 74, 50);
-    Label14 = make_label(Panel1, 266, 78, "");
-    Label20 = make_label(Panel1, 300, 74, "2");
-    Label10 = make_label(Panel1, 170, 140, "比例:");
-    Edit5 = make_edit(Panel1, 214, 136, 50);
-    Label15 = make_label(Panel1, 266, 140, "");
-    Label21 = make_label(Panel1, 310, 136, "2");
+    Label1 = make_label(Panel1, 6, 9, "名称:");
+    Edit1 = make_edit(Panel1, 42, 5, 277);
+    Label2 = make_label(Panel1, 6, 31, "时域设置:");
+    Label3 = make_label(Panel1, 6, 50, "起始时刻:");
+    Edit2 = make_edit(Panel1, 62, 46, 48);
+    Label12 = make_label(Panel1, 112, 50, "(秒)");
+    Label4 = make_label(Panel1, 167, 50, "终止时刻:");
+    Edit3 = make_edit(Panel1, 223, 46, 48);
+    Label13 = make_label(Panel1, 273, 50, "(秒)");
+    Label11 = make_label(Panel1, 6, 72, "坐标设置:");
+    Label8 = make_label(Panel1, 6, 89, "纵坐标变量:");
+    ComboBox2 = make_combo(Panel1, 6, 103, 152);
+    Label6 = make_label(Panel1, 6, 131, "起点值:");
+    Edit6 = make_edit(Panel1, 50, 127, 40);
+    Label16 = make_label(Panel1, 92, 131, "");
+    Label19 = make_square(Panel1, Label16);
+    Label7 = make_label(Panel1, 6, 155, "比例:");
+    Edit7 = make_edit(Panel1, 50, 151, 40);
+    Label17 = make_label(Panel1, 92, 155, "");
+    Label18 = make_square(Panel1, Label17);
+    Label5 = make_label(Panel1, 167, 89, "横坐标变量:");
+    ComboBox1 = make_combo(Panel1, 167, 103, 152);
+    Label9 = make_label(Panel1, 167, 131, "起点值:");
+    Edit4 = make_edit(Panel1, 211, 127, 40);
+    Label14 = make_label(Panel1, 253, 131, "");
+    Label20 = make_square(Panel1, Label14);
+    Label10 = make_label(Panel1, 167, 155, "比例:");
+    Edit5 = make_edit(Panel1, 211, 151, 40);
+    Label15 = make_label(Panel1, 253, 155, "");
+    Label21 = make_square(Panel1, Label15);
 
+    // Only its top 312 pixels lie inside the client area while the settings show.
     Panel2 = new TPanel(this);
     Panel2->Parent = this;
     Panel2->SetBounds(0, 184, 325, 317);
     Button1 = new TButton(Panel2);
     Button1->Parent = Panel2;
-    Button1->SetBounds(4, 2, 316, 22);
+    Button1->SetBounds(4, 4, 317, 24);
     Button1->Caption = "隐藏\\显示 曲线设置";
     Image1 = new TImage(Panel2);
     Image1->Parent = Panel2;
-    Image1->SetBounds(4, 28, 252, 252);
-    SpeedButton1 = make_speed(Panel2, 262, "运行实验");
-    SpeedButton1->Top = 28;
-    SpeedButton2 = make_speed(Panel2, 292, "停止实验");
-    SpeedButton2->Top = 28;
-    SpeedButton3 = make_speed(Panel2, 262, "暂停/继续");
-    SpeedButton3->Top = 56;
+    Image1->SetBounds(4, 32, 252, 252);
+    SpeedButton1 = make_speed(Panel2, 32, ToolbarGlyph::Run, "运行实验");
+    SpeedButton2 = make_speed(Panel2, 60, ToolbarGlyph::Stop, "停止实验");
+    SpeedButton3 = make_speed(Panel2, 88, ToolbarGlyph::Pause, "暂停/继续");
     SpeedButton3->GroupIndex = 1;
     SpeedButton3->AllowAllUp = true;
     SpeedButton3->Enabled = false;
-    BitBtn1 = make_bitbtn(Panel2, 260, 90, "对象设置");
-    BitBtn4 = make_bitbtn(Panel2, 260, 120, "保存图片");
-    BitBtn5 = make_bitbtn(Panel2, 260, 255, "关闭");
+    BitBtn1 = make_bitbtn(Panel2, 126, "对象设置");
+    BitBtn4 = make_bitbtn(Panel2, 156, "保存图片");
+    BitBtn5 = make_bitbtn(Panel2, 258, "关闭");
     BitBtn5->ModalResult = mrCancel;
 
     SaveDialog1 = new TSaveDialog(this);
@@ -247,20 +273,22 @@ void TForm29::Draw_gra_kuang() {
     c->TextOut(230, 230, quantity(ComboBox1->ItemIndex).letter);
 
     if (g.x_scale != 0 && g.y_scale != 0) {
-        const int x0 = static_cast<int>(-g.x_origin / g.x_scale * 40 + 30);
-        const int y0 = static_cast<int>(225 + g.y_origin / g.y_scale * 40);
+        // A zero beyond the 32-bit range lies far off the picture: no line, no "0".
+        const std::optional<int> x0 = truncate_to_int32(-g.x_origin / g.x_scale * 40 + 30);
+        const std::optional<int> y0 = truncate_to_int32(225 + g.y_origin / g.y_scale * 40);
         c->Pen->Color = rgb(255, 0, 0);
-        if (y0 >= -199 && y0 < 1200) {
-            c->MoveTo(0, y0);
-            c->LineTo(300, y0);
+        if (y0 && *y0 >= -199 && *y0 < 1200) {
+            c->MoveTo(0, *y0);
+            c->LineTo(300, *y0);
         }
-        if (x0 >= -199 && x0 < 1200) {
-            c->MoveTo(x0, 0);
-            c->LineTo(x0, 300);
+        if (x0 && *x0 >= -199 && *x0 < 1200) {
+            c->MoveTo(*x0, 0);
+            c->LineTo(*x0, 300);
         }
         c->Brush->Style = bsClear;
         c->Font->Color = rgb(200, 0, 0);
-        c->TextOut(x0 + 5, y0 + 2, "0");
+        if (x0 && y0 && std::abs(*x0) < kFar && std::abs(*y0) < kFar)
+            c->TextOut(*x0 + 5, *y0 + 2, "0");
 
         c->Font->Color = rgb(120, 120, 120);
         for (int k = 0; k <= 4; ++k)
@@ -361,33 +389,51 @@ void TForm29::set_inputs_enabled(bool on) {
     for (TControl* c : inputs) c->Enabled = on;
 }
 
+// The checks a run makes on the stored settings; each refusal focuses its edit.
+bool TForm29::settings_refused() {
+    const GRAPH_SET& g = world->graph_set;
+    if (g.t_from < 0) return refuse("起始时刻不能小于零。", Edit2);
+    if (g.t_to < 0) return refuse("终止时刻不能小于零,而且必须大于起始时刻。", Edit3);
+    if (g.t_from >= g.t_to) return refuse("终止时刻必须大于起始时刻。", Edit2);
+    if (g.x_scale == 0) return refuse("坐标比例不能为零。", Edit5);
+    if (g.y_scale == 0) return refuse("坐标比例不能为零。", Edit7);
+    for (const S_OBJ& o : world->s_obj)
+        if (o.curve_on == 1) return false;
+    Application->MessageBox("请用对象设置选择绘制对象.", "提示");
+    return true;
+}
+
+void TForm29::rewrite_axis_edits() {
+    const GRAPH_SET kept = world->graph_set;  // rewriting an edit stores its own value again
+    Edit7->Text = long_number_text(kept.y_scale);
+    Edit5->Text = long_number_text(kept.x_scale);
+    Edit6->Text = long_number_text(kept.y_origin);
+    Edit4->Text = long_number_text(kept.x_origin);
+}
+
 void TForm29::SpeedButton1Click(TObject*) {
     GRAPH_SET& g = world->graph_set;
     if (!read_edit(Edit2, g.t_from) || !read_edit(Edit3, g.t_to) || !read_edit(Edit6, g.y_origin) ||
         !read_edit(Edit7, g.y_scale) || !read_edit(Edit4, g.x_origin) ||
         !read_edit(Edit5, g.x_scale))
         return;
-    if (g.t_from < 0) return refuse("起始时刻不能小于零。", Edit2);
-    if (g.t_to < 0) return refuse("终止时刻不能小于零,而且必须大于起始时刻。", Edit3);
-    if (g.t_from >= g.t_to) return refuse("终止时刻必须大于起始时刻。", Edit2);
-    if (g.x_scale == 0) return refuse("坐标比例不能为零。", Edit5);
-    if (g.y_scale == 0) return refuse("坐标比例不能为零。", Edit7);
-    bool any = false;
-    for (const S_OBJ& o : world->s_obj) any = any || o.curve_on == 1;
-    if (!any) {
-        Application->MessageBox("请用对象设置选择绘制对象.", "提示");
-        return;
-    }
-    const GRAPH_SET kept = g;  // rewriting an edit stores its own value again
-    Edit7->Text = long_number_text(kept.y_scale);
-    Edit5->Text = long_number_text(kept.x_scale);
-    Edit6->Text = long_number_text(kept.y_origin);
-    Edit4->Text = long_number_text(kept.x_origin);
+    if (settings_refused()) return;
+    rewrite_axis_edits();
     set_inputs_enabled(false);
     Draw_gra_kuang();
     if (main_run) main_run();
     SpeedButton3->Enabled = true;
     SpeedButton3->Down = false;
+}
+
+void TForm29::BitBtn3Click(TObject*) {
+    GRAPH_SET& g = world->graph_set;
+    if (!read_edit(Edit2, g.t_from) || !read_edit(Edit3, g.t_to)) return;
+    if (settings_refused()) return;
+    rewrite_axis_edits();
+    if (prepare_draws_) Draw_gra_kuang();
+    prepare_draws_ = !prepare_draws_;
+    world->prepar_run();
 }
 
 void TForm29::SpeedButton2Click(TObject*) {
@@ -412,8 +458,14 @@ void TForm29::FormClose(TObject*, TCloseAction&) {
     if (g.t_to <= g.t_from) g.t_to = g.t_from + 10;
 }
 
-int TForm29::horizontal_item() const { return ComboBox1->ItemIndex; }
-int TForm29::vertical_item() const { return ComboBox2->ItemIndex; }
+// A scale of 0, which the edits accept while typing, maps nothing: naming no quantity keeps the
+// tick from dividing by it.
+bool TForm29::scales_usable() const {
+    return world->graph_set.x_scale != 0 && world->graph_set.y_scale != 0;
+}
+
+int TForm29::horizontal_item() const { return scales_usable() ? ComboBox1->ItemIndex : -1; }
+int TForm29::vertical_item() const { return scales_usable() ? ComboBox2->ItemIndex : -1; }
 
 void TForm29::curve_dot(int x, int y, std::int32_t color) {
     TCanvas* c = Image1->Canvas;

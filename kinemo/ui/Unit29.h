@@ -91,16 +91,24 @@ public:
     void SpeedButton1Click(vcl::TObject* Sender);
     void SpeedButton2Click(vcl::TObject* Sender);
     void SpeedButton3Click(vcl::TObject* Sender);
+    // Checks the settings like a run and prepares the world without starting it, drawing the
+    // empty graph on every other call. No control is bound to it.
+    void BitBtn3Click(vcl::TObject* Sender);
 
     int horizontal_item() const override;
     int vertical_item() const override;
     void curve_dot(int x, int y, std::int32_t color) override;
 
 private:
+    bool settings_refused();
+    void rewrite_axis_edits();
+    bool scales_usable() const;
     void edit_real(vcl::TEdit* edit, double& field);
     void set_inputs_enabled(bool on);
     void show_units(int code, vcl::TLabel* origin, vcl::TLabel* scale, vcl::TLabel* origin_sq,
                     vcl::TLabel* scale_sq);
+
+    bool prepare_draws_ = true;
 };
 
 extern TForm29* Form29;
