@@ -119,12 +119,21 @@ void SceneCore::prepar_obj() {
     draw_edit_highlight();
 }
 
-void SceneCore::deal_going_pic() {
+// The black clear of the two repaints, in copy mode: a tick leaves the XOR pen, under which
+// the fill would change nothing and the static drawings after it would cancel the copies of
+// themselves already on the picture.
+void SceneCore::clear_black() {
     TCanvas* c = scene_canvas();
+    c->Pen->Mode = pmCopy;
     c->Pen->Color = clBlack;
     c->Brush->Style = bsSolid;
     c->Brush->Color = clBlack;
     c->Rectangle(0, 0, 1200, 1200);
+}
+
+void SceneCore::deal_going_pic() {
+    clear_black();
+    TCanvas* c = scene_canvas();
     if (bg_present != 0 && bg_bitmap != nullptr) c->Draw(0, 0, bg_bitmap);
     Draw_Z();
     if (show_axes != 0) Draw_Cross(0);
@@ -135,14 +144,22 @@ void SceneCore::deal_going_pic() {
     Draw_BA();
     Draw_TB();
     Draw_CT();
+    // The ticks restore from the scene copy and erase by drawing the lines again, so the
+    // picture has to be that copy (background colour, text blocks, trails and flash marks
+    // included) under one XOR copy of the lines. The repaint above stays only where the
+    // window has grown past the copy.
+    if (scene_bitmap != nullptr && !scene_bitmap->Empty)
+        restore_from(scene_bitmap, 0, 0, scene_bitmap->Width, scene_bitmap->Height);
+    if (run_flag != 0) {
+        draw_links(1);
+        Draw_obj_v(1);
+        Draw_gdd_v(1);
+        Draw_du_lianxian(1);
+    }
 }
 
 void SceneCore::sub_obj() {
-    TCanvas* c = scene_canvas();
-    c->Pen->Color = clBlack;
-    c->Brush->Style = bsSolid;
-    c->Brush->Color = clBlack;
-    c->Rectangle(0, 0, 1200, 1200);
+    clear_black();
     if (show_axes != 0) Draw_Cross(0);
     Draw_obj();
     Draw_G();

@@ -138,6 +138,7 @@ private:
     void put_object(int i);
     bool reseat_block(int i);
     void reset_objects();
+    void clear_black();
     // Copies the rectangle of `from` onto the same place of the picture.
     void restore_from(vcl::TBitmap* from, int l, int t, int r, int b);
     // The six link drawings in their order: springs, ropes, rods.
