@@ -14,6 +14,7 @@
 
 #include "kinemo/ui/Unit1.h"
 #include "kinemo/ui/Unit25.h"
+#include "kinemo/ui/Unit29.h"
 #include "kinemo/ui/Unit6.h"
 #include "kinemo/ui/forms_setup.h"
 #include "kinemo/world/appended.h"
@@ -24,10 +25,13 @@
 #include "tests/support/experiment_writer.h"
 #include "tests/support/modal_driver.h"
 
+using namespace vcl;
+
 namespace {
 
-// A ball thrown at (2, 5) m/s from the origin under gravity, whose data window is on.
-std::unique_ptr<WorldCore> thrown_ball() {
+// A ball thrown at (2, 5) m/s from the origin under gravity, whose data window is on and whose
+// curve is drawn.
+std::unique_ptr<WorldCore> thrown_ball(int live_obj) {
     auto w = std::make_unique<WorldCore>();
     w->reset_experiment();
     w->sw_gravity = 1;
@@ -47,8 +51,9 @@ std::unique_ptr<WorldCore> thrown_ball() {
     ball.red = 255;
     ball.flash_period = 0.1;
     ball.support = -1;
+    ball.curve_on = 1;
     w->obj_count = 1;
-    w->live_obj = 0;
+    w->live_obj = live_obj;
     return w;
 }
 
@@ -60,7 +65,7 @@ protected:
         std::vector<std::uint8_t> program;
         ASSERT_TRUE(read_whole_file("/proc/self/exe", program));
         const std::vector<std::uint8_t> appended =
-            write_appended_container(*thrown_ball(), {0, 1, 1, 1, 1, 1, 1, 1}).bytes;
+            write_appended_container(*thrown_ball(live_obj()), {0, 1, 1, 1, 1, 1, 1, 1}).bytes;
         program.insert(program.end(), appended.begin(), appended.end());
         path_ = dir_ + "/Kinemo";
         std::FILE* f = std::fopen(path_.c_str(), "wb");
@@ -81,6 +86,7 @@ protected:
         std::remove(path_.c_str());
         ::rmdir(dir_.c_str());
     }
+    virtual int live_obj() const { return 0; }
     std::string shown(double v) const { return short_number_text(v, Form1->out_digits); }
 
     std::string dir_, path_;
@@ -130,6 +136,40 @@ TEST_F(Simulator, RunOpensTheDataWindowWhoseFieldsFollowTheBallWithTheSettingsTa
     EXPECT_EQ(Form1->run_flag, 0);
     EXPECT_TRUE(Form1->SpeedButton1->Enabled);
     EXPECT_FALSE(Form25->Visible);
+}
+
+class SimulatorWithoutDataWindow : public Simulator {
+protected:
+    int live_obj() const override { return -1; }
+};
+
+TEST_F(SimulatorWithoutDataWindow, TheCurveWindowRunsTheExperimentAndPlotsItsCurve) {
+    ModalDriver driver;
+    std::string caption;
+    int dots = 0;
+    double time_in_window = 0;
+    driver.answer_next([&](QWidget* w) {
+        caption = text::from_qstring(w->window()->windowTitle());
+        TBitmap* graph = Form29->Image1->Picture->Bitmap;
+        std::vector<TColor> empty;
+        for (int y = 0; y < graph->Height; ++y)
+            for (int x = 0; x < graph->Width; ++x) empty.push_back(graph->Canvas->Pixels[x][y]);
+        Form29->SpeedButton1->Click();  // run from inside the window
+        Form1->advance_ticks(5);
+        time_in_window = Form1->sim_time;
+        for (int y = 0, k = 0; y < graph->Height; ++y)
+            for (int x = 0; x < graph->Width; ++x, ++k)
+                if (graph->Canvas->Pixels[x][y] != empty[k]) ++dots;
+        Form29->SpeedButton2->Click();
+        Form29->Close();
+    });
+    Form1->N39Click(Form1);
+    ASSERT_EQ(driver.answered(), 1);
+    EXPECT_EQ(caption, "实验数据曲线");
+    EXPECT_NEAR(time_in_window, 0.5, 1e-12);
+    EXPECT_GE(dots, 5);
+    EXPECT_EQ(Form1->run_flag, 0);
+    EXPECT_FALSE(Form29->Visible);
 }
 
 }  // namespace
