@@ -3,6 +3,7 @@
 // stores the boxes; the dialog itself only closes, and the boxes keep their states.
 
 #include "kinemo/world/world.h"
+#include "platform/vcl/bevel.h"
 #include "platform/vcl/button.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/extctrls.h"
@@ -13,9 +14,9 @@ class TForm4_sz : public vcl::TForm {
 public:
     explicit TForm4_sz(vcl::TComponent* Owner);
 
-    vcl::TPanel* Bevel1;  // column frames
-    vcl::TPanel* Bevel2;
-    vcl::TPanel* Bevel3;
+    vcl::TBevel* Bevel1;  // column frames: place, velocity, acceleration
+    vcl::TBevel* Bevel2;
+    vcl::TBevel* Bevel3;
     vcl::TLabel* Label1;
     vcl::TLabel* Label2;
     vcl::TLabel* Label3;

@@ -1,10 +1,20 @@
 #include "kinemo/ui/Unit25.h"
 
+#include "kinemo/ui/toolbar_glyphs.h"
+
 using namespace vcl;
 
 TForm25* Form25 = nullptr;
 
 namespace {
+
+// Columns: headings, the short names, the value fields, their units, the dials.
+constexpr int kHeadingLeft = 8;
+constexpr int kNameLeft = 16;
+constexpr int kFieldLeft = 42;
+constexpr int kFieldWidth = 74;
+constexpr int kUnitLeft = 120;
+constexpr int kDialLeft = 174;
 
 TLabel* make_label(TForm* form, int left, int top, const char* caption) {
     auto* l = new TLabel(form);
@@ -16,28 +26,46 @@ TLabel* make_label(TForm* form, int left, int top, const char* caption) {
 }
 
 // The tick writes the values; the user only reads them.
-TEdit* make_field(TForm* form, int left, int top) {
+TEdit* make_field(TForm* form, int top) {
     auto* e = new TEdit(form);
     e->Parent = form;
-    e->SetBounds(left, top, 97, 20);
+    e->SetBounds(kFieldLeft, top, kFieldWidth, 20);
     e->Enabled = false;
     e->Color = clWhite;
     return e;
 }
 
-TSpeedButton* make_button(TForm* form, int left, const char* hint) {
+// The name before a field and the unit after it, on the field's text line.
+TLabel* make_name(TForm* form, int field_top, const char* caption) {
+    return make_label(form, kNameLeft, field_top + 4, caption);
+}
+
+TLabel* make_unit(TForm* form, int field_top, const char* caption) {
+    return make_label(form, kUnitLeft, field_top + 4, caption);
+}
+
+// The "2" of "(米/秒 )" stands raised in the blank before the closing parenthesis: the
+// unit is eight half-width cells, the blank the seventh.
+TLabel* make_square(TForm* form, const TLabel* unit) {
+    TLabel* l = make_label(form, unit->Left + unit->Width * 6 / 8, unit->Top - 4, "2");
+    l->Transparent = true;
+    return l;
+}
+
+TSpeedButton* make_button(TForm* form, int left, ToolbarGlyph glyph, const char* hint) {
     auto* b = new TSpeedButton(form);
     b->Parent = form;
     b->SetBounds(left, 4, 25, 25);
     b->Hint = hint;
     b->ShowHint = true;
+    paint_toolbar_glyph(glyph, b->Glyph);
     return b;
 }
 
-TImage* make_dial(TForm* form, int left, int top) {
+TImage* make_dial(TForm* form, int top) {
     auto* i = new TImage(form);
     i->Parent = form;
-    i->SetBounds(left, top, 54, 54);
+    i->SetBounds(kDialLeft, top, 54, 54);
     return i;
 }
 
@@ -53,61 +81,66 @@ TForm25::TForm25(TComponent* Owner) : TForm(Owner) {
     Font->Height = -12;
     Font->Charset = 134;  // GB2312
 
-    SpeedButton1 = make_button(this, 8, "运行");
-    SpeedButton2 = make_button(this, 34, "停止");
-    SpeedButton3 = make_button(this, 60, "暂停");
+    SpeedButton1 = make_button(this, 8, ToolbarGlyph::Run, "运行");
+    SpeedButton2 = make_button(this, 34, ToolbarGlyph::Stop, "停止");
+    SpeedButton3 = make_button(this, 60, ToolbarGlyph::Pause, "暂停");
     SpeedButton3->GroupIndex = 1;
     SpeedButton3->AllowAllUp = true;
-    Label3 = make_label(this, 92, 10, "质点:");
+    Label3 = make_label(this, 94, 10, "质点:");
     ComboBox1 = new TComboBox(this);
     ComboBox1->Parent = this;
-    ComboBox1->SetBounds(128, 6, 97, 20);
+    ComboBox1->SetBounds(126, 6, 97, 20);
     ComboBox1->Style = csDropDownList;
 
-    Label1 = make_label(this, 8, 36, "时刻");
-    Label2 = make_label(this, 24, 54, "t:");
-    Edit7 = make_field(this, 48, 50);
-    Label4 = make_label(this, 150, 54, "(秒)");
-    Label5 = make_label(this, 8, 76, "位移");
-    Label7 = make_label(this, 24, 94, "X:");
-    Edit1 = make_field(this, 48, 90);
-    Label8 = make_label(this, 150, 94, "(米)");
-    Label6 = make_label(this, 24, 116, "Y:");
-    Edit2 = make_field(this, 48, 112);
-    Label9 = make_label(this, 150, 116, "(米)");
+    Label1 = make_label(this, kHeadingLeft, 36, "时刻");
+    Label2 = make_name(this, 52, "t:");
+    Edit7 = make_field(this, 52);
+    Label4 = make_unit(this, 52, "(秒)");
 
-    Label10 = make_label(this, 8, 140, "速度方向：");
-    Image1 = make_dial(this, 170, 136);
-    Label11 = make_label(this, 24, 160, "vx:");
-    Edit3 = make_field(this, 48, 156);
-    Label16 = make_label(this, 150, 160, "(米/秒)");
-    Label12 = make_label(this, 24, 182, "vy:");
-    Edit4 = make_field(this, 48, 178);
-    Label17 = make_label(this, 150, 182, "(米/秒)");
-    Label22 = make_label(this, 24, 204, "|v|:");
-    Edit8 = make_field(this, 48, 200);
-    Label24 = make_label(this, 150, 204, "(米/秒)");
-    Label23 = make_label(this, 24, 226, "θ:");
-    Edit9 = make_field(this, 48, 222);
-    Label25 = make_label(this, 150, 226, "(度 Deg)");
+    Label5 = make_label(this, kHeadingLeft, 78, "位移");
+    Label7 = make_name(this, 94, "X:");
+    Edit1 = make_field(this, 94);
+    Label8 = make_unit(this, 94, "(米)");
+    Label6 = make_name(this, 116, "Y:");
+    Edit2 = make_field(this, 116);
+    Label9 = make_unit(this, 116, "(米)");
 
-    Label13 = make_label(this, 8, 252, "加速度方向：");
-    Image2 = make_dial(this, 170, 248);
-    Label14 = make_label(this, 24, 272, "ax:");
-    Edit5 = make_field(this, 48, 268);
-    Label18 = make_label(this, 150, 272, "(米/秒 )");
-    Label21 = make_label(this, 190, 268, "2");
-    Label15 = make_label(this, 24, 294, "ay:");
-    Edit6 = make_field(this, 48, 290);
-    Label19 = make_label(this, 150, 294, "(米/秒 )");
-    Label20 = make_label(this, 190, 290, "2");
-    Label26 = make_label(this, 24, 316, "|a|:");
-    Edit10 = make_field(this, 48, 312);
-    Label28 = make_label(this, 150, 316, "(米/秒 )");
-    Label31 = make_label(this, 190, 312, "2");
-    Label27 = make_label(this, 24, 338, "θ:");
-    Edit11 = make_field(this, 48, 334);
-    Label29 = make_label(this, 150, 338, "(度 Deg)");
+    Label10 = make_label(this, kHeadingLeft, 142, "速度方向：");
+    Image1 = make_dial(this, 160);
+    Label11 = make_name(this, 158, "vx:");
+    Edit3 = make_field(this, 158);
+    Label16 = make_unit(this, 158, "(米/秒)");
+    Label12 = make_name(this, 180, "vy:");
+    Edit4 = make_field(this, 180);
+    Label17 = make_unit(this, 180, "(米/秒)");
+    Label22 = make_name(this, 202, "|v|:");
+    Edit8 = make_field(this, 202);
+    Label24 = make_unit(this, 202, "(米/秒)");
+    Label23 = make_name(this, 224, "θ:");
+    Edit9 = make_field(this, 224);
+    Label25 = make_unit(this, 224, "(度 Deg)");
+
+    Label13 = make_label(this, kHeadingLeft, 252, "加速度方向：");
+    Image2 = make_dial(this, 270);
+    Label14 = make_name(this, 268, "ax:");
+    Edit5 = make_field(this, 268);
+    Label18 = make_unit(this, 268, "(米/秒 )");
+    Label21 = make_square(this, Label18);
+    Label15 = make_name(this, 290, "ay:");
+    Edit6 = make_field(this, 290);
+    Label19 = make_unit(this, 290, "(米/秒 )");
+    Label20 = make_square(this, Label19);
+    Label26 = make_name(this, 312, "|a|:");
+    Edit10 = make_field(this, 312);
+    Label28 = make_unit(this, 312, "(米/秒 )");
+    Label31 = make_square(this, Label28);
+    Label27 = make_name(this, 334, "θ:");
+    Edit11 = make_field(this, 334);
+    Label29 = make_unit(this, 334, "(度 Deg)");
+
+    // Blank dials until the first tick.
+    draw_dial(Image1, DirectionDial{});
+    draw_dial(Image2, DirectionDial{});
 
     OnActivate = [this](TObject* Sender) { FormActivate(Sender); };
     OnClose = [this](TObject* Sender, TCloseAction& Action) { FormClose(Sender, Action); };

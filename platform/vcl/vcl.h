@@ -3,6 +3,7 @@
 // `using namespace vcl;`.
 
 #include "platform/vcl/application.h"
+#include "platform/vcl/bevel.h"
 #include "platform/vcl/bitbtn.h"
 #include "platform/vcl/bitmap.h"
 #include "platform/vcl/button.h"

@@ -7,6 +7,7 @@
 
 #include "kinemo/ui/Unit30.h"
 #include "tests/kinemo/dialogs/dialog_fixture.h"
+#include "tests/kinemo/dialogs/dialog_layout.h"
 
 using namespace vcl;
 
@@ -107,4 +108,25 @@ TEST_F(CurveObjects, CancelChangesNothingAndTheNextShowingHasTheStoredChoice) {
     });
     EXPECT_TRUE(first);
     EXPECT_FALSE(second);
+}
+
+TEST_F(CurveObjects, NothingOverlapsOrIsClipped) {
+    for (const std::string& fault : layout::faults(f)) ADD_FAILURE() << fault;
+}
+
+TEST_F(CurveObjects, FormAndControls) {
+    EXPECT_EQ(f.Caption.get(), "曲线对象");
+    EXPECT_EQ(f.BorderStyle, bsDialog);
+    EXPECT_EQ(f.Position, poScreenCenter);
+    EXPECT_EQ(f.ClientWidth, 166);
+    EXPECT_EQ(f.ClientHeight, 185);
+    EXPECT_EQ(f.Label1->Caption.get(), "曲线对象选择:");
+    EXPECT_LE(f.Label1->Top + f.Label1->Height, f.CheckListBox1->Top);
+    EXPECT_EQ(f.BitBtn1->Caption.get(), "确定");
+    EXPECT_EQ(f.BitBtn1->ModalResult, mrOk);
+    EXPECT_EQ(f.BitBtn2->Caption.get(), "取消");
+    EXPECT_EQ(f.BitBtn2->ModalResult, mrCancel);
+    for (TBitBtn* b : {f.BitBtn1, f.BitBtn2})
+        EXPECT_GE(b->Top, f.CheckListBox1->Top + f.CheckListBox1->Height);
+    EXPECT_LT(f.BitBtn1->Left, f.BitBtn2->Left);
 }

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "kinemo/ui/Unit20.h"
 #include "tests/kinemo/dialogs/dialog_fixture.h"
+#include "tests/kinemo/dialogs/dialog_layout.h"
 
 using namespace vcl;
 
@@ -103,15 +106,49 @@ TEST_F(DynamicDisplay, ClosingByButtonOrCloseBoxKeepsTheBoxes) {
 
 TEST_F(DynamicDisplay, FormAndGroups) {
     EXPECT_EQ(f.Caption.get(), "动态显示高级设置");
+    EXPECT_EQ(f.BorderStyle, bsSingle);
+    EXPECT_EQ(f.Position, poDesktopCenter);
     EXPECT_EQ(f.ClientWidth, 633);
     EXPECT_EQ(f.ClientHeight, 184);
     EXPECT_EQ(f.Button1->Caption.get(), "确定");
-    for (TCheckBox* c : {f.CheckBox8, f.CheckBox9, f.CheckBox10, f.CheckBox11})
-        EXPECT_EQ(c->Parent, f.Panel1);
-    for (TCheckBox* c : {f.CheckBox7, f.CheckBox12, f.CheckBox13}) EXPECT_EQ(c->Parent, f.Panel2);
-    // Velocity, acceleration, passive forces and other forces from left to right.
-    EXPECT_LT(f.CheckBox1->Left, f.CheckBox4->Left);
-    EXPECT_LT(f.CheckBox4->Left + f.CheckBox4->Width, f.Panel1->Left + 2);
-    EXPECT_LT(f.Panel1->Left, f.Panel2->Left);
-    for (const auto& row : kTable) EXPECT_EQ((f.*row.box)->Font->Color, clNavy);
+    for (const auto& row : kTable) {
+        EXPECT_EQ((f.*row.box)->Font->Color, clNavy) << row.caption;
+        EXPECT_EQ((f.*row.box)->Font->Name.get(), "宋体") << row.caption;
+    }
+    // Velocity, acceleration, passive forces and other forces side by side from left to
+    // right, each headed by its label, its boxes below in the order of the table.
+    const struct {
+        TLabel* label;
+        const char* caption;
+        TWinControl* parent;
+        std::vector<TCheckBox*> boxes;
+    } groups[] = {
+        {f.Label1, "速度矢量：", &f, {f.CheckBox1, f.CheckBox2, f.CheckBox3}},
+        {f.Label2, "加速度矢量：", &f, {f.CheckBox4, f.CheckBox5, f.CheckBox6}},
+        {f.Label3, "被动力矢量:", f.Panel1, {f.CheckBox8, f.CheckBox9, f.CheckBox10, f.CheckBox11}},
+        {f.Label4, "其它力矢量:", f.Panel2, {f.CheckBox7, f.CheckBox12, f.CheckBox13}},
+    };
+    auto form_left = [&](const TControl* c) {
+        return c->Left + (c->Parent == &f ? 0 : c->Parent->Left);
+    };
+    int right_of_previous = 0;
+    for (const auto& g : groups) {
+        EXPECT_EQ(g.label->Caption.get(), g.caption);
+        EXPECT_EQ(g.label->Parent, g.parent) << g.caption;
+        int top = g.label->Top + g.label->Height;
+        for (TCheckBox* c : g.boxes) {
+            EXPECT_EQ(c->Parent, g.parent) << c->Caption.get();
+            EXPECT_EQ(c->Left, g.boxes[0]->Left) << c->Caption.get();
+            EXPECT_GE(c->Top, top) << c->Caption.get();
+            top = c->Top + c->Height;
+            EXPECT_GE(form_left(c), right_of_previous) << c->Caption.get();
+        }
+        for (TCheckBox* c : g.boxes)
+            right_of_previous = std::max(right_of_previous, form_left(c) + c->Width);
+        if (g.parent != &f) right_of_previous = g.parent->Left + g.parent->Width;
+    }
+}
+
+TEST_F(DynamicDisplay, NothingOverlapsOrIsClipped) {
+    for (const std::string& fault : layout::faults(f)) ADD_FAILURE() << fault;
 }

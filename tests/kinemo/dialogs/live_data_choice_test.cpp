@@ -9,6 +9,7 @@
 
 #include "kinemo/ui/Unit26.h"
 #include "tests/kinemo/dialogs/dialog_fixture.h"
+#include "tests/kinemo/dialogs/dialog_layout.h"
 
 using namespace vcl;
 
@@ -93,4 +94,25 @@ TEST_F(LiveDataChoice, CancelChangesNothing) {
     });
     EXPECT_EQ(result, mrCancel);
     EXPECT_EQ(world->live_obj, 1);
+}
+
+TEST_F(LiveDataChoice, NothingOverlapsOrIsClipped) {
+    for (const std::string& fault : layout::faults(f)) ADD_FAILURE() << fault;
+}
+
+TEST_F(LiveDataChoice, FormAndControls) {
+    EXPECT_EQ(f.Caption.get(), "实时数据输出设置");
+    EXPECT_EQ(f.BorderStyle, bsDialog);
+    EXPECT_EQ(f.Position, poScreenCenter);
+    EXPECT_EQ(f.ClientWidth, 295);
+    EXPECT_EQ(f.ClientHeight, 79);
+    // "对模拟质点 [choice] 输出实时数据。" reads as one sentence.
+    EXPECT_EQ(f.ComboBox1->Style, csDropDown);
+    EXPECT_EQ(layout::label_beside(f.ComboBox1, layout::Side::kBefore), "对模拟质点");
+    EXPECT_EQ(layout::label_beside(f.ComboBox1, layout::Side::kAfter), "输出实时数据。");
+    EXPECT_EQ(f.BitBtn1->Caption.get(), "确定");
+    EXPECT_EQ(f.BitBtn1->ModalResult, mrOk);
+    EXPECT_EQ(f.BitBtn2->Caption.get(), "取消");
+    EXPECT_EQ(f.BitBtn2->ModalResult, mrCancel);
+    EXPECT_LT(f.BitBtn1->Left, f.BitBtn2->Left);
 }

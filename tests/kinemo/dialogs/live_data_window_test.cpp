@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "kinemo/ui/Unit25.h"
 #include "tests/kinemo/dialogs/dialog_fixture.h"
+#include "tests/kinemo/dialogs/dialog_layout.h"
 
 using namespace vcl;
 
@@ -156,4 +158,77 @@ TEST_F(LiveDataWindow, TheTicksValuesFillTheFieldsAndDrawTheDials) {
     EXPECT_EQ(a->Pixels[0][27], clBlue);
     EXPECT_EQ(a->Pixels[27][30], clWhite);
     for (TEdit* e : {f.Edit1, f.Edit11}) EXPECT_FALSE(e->Enabled);
+}
+
+TEST_F(LiveDataWindow, NothingOverlapsOrIsClippedAndTheSquaresStandInTheirUnits) {
+    const std::pair<TLabel*, TLabel*> squares[] = {
+        {f.Label18, f.Label21}, {f.Label19, f.Label20}, {f.Label28, f.Label31}};
+    std::set<const TControl*> stacked;
+    for (const auto& [unit, square] : squares) {
+        EXPECT_EQ(square->Caption.get(), "2");
+        EXPECT_EQ(unit->Caption.get(), "(米/秒 )");
+        EXPECT_GT(square->Left, unit->Left);
+        EXPECT_LT(square->Left + square->Width, unit->Left + unit->Width);
+        EXPECT_LT(square->Top, unit->Top);
+        stacked.insert(unit);
+        stacked.insert(square);
+    }
+    for (const std::string& fault : layout::faults(f, stacked)) ADD_FAILURE() << fault;
+}
+
+TEST_F(LiveDataWindow, FormAndControls) {
+    EXPECT_EQ(f.Caption.get(), "实时数据");
+    EXPECT_EQ(f.BorderStyle, bsDialog);
+    EXPECT_EQ(f.ClientWidth, 231);
+    EXPECT_EQ(f.ClientHeight, 371);
+    EXPECT_EQ(f.ComboBox1->Style, csDropDownList);
+    EXPECT_EQ(layout::label_beside(f.ComboBox1, layout::Side::kBefore), "质点:");
+    EXPECT_EQ(f.SpeedButton3->GroupIndex, 1);
+    EXPECT_TRUE(f.SpeedButton3->AllowAllUp);
+    for (TSpeedButton* b : {f.SpeedButton1, f.SpeedButton2, f.SpeedButton3})
+        EXPECT_FALSE(b->Glyph->Empty);
+    // The fields from top to bottom, each with its name before and its unit after it, under
+    // the heading of its group.
+    const struct {
+        TEdit* field;
+        const char* name;
+        const char* unit;
+        TLabel* heading;
+        const char* heading_caption;
+    } rows[] = {
+        {f.Edit7, "t:", "(秒)", f.Label1, "时刻"},
+        {f.Edit1, "X:", "(米)", f.Label5, "位移"},
+        {f.Edit2, "Y:", "(米)", f.Label5, "位移"},
+        {f.Edit3, "vx:", "(米/秒)", f.Label10, "速度方向："},
+        {f.Edit4, "vy:", "(米/秒)", f.Label10, "速度方向："},
+        {f.Edit8, "|v|:", "(米/秒)", f.Label10, "速度方向："},
+        {f.Edit9, "θ:", "(度 Deg)", f.Label10, "速度方向："},
+        {f.Edit5, "ax:", "(米/秒 )", f.Label13, "加速度方向："},
+        {f.Edit6, "ay:", "(米/秒 )", f.Label13, "加速度方向："},
+        {f.Edit10, "|a|:", "(米/秒 )", f.Label13, "加速度方向："},
+        {f.Edit11, "θ:", "(度 Deg)", f.Label13, "加速度方向："},
+    };
+    int top = 0;
+    for (const auto& r : rows) {
+        EXPECT_GT(r.field->Top, top) << r.name;
+        top = r.field->Top;
+        EXPECT_EQ(layout::label_beside(r.field, layout::Side::kBefore), r.name);
+        EXPECT_EQ(layout::label_beside(r.field, layout::Side::kAfter), r.unit) << r.name;
+        EXPECT_EQ(r.heading->Caption.get(), r.heading_caption);
+        EXPECT_LT(r.heading->Top, r.field->Top) << r.name;
+        EXPECT_FALSE(r.field->Enabled) << r.name;
+        EXPECT_EQ(r.field->Color, clWhite) << r.name;
+    }
+    // The dials beside the rows of their vectors.
+    const struct {
+        TImage* dial;
+        TEdit* first;
+        TEdit* last;
+    } dials[] = {{f.Image1, f.Edit3, f.Edit9}, {f.Image2, f.Edit5, f.Edit11}};
+    for (const auto& d : dials) {
+        EXPECT_EQ(d.dial->Width, 54);
+        EXPECT_EQ(d.dial->Height, 54);
+        EXPECT_GE(d.dial->Top, d.first->Top);
+        EXPECT_LE(d.dial->Top + d.dial->Height, d.last->Top + d.last->Height);
+    }
 }
