@@ -377,7 +377,7 @@ void TForm4::controls_to_fields() {
 }
 
 void TForm4::FormActivate(TObject*) {
-    if (!model_) return;
+    if (!model_ || sub_dialogs_ > 0) return;
     model_->activate();
     fields_to_controls();
     if (model_->fields.picture_page) {
@@ -469,13 +469,13 @@ namespace {
 // edits a copy of the editor's switches, without its force panels for plates and inclines.
 template <class Dialog, class Record, std::size_t N>
 void edit_options(Dialog* dialog, std::uint8_t (&switches)[N], std::uint8_t (Record::*member)[N],
-                  bool force_panels) {
+                  bool force_panels, int& depth) {
     S_OBJ options;
     std::copy(std::begin(switches), std::end(switches), options.*member);
     dialog->Panel1->Visible = force_panels;
     dialog->Panel2->Visible = force_panels;
     dialog->load(options);
-    dialog->ShowModal();
+    show_over(dialog, depth);
     dialog->store(options);
     std::copy(std::begin(options.*member), std::end(options.*member), switches);
 }
@@ -485,18 +485,18 @@ void edit_options(Dialog* dialog, std::uint8_t (&switches)[N], std::uint8_t (Rec
 void TForm4::Button3Click(TObject*) {
     if (display_options == nullptr || !model_) return;
     edit_options(display_options, model_->fields.show_opt, &S_OBJ::show_opt,
-                 model_->layout.force_panels);
+                 model_->layout.force_panels, sub_dialogs_);
 }
 
 void TForm4::Button5Click(TObject*) {
     if (flash_options == nullptr || !model_) return;
     edit_options(flash_options, model_->fields.flash_opt, &S_OBJ::flash_opt,
-                 model_->layout.force_panels);
+                 model_->layout.force_panels, sub_dialogs_);
 }
 
 // The binding dialog writes the object's bindings itself.
 void TForm4::Button4Click(TObject*) {
-    if (bindings != nullptr) bindings->ShowModal();
+    if (bindings != nullptr) show_over(bindings, sub_dialogs_);
 }
 
 void TForm4::draw_bit_image() {

@@ -126,6 +126,7 @@ private:
     std::unique_ptr<ObjectEditorModel> model_;
     std::vector<vcl::TLabel*> edit_labels_[27];
     bool filling_ = false;
+    int sub_dialogs_ = 0;  // dialogs of its own open over it
 };
 
 extern TForm4* Form4;

@@ -454,3 +454,37 @@ TEST_F(ObjectEditorView, TheTransparencySwitchAfterLoadingDecidesThePicture) {
         EXPECT_EQ(static_cast<bool>(obj_bitmap[0]->Transparent), transparent);
     }
 }
+
+TEST_F(ObjectEditorView, WhatWasTypedSurvivesTheEditorsOwnDialogs) {
+    TForm4& f = *form;
+    TForm4_dt display(nullptr);
+    TForm bindings(nullptr);
+    f.display_options = &display;
+    f.bindings = &bindings;
+    int activations = 0;
+    const TNotifyEvent activate = f.OnActivate;
+    f.OnActivate = [&](TObject* s) {
+        ++activations;
+        activate(s);
+    };
+    f.Edit[10]->Text = "新名";
+    f.Edit[1]->Text = "2.5";
+    ModalDriver driver;
+    driver.answer_next([&](QWidget* w) {
+        display.CheckBox2->Checked = true;  // show_vx
+        ModalDriver::force_close(w);
+    });
+    f.Button3->Click();
+    driver.answer_next([](QWidget* w) { ModalDriver::force_close(w); });
+    f.Button4->Click();
+    EXPECT_EQ(driver.pending(), 0);
+    // Each closing activated the editor again, which kept the boxes.
+    EXPECT_EQ(activations, 2);
+    EXPECT_EQ(text(10), "新名");
+    EXPECT_EQ(text(1), "2.5");
+    f.BitBtn2Click(&f);
+    const S_OBJ& o = scene->s_obj[0];
+    EXPECT_EQ(o.name, "新名");
+    EXPECT_EQ(o.rest_mass, 2.5);
+    EXPECT_EQ(o.show_opt[kShowVx], 1);
+}
