@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 
+#include "kinemo/ui/dialog_controls.h"
 #include "kinemo/world/line_tb.h"
 #include "kinemo/world/number_text.h"
 #include "platform/vcl/application.h"
@@ -17,13 +18,23 @@ namespace {
 
 constexpr int kShortDigits = 5;
 
-TLabel* make_label(TForm* form, int left, int top, const char* caption) {
-    auto* l = new TLabel(form);
-    l->Parent = form;
-    l->Left = left;
-    l->Top = top;
-    l->Caption = caption;
-    return l;
+// A text that overflows to infinity is no coordinate: the track's line would become NaN.
+std::optional<double> finite_number(const std::string& text) {
+    const std::optional<double> v = read_number(text);
+    if (v && !std::isfinite(*v)) return std::nullopt;
+    return v;
+}
+
+// Row tops of the edits; labels sit 4 pixels lower to share the edit's middle.
+constexpr int kRowName = 12;
+constexpr int kRowEnd1 = 44;
+constexpr int kRowEnd2 = 76;  // also the length in polar mode
+constexpr int kRowAngle = 108;
+constexpr int kRowMu = 140;
+constexpr int kRowMuStatic = 172;
+
+TLabel* make_row_label(TForm* form, int edit_top, const char* caption) {
+    return make_label(form, form, 8, edit_top + 4, caption);
 }
 
 TEdit* make_edit(TForm* form, int left, int top, int width) {
@@ -41,10 +52,10 @@ TBitBtn* make_bitbtn(TForm* form, int left, const char* caption) {
     return b;
 }
 
-TRadioButton* make_radio(TForm* form, int left, const char* caption) {
+TRadioButton* make_radio(TForm* form, int left, int width, const char* caption) {
     auto* r = new TRadioButton(form);
     r->Parent = form;
-    r->SetBounds(left, 246, 113, 17);
+    r->SetBounds(left, 212, width, 17);
     r->Caption = caption;
     return r;
 }
@@ -62,32 +73,34 @@ TForm19::TForm19(TComponent* Owner) : TForm(Owner) {
     Font->Height = -14;
     Font->Charset = 134;  // GB2312
 
-    make_label(this, 8, 16, "名称:");
-    Edit1 = make_edit(this, 100, 12, 100);
-    make_label(this, 8, 52, "端点[1]坐标:");
-    Edit2 = make_edit(this, 100, 48, 50);
-    Edit3 = make_edit(this, 152, 48, 50);
-    make_label(this, 8, 88, "端点[2]坐标:");
-    Edit4 = make_edit(this, 100, 84, 50);
-    Edit5 = make_edit(this, 152, 84, 50);
-    make_label(this, 8, 124, "长度:");
-    Edit6 = make_edit(this, 100, 120, 50);
-    make_label(this, 8, 160, "角度:");
-    Edit7 = make_edit(this, 100, 156, 50);
-    make_label(this, 8, 196, "摩擦系数:");
-    Edit8 = make_edit(this, 100, 192, 50);
-    make_label(this, 8, 224, "静摩擦系数:");
-    Edit9 = make_edit(this, 100, 220, 50);
+    // The second end point and the length with the angle share rows: one of them is shown.
+    make_row_label(this, kRowName, "名称:");
+    Edit1 = make_edit(this, 96, kRowName, 100);
+    make_row_label(this, kRowEnd1, "端点[1]坐标:");
+    Edit2 = make_edit(this, 96, kRowEnd1, 49);
+    Edit3 = make_edit(this, 147, kRowEnd1, 49);
+    end2_label = make_row_label(this, kRowEnd2, "端点[2]坐标:");
+    Edit4 = make_edit(this, 96, kRowEnd2, 49);
+    Edit5 = make_edit(this, 147, kRowEnd2, 49);
+    length_label = make_row_label(this, kRowEnd2, "长度:");
+    Edit6 = make_edit(this, 96, kRowEnd2, 100);
+    angle_label = make_row_label(this, kRowAngle, "角度:");
+    Edit7 = make_edit(this, 96, kRowAngle, 100);
+    make_row_label(this, kRowMu, "摩擦系数:");
+    Edit8 = make_edit(this, 96, kRowMu, 100);
+    make_row_label(this, kRowMuStatic, "静摩擦系数:");
+    Edit9 = make_edit(this, 96, kRowMuStatic, 100);
 
-    RadioButton1 = make_radio(this, 8, "直角坐标方式");
-    RadioButton2 = make_radio(this, 130, "极坐标方式");
+    RadioButton1 = make_radio(this, 8, 120, "直角坐标方式");
+    RadioButton2 = make_radio(this, 140, 110, "极坐标方式");
     RadioButton1->Checked = true;  // before the handlers: no click at start
 
     Memo1 = new TMemo(this);
     Memo1->Parent = this;
-    Memo1->SetBounds(212, 12, 152, 150);
+    Memo1->SetBounds(204, 8, 164, 124);
     Memo1->ReadOnly = true;
     Memo1->BorderStyle = bsNone;
+    Memo1->ParentColor = true;
     Memo1->Text =
         "   它既可以是轨道，也\r\n可以是具有弹性的挡板。\r\n当运动对象穿在其中时，\r\n"
         "它就是轨道，并可以设置\r\n摩擦系数。运动对象从外\r\n面撞击它时，它就是一个\r\n"
@@ -99,6 +112,7 @@ TForm19::TForm19(TComponent* Owner) : TForm(Owner) {
     BitBtn2 = make_bitbtn(this, 284, "取消");
     BitBtn2->ModalResult = mrCancel;
 
+    show_rectangular("", "");
     OnActivate = [this](TObject* Sender) { FormActivate(Sender); };
     BitBtn1->OnClick = [this](TObject* Sender) { BitBtn1Click(Sender); };
     BitBtn3->OnClick = [this](TObject* Sender) { BitBtn3Click(Sender); };
@@ -109,28 +123,38 @@ TForm19::TForm19(TComponent* Owner) : TForm(Owner) {
 
 double* TForm19::track() const { return world->list_TB.rec[world->sel_index]; }
 
+void TForm19::show_mode(bool polar) {
+    for (TControl* c : {static_cast<TControl*>(Edit4), static_cast<TControl*>(Edit5),
+                        static_cast<TControl*>(end2_label)})
+        c->Visible = !polar;
+    for (TControl* c : {static_cast<TControl*>(Edit6), static_cast<TControl*>(Edit7),
+                        static_cast<TControl*>(length_label), static_cast<TControl*>(angle_label)})
+        c->Visible = polar;
+}
+
 void TForm19::show_rectangular(const std::string& x, const std::string& y) {
     Edit4->Text = x;
     Edit5->Text = y;
-    Edit4->Visible = true;
-    Edit5->Visible = true;
     Edit6->Text = "";
     Edit7->Text = "";
-    Edit6->Visible = false;
-    Edit7->Visible = false;
+    show_mode(false);
 }
 
 void TForm19::show_polar() {
     Edit4->Text = "";
     Edit5->Text = "";
-    Edit4->Visible = false;
-    Edit5->Visible = false;
-    Edit6->Visible = true;
-    Edit7->Visible = true;
+    show_mode(true);
     const double dx = x2 - x1;
     const double dy = y2 - y1;
     Edit6->Text = short_number_text(std::sqrt(dx * dx + dy * dy), kShortDigits);
     Edit7->Text = short_number_text(segment_angle_degrees(dx, dy), kShortDigits);
+}
+
+void TForm19::select_shown_mode(TRadioButton* button) {
+    // Checking a radio button clicks it; this check only follows what is shown.
+    following_mode_ = true;
+    button->Checked = true;
+    following_mode_ = false;
 }
 
 void TForm19::FormActivate(TObject*) {
@@ -152,7 +176,7 @@ void TForm19::FormActivate(TObject*) {
 }
 
 std::optional<double> TForm19::switch_number(TEdit* edit) {
-    const std::optional<double> v = read_number(edit->Text.get());
+    const std::optional<double> v = finite_number(edit->Text);
     if (!v) {
         Application->MessageBox("请输入一个实数。", "提示", MB_OK);
         edit->SetFocus();
@@ -162,7 +186,7 @@ std::optional<double> TForm19::switch_number(TEdit* edit) {
 
 std::optional<double> TForm19::ok_number(TEdit* edit) {
     const std::string text = edit->Text;
-    const std::optional<double> v = read_number(text);
+    const std::optional<double> v = finite_number(text);
     if (!v) {
         Application->MessageBox((text + "  不是一个有效的实数!").c_str(), "提示", MB_OKCANCEL);
         edit->SetFocus();
@@ -170,66 +194,107 @@ std::optional<double> TForm19::ok_number(TEdit* edit) {
     return v;
 }
 
-void TForm19::RadioButton2Click(TObject*) {
+bool TForm19::to_polar() {
     const auto a = switch_number(Edit2);
-    if (!a) return;
+    if (!a) return false;
     x1 = *a;
     const auto b = switch_number(Edit3);
-    if (!b) return;
+    if (!b) return false;
     y1 = *b;
     const auto c = switch_number(Edit4);
-    if (!c) return;
+    if (!c) return false;
     x2 = *c;
     const auto d = switch_number(Edit5);
-    if (!d) return;
+    if (!d) return false;
     y2 = *d;
     show_polar();
+    return true;
+}
+
+bool TForm19::to_rectangular() {
+    const auto a = switch_number(Edit2);
+    if (!a) return false;
+    x1 = *a;
+    const auto b = switch_number(Edit3);
+    if (!b) return false;
+    y1 = *b;
+    const auto length = switch_number(Edit6);
+    if (!length) return false;
+    const auto degrees = switch_number(Edit7);
+    if (!degrees) return false;
+    const double rad = *degrees * std::numbers::pi / 180;
+    const double x = x1 + *length * std::cos(rad);
+    const double y = y1 + *length * std::sin(rad);
+    if (!std::isfinite(x) || !std::isfinite(y)) {
+        Application->MessageBox("请输入一个实数。", "提示", MB_OK);
+        Edit6->SetFocus();
+        return false;
+    }
+    x2 = x;
+    y2 = y;
+    show_rectangular(short_number_text(x2, kShortDigits), short_number_text(y2, kShortDigits));
+    return true;
+}
+
+// A refused switch leaves the boxes of the old mode; its button is checked again so that the
+// mode and the boxes agree.
+void TForm19::RadioButton2Click(TObject*) {
+    if (following_mode_) return;
+    if (!to_polar()) select_shown_mode(RadioButton1);
 }
 
 void TForm19::RadioButton1Click(TObject*) {
-    const auto a = switch_number(Edit2);
-    if (!a) return;
-    x1 = *a;
-    const auto b = switch_number(Edit3);
-    if (!b) return;
-    y1 = *b;
-    const auto length = switch_number(Edit6);
-    if (!length) return;
-    const auto degrees = switch_number(Edit7);
-    if (!degrees) return;
-    const double rad = *degrees * std::numbers::pi / 180;
-    x2 = x1 + *length * std::cos(rad);
-    y2 = y1 + *length * std::sin(rad);
-    show_rectangular(short_number_text(x2, kShortDigits), short_number_text(y2, kShortDigits));
+    if (following_mode_) return;
+    if (!to_rectangular()) select_shown_mode(RadioButton2);
 }
 
-void TForm19::BitBtn1Click(TObject* Sender) {
-    if (RadioButton2->Checked) RadioButton1Click(Sender);
+void TForm19::BitBtn1Click(TObject*) {
+    // In polar mode the length and angle become the second end point first; a bad length or
+    // angle stops here, with the focus on it.
+    const bool polar = RadioButton2->Checked;
+    const std::string length = Edit6->Text;
+    const std::string angle = Edit7->Text;
+    if (polar && !to_rectangular()) return;
+    if (!take_track()) {
+        // The polar boxes come back as typed, so that mode and boxes agree for the next OK.
+        if (polar) {
+            Edit4->Text = "";
+            Edit5->Text = "";
+            Edit6->Text = length;
+            Edit7->Text = angle;
+            show_mode(true);
+        }
+        return;
+    }
+    ModalResult = mrOk;
+}
+
+bool TForm19::take_track() {
     const auto a = ok_number(Edit2);
-    if (!a) return;
+    if (!a) return false;
     x1 = *a;
     const auto b = ok_number(Edit3);
-    if (!b) return;
+    if (!b) return false;
     y1 = *b;
     const auto c = ok_number(Edit4);
-    if (!c) return;
+    if (!c) return false;
     x2 = *c;
     const auto d = ok_number(Edit5);
-    if (!d) return;
+    if (!d) return false;
     y2 = *d;
     const auto mu = ok_number(Edit8);
-    if (!mu) return;
+    if (!mu) return false;
     if (*mu < 0) {
         ShowMessage("摩擦系数不能小于零。");
         Edit8->SetFocus();
-        return;
+        return false;
     }
     const auto mu_s = ok_number(Edit9);
-    if (!mu_s) return;
+    if (!mu_s) return false;
     if (*mu_s < 0) {
         ShowMessage("最大静摩擦力不能小于零。");
         Edit9->SetFocus();
-        return;
+        return false;
     }
     double* t = track();
     t[5] = x1;
@@ -240,7 +305,7 @@ void TForm19::BitBtn1Click(TObject* Sender) {
     t[10] = *mu_s;
     line_TB_coefficients(x1, y1, x2, y2, t);
     world->list_TB.name[world->sel_index] = Edit1->Text;
-    ModalResult = mrOk;
+    return true;
 }
 
 void TForm19::BitBtn3Click(TObject*) {

@@ -3,6 +3,7 @@
 // in the world's list_TB; the end points as two points or as a length and an angle.
 
 #include <optional>
+#include <string>
 
 #include "kinemo/world/world.h"
 #include "platform/vcl/bitbtn.h"
@@ -49,11 +50,24 @@ public:
 
 private:
     double* track() const;
+    void show_mode(bool polar);
     void show_rectangular(const std::string& x, const std::string& y);
     void show_polar();
+    // Checks button without running its click.
+    void select_shown_mode(vcl::TRadioButton* button);
+    // False after a refused number (reported, focus on its edit).
+    bool to_polar();
+    bool to_rectangular();
+    bool take_track();
     // The mode switches ask for a number without naming the text; OK names it.
     std::optional<double> switch_number(vcl::TEdit* edit);
     std::optional<double> ok_number(vcl::TEdit* edit);
+
+    // The captions of the boxes one mode hides.
+    vcl::TLabel* end2_label = nullptr;
+    vcl::TLabel* length_label = nullptr;
+    vcl::TLabel* angle_label = nullptr;
+    bool following_mode_ = false;
 };
 
 extern TForm19* Form19;

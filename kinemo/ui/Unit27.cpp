@@ -46,10 +46,13 @@ TForm27::TForm27(TComponent* Owner) : TForm(Owner) {
     CheckBox1->Parent = this;
     CheckBox1->SetBounds(4, 64, 97, 17);
     CheckBox1->Caption = "显示边框";
+    // A box of its own: the sample takes the label's font, which may be large, and must stay
+    // clear of the buttons below it.
     Label2 = new TLabel(this);
     Label2->Parent = this;
-    Label2->Left = 4;
-    Label2->Top = 92;
+    Label2->AutoSize = false;
+    Label2->SetBounds(4, 86, 349, 34);
+    Label2->Layout = tlCenter;
     Label2->Caption = "选择字体";
     Label2->Font->Name = "宋体";
     Label2->Font->Height = -15;

@@ -1,5 +1,6 @@
 #include "kinemo/ui/Unit35.h"
 
+#include <cmath>
 #include <string>
 
 #include "kinemo/ui/dialog_controls.h"
@@ -54,19 +55,19 @@ TForm6_sl_set::TForm6_sl_set(TComponent* Owner) : TForm(Owner) {
     Font->Height = -12;
 
     Label1 = make_label(this, this, 8, 12, "速度：");
-    Label12 = make_label(this, this, 56, 12, "v");
-    Shape1 = make_shape(this, this, 72, 16, 50, 2);
-    Shape2 = make_shape(this, this, 118, 13, 4, 8);
-    Shape3 = make_shape(this, this, 122, 15, 3, 4);
+    Label12 = make_label(this, this, 62, 12, "v");
+    Shape1 = make_shape(this, this, 74, 16, 50, 2);
+    Shape2 = make_shape(this, this, 120, 13, 4, 8);
+    Shape3 = make_shape(this, this, 124, 15, 3, 4);
     Shape10 = make_shape(this, this, 136, 10, 16, 14);
     Edit1 = make_edit(this, this, 168, 8);
     Label10 = make_label(this, this, 232, 12, "(值)");
 
     Label2 = make_label(this, this, 8, 40, "加速度：");
-    Label13 = make_label(this, this, 56, 40, "a");
-    Shape4 = make_shape(this, this, 72, 44, 50, 2);
-    Shape5 = make_shape(this, this, 118, 41, 4, 8);
-    Shape6 = make_shape(this, this, 122, 43, 3, 4);
+    Label13 = make_label(this, this, 62, 40, "a");
+    Shape4 = make_shape(this, this, 74, 44, 50, 2);
+    Shape5 = make_shape(this, this, 120, 41, 4, 8);
+    Shape6 = make_shape(this, this, 124, 43, 3, 4);
     Shape11 = make_shape(this, this, 136, 38, 16, 14);
     Edit2 = make_edit(this, this, 168, 36);
     Label11 = make_label(this, this, 232, 40, "(值)");
@@ -76,9 +77,9 @@ TForm6_sl_set::TForm6_sl_set(TComponent* Owner) : TForm(Owner) {
     Panel1->SetBounds(4, 64, 298, 160);
     Panel1->BevelOuter = bvLowered;
     Label3 = make_label(Panel1, this, 4, 8, "力：");
-    Shape7 = make_shape(Panel1, this, 68, 12, 50, 2);
-    Shape8 = make_shape(Panel1, this, 114, 9, 4, 8);
-    Shape9 = make_shape(Panel1, this, 118, 11, 3, 4);
+    Shape7 = make_shape(Panel1, this, 70, 12, 50, 2);
+    Shape8 = make_shape(Panel1, this, 116, 9, 4, 8);
+    Shape9 = make_shape(Panel1, this, 120, 11, 3, 4);
     for (TShape* s : {Shape7, Shape8, Shape9}) s->Brush->Color = clBlack;
     Edit3 = make_edit(Panel1, this, 164, 4);
     Label4 = make_label(Panel1, this, 228, 8, "(值)");
@@ -169,8 +170,11 @@ void TForm6_sl_set::Shape12MouseDown(TObject* Sender, TMouseButton, TShiftState,
     paint_swatch(static_cast<TShape*>(Sender), ColorDialog1->Color);
 }
 
-bool TForm6_sl_set::take_scale(TEdit* edit, const std::string& text, double& scale) {
-    const std::optional<double> v = read_number(text);
+bool TForm6_sl_set::take_scale(TEdit* edit, double& scale) {
+    const std::string text = edit->Text;
+    std::optional<double> v = read_number(text);
+    // An infinite scale would draw every arrow off the picture.
+    if (v && !std::isfinite(*v)) v.reset();
     if (!v) {
         Application->MessageBox(text + "  不是一个有效的实数!", "提示", MB_OKCANCEL);
         edit->SetFocus();
@@ -184,17 +188,15 @@ bool TForm6_sl_set::take_scale(TEdit* edit, const std::string& text, double& sca
 }
 
 void TForm6_sl_set::BitBtn1Click(TObject*) {
-    // Everything is read before the first box: a closed box activates the form again, and the
-    // activation refills the fields and swatches from the world.
-    const std::string texts[3] = {Edit1->Text, Edit2->Text, Edit3->Text};
-    TShape* const swatches[7] = {Shape12, Shape13, Shape14, Shape15, Shape16, Shape17, Shape18};
-    constexpr int kEntries[7] = {7, 10, 8, 9, 2, 0, 1};
-    int colours[7];
-    for (int i = 0; i < 7; ++i) colours[i] = swatches[i]->Brush->Color;
-    if (!take_scale(Edit1, texts[0], world->vscale_v)) return;
-    if (!take_scale(Edit2, texts[1], world->vscale_a)) return;
-    if (!take_scale(Edit3, texts[2], world->vscale_f)) return;
-    for (int i = 0; i < 7; ++i) world->vcolor_f[kEntries[i]] = colours[i];
+    if (!take_scale(Edit1, world->vscale_v)) return;
+    if (!take_scale(Edit2, world->vscale_a)) return;
+    if (!take_scale(Edit3, world->vscale_f)) return;
+    const struct {
+        TShape* swatch;
+        int entry;
+    } forces[] = {{Shape12, 7}, {Shape13, 10}, {Shape14, 8}, {Shape15, 9},
+                  {Shape16, 2}, {Shape17, 0},  {Shape18, 1}};
+    for (const auto& f : forces) world->vcolor_f[f.entry] = f.swatch->Brush->Color;
     Close();
 }
 

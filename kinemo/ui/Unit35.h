@@ -1,8 +1,6 @@
 #pragma once
 // "矢量显示设置": the scales and colours of the arrows, edited in the world's scalars.
 
-#include <string>
-
 #include "kinemo/world/world.h"
 #include "platform/vcl/bitbtn.h"
 #include "platform/vcl/colordialog.h"
@@ -75,7 +73,7 @@ public:
 
 private:
     // False when the text is no number (reported, focus on the edit).
-    bool take_scale(vcl::TEdit* edit, const std::string& text, double& scale);
+    bool take_scale(vcl::TEdit* edit, double& scale);
     void show_velocity_colour(int color);
     void show_acceleration_colour(int color);
 };

@@ -1,5 +1,8 @@
 #include "kinemo/ui/Unit6.h"
 
+#include <cmath>
+#include <initializer_list>
+
 #include "kinemo/ui/Unit35.h"
 #include "kinemo/ui/dialog_controls.h"
 #include "kinemo/world/number_text.h"
@@ -29,6 +32,14 @@ constexpr const char* kHelpPause =
     "如果把它设置成一个非零的值，软件将每隔等于此值的时间暂停一次，以便于分析和研究实验现象和数"
     "据。";
 
+// A text that overflows to infinity is refused like any other bad number: an infinite step
+// or constant would spoil every later step of the world.
+std::optional<double> finite_number(const std::string& text) {
+    const std::optional<double> v = read_number(text);
+    if (v && !std::isfinite(*v)) return std::nullopt;
+    return v;
+}
+
 TEdit* make_edit(TWinControl* parent, TComponent* owner, int left, int top, int width) {
     auto* e = new TEdit(owner);
     e->Parent = parent;
@@ -36,10 +47,42 @@ TEdit* make_edit(TWinControl* parent, TComponent* owner, int left, int top, int 
     return e;
 }
 
+// A label on the row of an edit whose top is edit_top.
+TLabel* make_row_label(TWinControl* parent, TComponent* owner, int left, int edit_top,
+                       const char* caption) {
+    return make_label(parent, owner, left, edit_top + 4, caption);
+}
+
+// The width of text in the parent's font.
+int caption_width(TWinControl* parent, const char* text) {
+    TLabel probe(nullptr);
+    probe.Parent = parent;
+    probe.Caption = text;
+    const int w = probe.Width;
+    probe.Parent = nullptr;
+    return w;
+}
+
+// The raised "2" of a squared unit, at left on the row of the unit label.
+void make_square(TWinControl* parent, TComponent* owner, int left, const TLabel* unit) {
+    TLabel* two = make_label(parent, owner, left, unit->Top - 4, "2");
+    two->Transparent = true;
+    two->Font->Height = -10;
+}
+
+// A unit label after an edit, with raised "2"s after each of the given prefixes of its text.
+TLabel* make_unit(TWinControl* parent, TComponent* owner, int left, int edit_top,
+                  const char* caption, std::initializer_list<const char*> squared_after) {
+    TLabel* unit = make_row_label(parent, owner, left, edit_top, caption);
+    for (const char* prefix : squared_after)
+        make_square(parent, owner, left + caption_width(parent, prefix), unit);
+    return unit;
+}
+
 TCheckBox* make_check(TWinControl* parent, TComponent* owner, int top, const char* caption) {
     auto* c = new TCheckBox(owner);
     c->Parent = parent;
-    c->SetBounds(12, top, 190, 17);
+    c->SetBounds(12, top, 180, 17);
     c->Caption = caption;
     return c;
 }
@@ -52,20 +95,28 @@ TPanel* make_frame(TForm* form, int left, int width) {
     return p;
 }
 
-TSpeedButton* make_help(TWinControl* parent, TComponent* owner, int left, int top) {
+// A sunken line across a frame.
+void make_separator(TWinControl* parent, TComponent* owner, int top) {
+    auto* p = new TPanel(owner);
+    p->Parent = parent;
+    p->SetBounds(8, top, parent->ClientWidth - 16, 2);
+    p->BevelOuter = bvLowered;
+}
+
+TSpeedButton* make_help(TWinControl* parent, TComponent* owner, int top) {
     auto* b = new TSpeedButton(owner);
     b->Parent = parent;
-    b->SetBounds(left, top, 22, 22);
+    b->SetBounds(162, top, 22, 22);
     b->Caption = "?";
     b->Hint = "如何设置";
     b->ShowHint = true;
     return b;
 }
 
-TBitBtn* make_bitbtn(TForm* form, int left, int top, int width, const char* caption) {
+TBitBtn* make_bitbtn(TForm* form, int left, int width, const char* caption) {
     auto* b = new TBitBtn(form);
     b->Parent = form;
-    b->SetBounds(left, top, width, 27);
+    b->SetBounds(left, 250, width, 27);
     b->Caption = caption;
     return b;
 }
@@ -83,59 +134,62 @@ TForm6::TForm6(TComponent* Owner) : TForm(Owner) {
     Font->Height = -14;
     Font->Charset = 134;  // GB2312
 
-    Panel1 = make_frame(this, 8, 216);
+    // Left: the physics switches, a line, the display switches with the axis colour.
+    Panel1 = make_frame(this, 8, 200);
     make_label(Panel1, this, 8, 6, "功能设置:");
     CheckBox2 = make_check(Panel1, this, 28, "考虑重力作用");
-    CheckBox5 = make_check(Panel1, this, 50, "考虑运动对象间电荷吸引");
-    CheckBox4 = make_check(Panel1, this, 72, "考虑运动对象间万有引力");
-    CheckBox6 = make_check(Panel1, this, 94, "考虑运动对象间的碰撞");
-    CheckBox3 = make_check(Panel1, this, 116, "考虑相对论");
+    CheckBox5 = make_check(Panel1, this, 49, "考虑运动对象间电荷吸引");
+    CheckBox4 = make_check(Panel1, this, 70, "考虑运动对象间万有引力");
+    CheckBox6 = make_check(Panel1, this, 91, "考虑运动对象间的碰撞");
+    CheckBox3 = make_check(Panel1, this, 112, "考虑相对论");
+    make_separator(Panel1, this, 137);
     CheckBox1 = make_check(Panel1, this, 146, "显示坐标系");
-    CheckBox1->Width = 110;
+    CheckBox1->Width = 96;
     Shape7 = new TShape(this);
     Shape7->Parent = Panel1;
-    Shape7->SetBounds(130, 146, 40, 17);
-    CheckBox8 = make_check(Panel1, this, 168, "显示坐标格");
-    CheckBox9 = make_check(Panel1, this, 190, "显示细网格");
-    CheckBox7 = make_check(Panel1, this, 212, "加粗线条");
-    CheckBox7->Top = 210;
+    Shape7->SetBounds(116, 146, 40, 17);
+    CheckBox8 = make_check(Panel1, this, 167, "显示坐标格");
+    CheckBox9 = make_check(Panel1, this, 188, "显示细网格");
+    CheckBox7 = make_check(Panel1, this, 209, "加粗线条");
 
-    Panel2 = make_frame(this, 232, 240);
+    // Middle: the constants with their units, then the digits.
+    Panel2 = make_frame(this, 216, 280);
     make_label(Panel2, this, 8, 6, "物理常量设置:");
-    make_label(Panel2, this, 8, 34, "重力加速度：");
-    Edit6 = make_edit(Panel2, this, 106, 30, 80);
-    make_label(Panel2, this, 190, 34, "米/秒");
-    make_label(Panel2, this, 8, 66, "万有引力恒量：");
-    Edit7 = make_edit(Panel2, this, 106, 62, 80);
-    make_label(Panel2, this, 190, 66, "牛*米 /千克");
-    make_label(Panel2, this, 8, 98, "静电力恒量：");
-    Edit8 = make_edit(Panel2, this, 106, 94, 80);
-    make_label(Panel2, this, 190, 98, "牛*米 /库仑");
-    make_label(Panel2, this, 8, 130, "真空光速：");
-    Edit9 = make_edit(Panel2, this, 106, 126, 80);
-    make_label(Panel2, this, 190, 130, "米/秒");
-    make_label(Panel2, this, 8, 176, "数据输出有效位数：");
-    Edit10 = make_edit(Panel2, this, 140, 172, 46);
+    make_row_label(Panel2, this, 8, 30, "重力加速度：");
+    Edit6 = make_edit(Panel2, this, 106, 30, 76);
+    make_unit(Panel2, this, 186, 30, "米/秒", {"米/秒"});
+    make_row_label(Panel2, this, 8, 62, "万有引力恒量：");
+    Edit7 = make_edit(Panel2, this, 106, 62, 76);
+    make_unit(Panel2, this, 186, 62, "牛*米 /千克", {"牛*米", "牛*米 /千克"});
+    make_row_label(Panel2, this, 8, 94, "静电力恒量：");
+    Edit8 = make_edit(Panel2, this, 106, 94, 76);
+    make_unit(Panel2, this, 186, 94, "牛*米 /库仑", {"牛*米", "牛*米 /库仑"});
+    make_row_label(Panel2, this, 8, 126, "真空光速：");
+    Edit9 = make_edit(Panel2, this, 106, 126, 76);
+    make_unit(Panel2, this, 186, 126, "米/秒", {});
+    make_row_label(Panel2, this, 8, 176, "数据输出有效位数：");
+    Edit10 = make_edit(Panel2, this, 138, 176, 44);
 
-    Panel3 = make_frame(this, 480, 216);
+    // Right: the time settings, each with its unit and help.
+    Panel3 = make_frame(this, 504, 192);
     make_label(Panel3, this, 8, 10, "实验最小扫描时间 ");
-    make_label(Panel3, this, 8, 38, "T:");
-    Edit1 = make_edit(Panel3, this, 30, 34, 100);
-    make_label(Panel3, this, 134, 38, "(秒)");
-    SpeedButton1 = make_help(Panel3, this, 180, 34);
-    make_label(Panel3, this, 8, 82, "每脉扫描次数:");
-    Edit2 = make_edit(Panel3, this, 30, 104, 100);
-    make_label(Panel3, this, 134, 108, "(次)");
-    SpeedButton2 = make_help(Panel3, this, 180, 104);
-    make_label(Panel3, this, 8, 152, "暂停时刻：");
-    Edit3 = make_edit(Panel3, this, 30, 174, 100);
-    make_label(Panel3, this, 134, 178, "(秒)");
-    SpeedButton3 = make_help(Panel3, this, 180, 174);
+    make_row_label(Panel3, this, 8, 34, "T:");
+    Edit1 = make_edit(Panel3, this, 28, 34, 96);
+    make_row_label(Panel3, this, 128, 34, "(秒)");
+    SpeedButton1 = make_help(Panel3, this, 34);
+    make_label(Panel3, this, 8, 84, "每脉扫描次数:");
+    Edit2 = make_edit(Panel3, this, 28, 104, 96);
+    make_row_label(Panel3, this, 128, 104, "(次)");
+    SpeedButton2 = make_help(Panel3, this, 104);
+    make_label(Panel3, this, 8, 154, "暂停时刻：");
+    Edit3 = make_edit(Panel3, this, 28, 174, 96);
+    make_row_label(Panel3, this, 128, 174, "(秒)");
+    SpeedButton3 = make_help(Panel3, this, 174);
 
-    BitBtn4 = make_bitbtn(this, 8, 250, 110, "还原为默认值");
-    BitBtn3 = make_bitbtn(this, 126, 250, 110, "矢量显示设置");
-    BitBtn1 = make_bitbtn(this, 528, 250, 80, "确定");
-    BitBtn2 = make_bitbtn(this, 616, 250, 80, "取消");
+    BitBtn4 = make_bitbtn(this, 8, 110, "还原为默认值");
+    BitBtn3 = make_bitbtn(this, 126, 110, "矢量显示设置");
+    BitBtn1 = make_bitbtn(this, 528, 80, "确定");
+    BitBtn2 = make_bitbtn(this, 616, 80, "取消");
     BitBtn2->ModalResult = mrCancel;
     ColorDialog1 = new TColorDialog(this);
 
@@ -183,7 +237,7 @@ void TForm6::refuse(const char* message, TEdit* focus) {
 
 std::optional<double> TForm6::real_of(TEdit* edit) {
     const std::string text = edit->Text;
-    const std::optional<double> v = read_number(text);
+    const std::optional<double> v = finite_number(text);
     if (!v) refuse((text + "  不是一个有效的实数!").c_str(), edit);
     return v;
 }

@@ -1,5 +1,6 @@
-// The experiment settings: the fields filled from the world, OK's checks in their order with
-// what each stores before it stops, the defaults, the axis colour and the help texts.
+// The experiment settings: the form and its three frames, the fields filled from the world, OK's
+// checks in their order with what each stores before it stops, the defaults, the axis colour and
+// the help texts.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include "kinemo/ui/Unit6.h"
 #include "kinemo/world/number_text.h"
 #include "tests/kinemo/dialogs/dialog_fixture.h"
+#include "tests/kinemo/dialogs/dialog_layout.h"
 
 using namespace vcl;
 
@@ -40,6 +42,146 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(ExperimentSettings, TheFormHasItsSizeCaptionAndFont) {
+    EXPECT_EQ(f.Caption.get(), "实验设置");
+    EXPECT_EQ(f.ClientWidth, 704);
+    EXPECT_EQ(f.ClientHeight, 284);
+    EXPECT_EQ(f.BorderStyle, bsDialog);
+    EXPECT_EQ(f.Position, poScreenCenter);
+    EXPECT_EQ(f.Font->Name.get(), "宋体");
+    EXPECT_EQ(f.Font->Height.get(), -14);
+    EXPECT_EQ(f.Font->Charset.get(), 134);
+    EXPECT_EQ(f.BitBtn1->Caption.get(), "确定");
+    EXPECT_EQ(f.BitBtn2->Caption.get(), "取消");
+    EXPECT_EQ(f.BitBtn2->ModalResult, mrCancel);
+    EXPECT_EQ(f.BitBtn3->Caption.get(), "矢量显示设置");
+    EXPECT_EQ(f.BitBtn4->Caption.get(), "还原为默认值");
+}
+
+TEST_F(ExperimentSettings, NothingOverlapsOrIsCutOff) {
+    // A raised "2" lies on its unit's text, over the blank that the unit leaves for it.
+    std::set<const TControl*> units;
+    for (int i = 0; i < f.Panel2->ControlCount; ++i) {
+        const auto* l = dynamic_cast<const TLabel*>(f.Panel2->Controls[i]);
+        if (l == nullptr) continue;
+        const std::string c = l->Caption;
+        if (c == "2" || c == "米/秒" || c.rfind("牛*米", 0) == 0) units.insert(l);
+    }
+    EXPECT_EQ(units.size(), 9u);
+    for (const std::string& fault : layout::faults(f, units)) ADD_FAILURE() << fault;
+}
+
+TEST_F(ExperimentSettings, ThreeRaisedFramesFromLeftToRightWithTheirHeadings) {
+    const struct {
+        TPanel* frame;
+        const char* heading;
+        TWinControl* member;
+    } frames[] = {{f.Panel1, "功能设置:", f.CheckBox2},
+                  {f.Panel2, "物理常量设置:", f.Edit6},
+                  {f.Panel3, "实验最小扫描时间 ", f.Edit1}};
+    int right = 0;
+    for (const auto& c : frames) {
+        EXPECT_EQ(c.frame->BevelOuter, bvRaised) << c.heading;
+        EXPECT_GE(c.frame->Left, right) << c.heading;
+        right = c.frame->Left + c.frame->Width;
+        const TLabel* heading = layout::find_label(*c.frame, c.heading);
+        ASSERT_NE(heading, nullptr) << c.heading;
+        EXPECT_LT(heading->Top, c.member->Top) << c.heading;
+        EXPECT_EQ(c.member->Parent, c.frame) << c.heading;
+    }
+    // OK and cancel at the bottom right, OK first.
+    EXPECT_GE(f.BitBtn1->Top, f.Panel1->Top + f.Panel1->Height);
+    EXPECT_EQ(f.BitBtn2->Top.get(), f.BitBtn1->Top.get());
+    EXPECT_LT(f.BitBtn1->Left + f.BitBtn1->Width, f.BitBtn2->Left);
+    EXPECT_GE(f.BitBtn2->Left + f.BitBtn2->Width, f.ClientWidth - 12);
+}
+
+TEST_F(ExperimentSettings, TheSwitchesStandInTheirOrderWithALineBeforeTheDisplaySwitches) {
+    const std::vector<std::pair<TCheckBox*, const char*>> order = {
+        {f.CheckBox2, "考虑重力作用"},
+        {f.CheckBox5, "考虑运动对象间电荷吸引"},
+        {f.CheckBox4, "考虑运动对象间万有引力"},
+        {f.CheckBox6, "考虑运动对象间的碰撞"},
+        {f.CheckBox3, "考虑相对论"},
+        {f.CheckBox1, "显示坐标系"},
+        {f.CheckBox8, "显示坐标格"},
+        {f.CheckBox9, "显示细网格"},
+        {f.CheckBox7, "加粗线条"}};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        EXPECT_EQ(order[i].first->Caption.get(), order[i].second);
+        EXPECT_EQ(order[i].first->Parent, f.Panel1) << order[i].second;
+        if (i > 0) {
+            EXPECT_GE(order[i].first->Top, order[i - 1].first->Top + order[i - 1].first->Height)
+                << order[i].second;
+        }
+    }
+    bool line = false;
+    for (int i = 0; i < f.Panel1->ControlCount; ++i) {
+        const TControl* c = f.Panel1->Controls[i];
+        line |= c->Height <= 2 && c->Width > f.CheckBox1->Width &&
+                c->Top >= f.CheckBox3->Top + f.CheckBox3->Height && c->Top < f.CheckBox1->Top;
+    }
+    EXPECT_TRUE(line);
+    // The axis colour beside its switch.
+    EXPECT_EQ(f.Shape7->Parent, f.Panel1);
+    EXPECT_EQ(f.Shape7->Top.get(), f.CheckBox1->Top.get());
+    EXPECT_GT(f.Shape7->Left, f.CheckBox1->Left + f.CheckBox1->Width);
+}
+
+TEST_F(ExperimentSettings, EveryFieldHasItsLabelBeforeAndItsUnitAfter) {
+    using layout::Side;
+    const struct {
+        TEdit* edit;
+        const char* before;
+        const char* after;
+    } rows[] = {{f.Edit1, "T:", "(秒)"},
+                {f.Edit2, "", "(次)"},
+                {f.Edit3, "", "(秒)"},
+                {f.Edit6, "重力加速度：", "米/秒"},
+                {f.Edit7, "万有引力恒量：", "牛*米 /千克"},
+                {f.Edit8, "静电力恒量：", "牛*米 /库仑"},
+                {f.Edit9, "真空光速：", "米/秒"},
+                {f.Edit10, "数据输出有效位数：", ""}};
+    for (const auto& r : rows) {
+        EXPECT_EQ(layout::label_beside(r.edit, Side::kBefore), r.before) << r.before;
+        EXPECT_EQ(layout::label_beside(r.edit, Side::kAfter), r.after) << r.after;
+    }
+    // The captions above the second and third time fields, and the help after each field.
+    for (const auto& [edit, caption] :
+         {std::pair{f.Edit2, "每脉扫描次数:"}, {f.Edit3, "暂停时刻："}}) {
+        const TLabel* l = layout::find_label(*f.Panel3, caption);
+        ASSERT_NE(l, nullptr) << caption;
+        EXPECT_LE(l->Top + l->Height, edit->Top) << caption;
+        EXPECT_GT(l->Top + l->Height + 12, edit->Top) << caption;
+    }
+    for (const auto& [edit, help] : {std::pair{f.Edit1, f.SpeedButton1},
+                                     {f.Edit2, f.SpeedButton2},
+                                     {f.Edit3, f.SpeedButton3}}) {
+        EXPECT_EQ(help->Top.get(), edit->Top.get());
+        EXPECT_GT(help->Left, edit->Left + edit->Width);
+    }
+}
+
+TEST_F(ExperimentSettings, SquaredUnitsCarryARaisedTwo) {
+    const struct {
+        const char* unit;
+        int twos;
+    } units[] = {{"米/秒", 1}, {"牛*米 /千克", 2}, {"牛*米 /库仑", 2}};
+    for (const auto& u : units) {
+        const TLabel* unit = layout::find_label(*f.Panel2, u.unit);
+        ASSERT_NE(unit, nullptr) << u.unit;
+        int twos = 0;
+        for (int i = 0; i < f.Panel2->ControlCount; ++i) {
+            const auto* l = dynamic_cast<const TLabel*>(f.Panel2->Controls[i]);
+            if (l == nullptr || l->Caption.get() != "2") continue;
+            const bool on_row = l->Top < unit->Top && l->Top + l->Height > unit->Top;
+            const bool over = l->Left >= unit->Left && l->Left <= unit->Left + unit->Width;
+            if (on_row && over) ++twos;
+        }
+        EXPECT_EQ(twos, u.twos) << u.unit;
+    }
+}
 
 TEST_F(ExperimentSettings, ActivationFillsTheFieldsAndSwitchesFromTheWorld) {
     world->sw_gravity = 1;
@@ -85,6 +227,8 @@ TEST_F(ExperimentSettings, OkRefusesInOrderAndKeepsWhatItStoredBefore) {
         {"step", f.Edit1, "q", "q  不是一个有效的实数!", true},
         {"count", f.Edit2, "1.0", "1.0  不是一个有效的整数!", true},
         {"pause", f.Edit3, "-", "-  不是一个有效的实数!", true},
+        {"c", f.Edit9, "1e400", "1e400  不是一个有效的实数!", true},
+        {"step", f.Edit1, "-1E999", "-1E999  不是一个有效的实数!", true},
         {"step", f.Edit1, "0", "实验最小扫描时间必须大于零。", true},
         {"count", f.Edit2, "1", "每脉扫描次数必须大于1。", true},
         {"pause", f.Edit3, "-0.5", "暂停时刻必须大于或等于零，等于零时不考虑暂停。", true},

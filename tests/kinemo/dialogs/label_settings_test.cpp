@@ -1,6 +1,6 @@
-// The label settings: the label sel_index is shown on activation and changes only on OK, an
-// empty text is refused, the frame switch stores 2 or 1, and "编辑程序" opens the label's
-// click program.
+// The label settings: the form, the label sel_index shown on activation and changed only on
+// OK, an empty text refused, the frame switch storing 2 or 1, and "编辑程序" opening the
+// label's click program and refilling the form on its return.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "kinemo/render/font_fields.h"
 #include "kinemo/ui/Unit27.h"
 #include "tests/kinemo/dialogs/dialog_fixture.h"
+#include "tests/kinemo/dialogs/dialog_layout.h"
 
 using namespace vcl;
 
@@ -49,6 +50,37 @@ protected:
 
 }  // namespace
 
+TEST_F(LabelSettings, TheFormAndItsControls) {
+    EXPECT_EQ(f.Caption.get(), "注释设置");
+    EXPECT_EQ(f.ClientWidth, 358);
+    EXPECT_EQ(f.ClientHeight, 157);
+    EXPECT_EQ(f.BorderStyle, bsSingle);
+    EXPECT_EQ(f.Label1->Caption.get(), "注释字段：");
+    EXPECT_LE(f.Label1->Top + f.Label1->Height, f.Edit1->Top);
+    EXPECT_EQ(f.Edit1->Width.get(), 349);
+    EXPECT_EQ(f.Edit1->Height.get(), 25);
+    EXPECT_EQ(f.Edit1->Font->Name.get(), "宋体");
+    EXPECT_EQ(f.Edit1->Font->Height.get(), -16);
+    EXPECT_EQ(f.CheckBox1->Caption.get(), "显示边框");
+    EXPECT_EQ(f.Label2->Caption.get(), "选择字体");
+    EXPECT_EQ(f.BitBtn3->Caption.get(), "编辑程序");
+    EXPECT_EQ(f.BitBtn5->Caption.get(), "确定");
+    EXPECT_EQ(f.BitBtn1->Caption.get(), "取消");
+    // The sample keeps its place whatever font the label has.
+    for (int height : {-12, -48}) {
+        world->zhu_shi[3].font_height = height;
+        world->zhu_shi[3].font_size = 0;
+        f.FormActivate(&f);
+        for (const std::string& fault : layout::faults(f)) {
+            if (fault != "Label2 cut off") ADD_FAILURE() << fault << " " << height;
+        }
+    }
+    TForm27 fresh(nullptr);
+    EXPECT_EQ(fresh.Label2->Font->Name.get(), "宋体");
+    EXPECT_EQ(fresh.Label2->Font->Height.get(), -15);
+    EXPECT_EQ(fresh.Label2->Font->Color.get(), clWhite);
+}
+
 TEST_F(LabelSettings, ActivationShowsTheLabelOfSelIndex) {
     EXPECT_EQ(f.Edit1->Text.get(), "速度=[v]");
     EXPECT_TRUE(f.CheckBox1->Checked);
@@ -75,12 +107,13 @@ TEST_F(LabelSettings, ActivationShowsTheLabelOfSelIndex) {
 
 TEST_F(LabelSettings, OkStoresTextFrameAndFontAndClosesWithOk) {
     const struct {
+        const char* text;
         bool frame;
         int border;
-    } cases[] = {{true, 2}, {false, 1}};
+    } cases[] = {{"新注释", true, 2}, {"v=[v]米/秒", false, 1}};
     for (const auto& c : cases) {
         const int result = modal([&] {
-            f.Edit1->Text = "新注释";
+            f.Edit1->Text = c.text;
             f.CheckBox1->Checked = c.frame;
             f.Label2->Font->Name = "宋体";
             f.Label2->Font->Height = -24;
@@ -89,7 +122,7 @@ TEST_F(LabelSettings, OkStoresTextFrameAndFontAndClosesWithOk) {
         });
         EXPECT_EQ(result, mrOk);
         const ZHU_SHI& z = world->zhu_shi[3];
-        EXPECT_EQ(z.text, "新注释");
+        EXPECT_EQ(z.text, c.text);
         EXPECT_EQ(z.border, c.border);
         EXPECT_EQ(z.font_name, "宋体");
         EXPECT_EQ(z.font_height, -24);
@@ -166,4 +199,30 @@ TEST_F(LabelSettings, EditProgramOpensTheClickProgramOfTheLabel) {
         EXPECT_EQ(shown, sel + 1);
         EXPECT_FALSE(editor.Visible);
     }
+}
+
+TEST_F(LabelSettings, ReturningFromTheProgramEditorRefillsTheForm) {
+    TGcForm editor(nullptr);
+    editor.world = world.get();
+    f.program_editor = &editor;
+    f.Hide();
+    ModalDriver driver;
+    std::string after_return;
+    driver.answer_next([&](QWidget*) {
+        f.Edit1->Text = "未存";
+        f.CheckBox1->Checked = false;
+        f.Label2->Font->Height = -40;
+        {
+            ModalDriver inner;
+            inner.answer_next([](QWidget* w) { ModalDriver::force_close(w); });
+            f.BitBtn3Click(&f);
+        }
+        after_return = f.Edit1->Text;
+        f.BitBtn1Click(&f);
+    });
+    f.ShowModal();
+    EXPECT_EQ(after_return, "速度=[v]");
+    EXPECT_TRUE(f.CheckBox1->Checked);
+    EXPECT_EQ(f.Label2->Font->Height.get(), -24);
+    EXPECT_EQ(world->zhu_shi[3].text, "速度=[v]");
 }

@@ -1,14 +1,16 @@
-// The straight-track dialog: the fields filled from the track in either mode, the switches
-// between two points and length with angle, OK's checks in their order, the write-back with
-// the line coefficients, and the deletion.
+// The straight-track dialog: the form in either mode, the fields filled from the track, the
+// switches between two points and length with angle, OK's checks in their order, the
+// write-back with the line coefficients, and the deletion.
 
 #include <gtest/gtest.h>
 
+#include <QRadioButton>
 #include <cmath>
 
 #include "kinemo/ui/Unit19.h"
 #include "kinemo/world/line_tb.h"
 #include "tests/kinemo/dialogs/dialog_fixture.h"
+#include "tests/kinemo/dialogs/dialog_layout.h"
 
 using namespace vcl;
 
@@ -73,6 +75,44 @@ TEST_F(StraightTrack, TheFormStartsInRectangularModeWithDeleteHidden) {
     EXPECT_EQ(f.Memo1->Lines->Count, 7);
     EXPECT_EQ(f.Memo1->Lines->Strings[0], "   它既可以是轨道，也");
     EXPECT_EQ(f.Memo1->Lines->Strings[6], "弹性的挡板。");
+    EXPECT_EQ(f.BorderStyle, bsDialog);
+    EXPECT_EQ(f.Position, poScreenCenter);
+    EXPECT_EQ(f.Font->Name.get(), "宋体");
+    EXPECT_EQ(f.Font->Height.get(), -14);
+    EXPECT_EQ(f.BitBtn1->Caption.get(), "确定");
+    EXPECT_EQ(f.BitBtn2->Caption.get(), "取消");
+    EXPECT_EQ(f.BitBtn2->ModalResult, mrCancel);
+}
+
+TEST_F(StraightTrack, EachModeShowsItsBoxesWithTheirLabelsAndNothingOverlaps) {
+    using layout::Side;
+    const struct {
+        TEdit* edit;
+        const char* label;
+    } always[] = {{f.Edit1, "名称:"},
+                  {f.Edit2, "端点[1]坐标:"},
+                  {f.Edit8, "摩擦系数:"},
+                  {f.Edit9, "静摩擦系数:"}};
+    f.BitBtn3->Visible = true;  // whoever shows delete finds room for it
+    for (const bool polar : {false, true}) {
+        (polar ? f.RadioButton2 : f.RadioButton1)->Checked = true;
+        ASSERT_TRUE(polar ? shows_polar() : shows_rectangular());
+        for (const auto& r : always)
+            EXPECT_EQ(layout::label_beside(r.edit, Side::kBefore), r.label) << polar;
+        EXPECT_GT(f.Edit3->Left, f.Edit2->Left + f.Edit2->Width - 1);
+        EXPECT_EQ(f.Edit3->Top.get(), f.Edit2->Top.get());
+        if (polar) {
+            EXPECT_EQ(layout::label_beside(f.Edit6, Side::kBefore), "长度:");
+            EXPECT_EQ(layout::label_beside(f.Edit7, Side::kBefore), "角度:");
+            EXPECT_EQ(layout::find_label(f, "端点[2]坐标:"), nullptr);
+        } else {
+            EXPECT_EQ(layout::label_beside(f.Edit4, Side::kBefore), "端点[2]坐标:");
+            EXPECT_EQ(f.Edit5->Top.get(), f.Edit4->Top.get());
+            EXPECT_EQ(layout::find_label(f, "长度:"), nullptr);
+            EXPECT_EQ(layout::find_label(f, "角度:"), nullptr);
+        }
+        for (const std::string& fault : layout::faults(f)) ADD_FAILURE() << fault << " " << polar;
+    }
 }
 
 TEST_F(StraightTrack, ActivationFillsTheRectangularFieldsWithLongTexts) {
@@ -162,12 +202,15 @@ TEST_F(StraightTrack, SwitchingRefusesTheFirstInvalidNumberInItsReadingOrder) {
             for (std::size_t k = first; k < order.size(); ++k) order[k]->Text = "1,5";
             const double x2 = f.x2;
             TRadioButton* target = polar_target ? f.RadioButton2 : f.RadioButton1;
-            const std::vector<Box> boxes = boxes_of([&] { target->Checked = true; }, 1);
+            // As the user clicks it.
+            const std::vector<Box> boxes = boxes_of([&] { target->radio_button()->click(); }, 1);
             ASSERT_EQ(boxes.size(), 1u);
             EXPECT_EQ(boxes[0], (Box{"提示", "请输入一个实数。", false}));
             EXPECT_EQ(f.x2, x2) << order[first]->Name;
-            // The boxes stay as they were, with the focus on the bad one.
+            // The boxes and the selected mode stay as they were, with the focus on the bad one.
             EXPECT_TRUE(polar_target ? shows_rectangular() : shows_polar());
+            EXPECT_EQ(static_cast<bool>(f.RadioButton1->Checked), polar_target);
+            EXPECT_EQ(static_cast<bool>(f.RadioButton2->Checked), !polar_target);
             EXPECT_EQ(order[first]->Text.get(), "1,5");
             EXPECT_TRUE(has_focus_in_window(order[first])) << order[first]->Name;
         }
@@ -189,6 +232,8 @@ TEST_F(StraightTrack, OkRefusesInOrderAndChangesNothingOfTheTrack) {
         {f.Edit8, "-0.1", {"", "摩擦系数不能小于零。", false}},
         {f.Edit9, ".", {"提示", ".  不是一个有效的实数!", true}},
         {f.Edit9, "-1E-9", {"", "最大静摩擦力不能小于零。", false}},
+        // Beyond the range of a double: no coordinate.
+        {f.Edit4, "1e400", {"提示", "1e400  不是一个有效的实数!", true}},
     };
     const ListTB before = world->list_TB;
     for (const Case& c : cases) {
@@ -257,15 +302,58 @@ TEST_F(StraightTrack, OkInPolarModeStoresTheSecondEndPointWithFiveDigits) {
     EXPECT_TRUE(shows_rectangular());
 }
 
-TEST_F(StraightTrack, OkInPolarModeWithABadLengthAlsoFindsTheEmptySecondPoint) {
+TEST_F(StraightTrack, OkInPolarModeStopsAtABadLengthOrAngle) {
+    const struct {
+        const char* x1;
+        const char* length;
+        const char* angle;
+        TEdit* bad;
+    } cases[] = {{"0", "L", "0", f.Edit6},
+                 {"0", "1", "", f.Edit7},
+                 // A second end point beyond the range of a double is refused with the length.
+                 {"1E308", "1E308", "0", f.Edit6}};
+    const ListTB before = world->list_TB;
+    for (const auto& c : cases) {
+        polar();
+        f.Edit2->Text = c.x1;
+        f.Edit6->Text = c.length;
+        f.Edit7->Text = c.angle;
+        const std::vector<Box> boxes = ok(1);
+        ASSERT_EQ(boxes.size(), 1u) << c.length;
+        EXPECT_EQ(boxes[0], (Box{"提示", "请输入一个实数。", false}));
+        EXPECT_EQ(f.ModalResult, mrNone);
+        EXPECT_TRUE(shows_polar()) << c.length;
+        EXPECT_TRUE(f.RadioButton2->Checked);
+        EXPECT_TRUE(has_focus_in_window(c.bad)) << c.length;
+        for (int k = 0; k < 11; ++k) EXPECT_EQ(world->list_TB.rec[0][k], before.rec[0][k]) << k;
+    }
+}
+
+TEST_F(StraightTrack, OkInPolarModeRefusedLaterBringsBackThePolarBoxesAsTyped) {
     polar();
-    f.Edit6->Text = "L";
-    const std::vector<Box> boxes = ok(2);
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0], (Box{"提示", "请输入一个实数。", false}));
-    EXPECT_EQ(boxes[1], (Box{"提示", "  不是一个有效的实数!", true}));
+    f.Edit2->Text = "1";
+    f.Edit3->Text = "1";
+    f.Edit6->Text = "2.000";
+    f.Edit7->Text = "90";
+    f.Edit8->Text = "-0.1";
+    const std::vector<Box> boxes = ok(1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "摩擦系数不能小于零。");
+    EXPECT_FALSE(boxes[0].has_cancel);
     EXPECT_EQ(f.ModalResult, mrNone);
+    EXPECT_TRUE(f.RadioButton2->Checked);
+    EXPECT_TRUE(shows_polar());
+    EXPECT_EQ(f.Edit6->Text.get(), "2.000");
+    EXPECT_EQ(f.Edit7->Text.get(), "90");
+    EXPECT_TRUE(has_focus_in_window(f.Edit8));
     EXPECT_EQ(world->list_TB.rec[0][7], 4.0);
+
+    f.Edit8->Text = "0.1";
+    EXPECT_EQ(ok(0), std::vector<Box>{});
+    EXPECT_EQ(f.ModalResult, mrOk);
+    EXPECT_EQ(world->list_TB.rec[0][7], 1.0);
+    EXPECT_EQ(world->list_TB.rec[0][8], 3.0);
+    EXPECT_EQ(world->list_TB.rec[0][9], 0.1);
 }
 
 TEST_F(StraightTrack, DeleteAskedAndCancelledChangesNothing) {

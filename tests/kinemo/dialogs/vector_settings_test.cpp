@@ -1,10 +1,11 @@
-// The vector display settings: scales read in order with their refusals, the velocity and
-// acceleration colours taken at once, the force colours only on OK.
+// The vector display settings: the form and its rows, scales read in order with their
+// refusals, the velocity and acceleration colours taken at once, the force colours only on OK.
 
 #include <gtest/gtest.h>
 
 #include "kinemo/ui/Unit35.h"
 #include "tests/kinemo/dialogs/dialog_fixture.h"
+#include "tests/kinemo/dialogs/dialog_layout.h"
 
 using namespace vcl;
 
@@ -34,6 +35,71 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(VectorSettings, TheFormAndItsRows) {
+    EXPECT_EQ(f.Caption.get(), "矢量显示设置");
+    EXPECT_EQ(f.ClientWidth, 306);
+    EXPECT_EQ(f.ClientHeight, 264);
+    EXPECT_EQ(f.BorderStyle, bsDialog);
+    EXPECT_EQ(f.Position, poScreenCenter);
+    EXPECT_EQ(f.Font->Name.get(), "宋体");
+    EXPECT_EQ(f.BitBtn1->Caption.get(), "确定");
+    EXPECT_EQ(f.BitBtn2->Caption.get(), "取消");
+    EXPECT_EQ(f.BitBtn2->ModalResult, mrCancel);
+    // The three parts of each sample arrow lie on each other.
+    const std::set<const TControl*> arrows = {f.Shape1, f.Shape2, f.Shape3, f.Shape4, f.Shape5,
+                                              f.Shape6, f.Shape7, f.Shape8, f.Shape9};
+    for (const std::string& fault : layout::faults(f, arrows)) ADD_FAILURE() << fault;
+
+    using layout::Side;
+    const struct {
+        TControl* control;
+        const char* before;
+        const char* after;
+    } rows[] = {{f.Label12, "速度：", ""},
+                {f.Label13, "加速度：", ""},
+                {f.Edit1, "", "(值)"},
+                {f.Edit2, "", "(值)"},
+                {f.Edit3, "", "(值)"},
+                {f.Shape12, "弹簧弹力：", ""},
+                {f.Shape13, "绳子和刚杆的力：", ""},
+                {f.Shape14, "支持力：", ""},
+                {f.Shape15, "摩擦力：", ""},
+                {f.Shape16, "重力：", ""},
+                {f.Shape17, "人为外力：", ""},
+                {f.Shape18, "合力：", ""}};
+    for (const auto& r : rows) {
+        if (*r.before) {
+            EXPECT_EQ(layout::label_beside(r.control, Side::kBefore), r.before);
+        }
+        if (*r.after) {
+            EXPECT_EQ(layout::label_beside(r.control, Side::kAfter), r.after);
+        }
+    }
+    // Each row: label, sample arrow, swatch, edit from left to right.
+    const struct {
+        TLabel* label;
+        TShape* shaft;
+        TShape* swatch;
+        TEdit* edit;
+    } samples[] = {{f.Label12, f.Shape1, f.Shape10, f.Edit1},
+                   {f.Label13, f.Shape4, f.Shape11, f.Edit2}};
+    for (const auto& r : samples) {
+        EXPECT_LE(r.label->Left + r.label->Width, r.shaft->Left);
+        EXPECT_EQ(r.shaft->Width.get(), 50);
+        EXPECT_EQ(r.shaft->Height.get(), 2);
+        EXPECT_LT(r.shaft->Left + r.shaft->Width, r.swatch->Left);
+        EXPECT_LT(r.swatch->Left + r.swatch->Width, r.edit->Left);
+    }
+    for (TControl* c : {static_cast<TControl*>(f.Edit3), static_cast<TControl*>(f.Shape7),
+                        static_cast<TControl*>(f.Shape12), static_cast<TControl*>(f.Shape18)})
+        EXPECT_EQ(c->Parent, f.Panel1);
+    for (TShape* s : {f.Shape7, f.Shape8, f.Shape9}) EXPECT_EQ(s->Brush->Color, clBlack);
+    // The passive forces on the left, the other forces on the right.
+    EXPECT_LT(f.Label5->Left, f.Label14->Left);
+    EXPECT_EQ(f.Label5->Caption.get(), "被动力：");
+    EXPECT_EQ(f.Label14->Caption.get(), "其它力矢量：");
+}
 
 TEST_F(VectorSettings, ActivationShowsTheScalesAsLongNumbersAndTheColoursOnTheSwatches) {
     world->vscale_v = 10.0;
@@ -154,6 +220,26 @@ TEST_F(VectorSettings, CancelKeepsAPickedVelocityColourButNotAPickedSpringColour
     EXPECT_EQ(world->vcolor_f[7], spring);
     f.FormActivate(&f);
     EXPECT_EQ(f.Shape12->Brush->Color, spring);
+}
+
+TEST_F(VectorSettings, TheColourDialogOpensWithTheColourLastChosenNotTheSwatchs) {
+    pick(f.Shape10, QColor(10, 20, 30));
+    QColor opened;
+    ModalDriver driver;
+    driver.answer_next([&](QWidget* w) {
+        if (auto* d = qobject_cast<QColorDialog*>(w)) opened = d->currentColor();
+        ModalDriver::force_close(w);
+    });
+    f.Shape15->OnMouseDown(f.Shape15, mbRight, TShiftState{}, 1, 1);
+    EXPECT_EQ(opened, QColor(10, 20, 30));
+    EXPECT_NE(f.Shape15->Brush->Color, 0x1E140A);
+}
+
+TEST_F(VectorSettings, AScaleBeyondTheRangeOfADoubleIsNoNumber) {
+    f.Edit1->Text = "1E999";
+    EXPECT_EQ(ok(1), (std::vector<Box>{{"提示", "1E999  不是一个有效的实数!", true}}));
+    EXPECT_EQ(world->vscale_v, 10.0);
+    EXPECT_TRUE(has_focus_in_window(f.Edit1));
 }
 
 TEST_F(VectorSettings, ACancelledColourDialogChangesNothing) {
