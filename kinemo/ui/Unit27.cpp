@@ -4,6 +4,7 @@
 
 #include "kinemo/programs/Cxeform.h"
 #include "kinemo/render/font_fields.h"
+#include "kinemo/ui/dialog_controls.h"
 #include "platform/vcl/dialogs.h"
 
 using namespace vcl;
@@ -77,6 +78,7 @@ TForm27::TForm27(TComponent* Owner) : TForm(Owner) {
 ZHU_SHI& TForm27::label() const { return world->zhu_shi[world->sel_index]; }
 
 void TForm27::FormActivate(TObject*) {
+    if (sub_dialogs_ > 0) return;
     const ZHU_SHI& z = label();
     Edit1->Text = z.text;
     CheckBox1->Checked = z.border == 2;
@@ -113,7 +115,7 @@ void TForm27::Label2MouseDown(TObject*, TMouseButton, TShiftState, int, int) {
 
 void TForm27::BitBtn3Click(TObject*) {
     program_editor->cx_index = world->sel_index + 1;
-    program_editor->ShowModal();
+    show_over(program_editor, sub_dialogs_);
 }
 
 void TForm27::FormClose(TObject*, TCloseAction&) {}

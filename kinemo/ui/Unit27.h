@@ -40,6 +40,8 @@ public:
 
 private:
     ZHU_SHI& label() const;
+
+    int sub_dialogs_ = 0;  // the program editor open over it
 };
 
 extern TForm27* Form27;

@@ -208,6 +208,7 @@ TForm6::TForm6(TComponent* Owner) : TForm(Owner) {
 }
 
 void TForm6::FormActivate(TObject*) {
+    if (sub_dialogs_ > 0) return;
     const WorldCore& w = *world;
     Edit1->Text = long_number_text(w.scan_dt);
     Edit2->Text = std::to_string(w.pulses);
@@ -312,7 +313,7 @@ void TForm6::Shape7MouseUp(TObject*, TMouseButton, TShiftState, int, int) {
     Shape7->Invalidate();
 }
 
-void TForm6::BitBtn3Click(TObject*) { vector_settings->ShowModal(); }
+void TForm6::BitBtn3Click(TObject*) { show_over(vector_settings, sub_dialogs_); }
 
 void TForm6::SpeedButton1Click(TObject*) { ShowMessage(kHelpScanTime); }
 

@@ -78,6 +78,8 @@ private:
     std::optional<double> real_of(vcl::TEdit* edit);
     std::optional<int> integer_of(vcl::TEdit* edit);
     void refuse(const char* message, vcl::TEdit* focus);
+
+    int sub_dialogs_ = 0;  // the vector settings open over it
 };
 
 extern TForm6* Form6;

@@ -342,7 +342,7 @@ TEST_F(ExperimentSettings, HelpButtonsShowTheirTexts) {
     }
 }
 
-TEST_F(ExperimentSettings, TheVectorSettingsOpenModallyAndRefillTheFieldsOnReturn) {
+TEST_F(ExperimentSettings, TheVectorSettingsOpenModallyAndTheTypedFieldsSurviveThem) {
     f.Edit6->Text = "7";
     ModalDriver driver;
     std::string caption;
@@ -352,5 +352,8 @@ TEST_F(ExperimentSettings, TheVectorSettingsOpenModallyAndRefillTheFieldsOnRetur
     });
     f.BitBtn3->Click();
     EXPECT_EQ(caption, "矢量显示设置");
+    EXPECT_EQ(f.Edit6->Text.get(), "7");
+    // A later showing fills the fields from the world again.
+    f.FormActivate(&f);
     EXPECT_EQ(f.Edit6->Text.get(), "9.8");
 }

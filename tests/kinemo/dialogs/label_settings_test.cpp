@@ -1,6 +1,6 @@
 // The label settings: the form, the label sel_index shown on activation and changed only on
 // OK, an empty text refused, the frame switch storing 2 or 1, and "编辑程序" opening the
-// label's click program and refilling the form on its return.
+// label's click program, which leaves what was typed in the form.
 
 #include <gtest/gtest.h>
 
@@ -201,7 +201,7 @@ TEST_F(LabelSettings, EditProgramOpensTheClickProgramOfTheLabel) {
     }
 }
 
-TEST_F(LabelSettings, ReturningFromTheProgramEditorRefillsTheForm) {
+TEST_F(LabelSettings, WhatWasTypedSurvivesTheProgramEditor) {
     TGcForm editor(nullptr);
     editor.world = world.get();
     f.program_editor = &editor;
@@ -218,11 +218,12 @@ TEST_F(LabelSettings, ReturningFromTheProgramEditorRefillsTheForm) {
             f.BitBtn3Click(&f);
         }
         after_return = f.Edit1->Text;
-        f.BitBtn1Click(&f);
+        f.BitBtn5Click(&f);
     });
     f.ShowModal();
-    EXPECT_EQ(after_return, "速度=[v]");
-    EXPECT_TRUE(f.CheckBox1->Checked);
-    EXPECT_EQ(f.Label2->Font->Height.get(), -24);
-    EXPECT_EQ(world->zhu_shi[3].text, "速度=[v]");
+    EXPECT_EQ(after_return, "未存");
+    EXPECT_FALSE(f.CheckBox1->Checked);
+    EXPECT_EQ(f.Label2->Font->Height.get(), -40);
+    EXPECT_EQ(world->zhu_shi[3].text, "未存");
+    EXPECT_EQ(world->zhu_shi[3].border, 1);
 }
