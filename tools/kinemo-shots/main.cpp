@@ -39,10 +39,13 @@ namespace {
 QString out_dir;
 std::string only;
 
-void shoot(vcl::TForm* form, const std::string& name, const std::function<void()>& before = {}) {
+// before runs ahead of the showing (and its activation), shown after it.
+void shoot(vcl::TForm* form, const std::string& name, const std::function<void()>& before = {},
+           const std::function<void()>& shown = {}) {
     if (name.compare(0, only.size(), only) != 0) return;
     if (before) before();
     form->Show();
+    if (shown) shown();
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     const QImage shot = form->client_widget()->grab().toImage();
     const QString path = out_dir + QStringLiteral("/") + text::to_qstring(name) +
@@ -90,6 +93,17 @@ int main(int argc, char** argv) {
         if (kind < 1 || kind > 4 || shown[kind]) continue;
         shown[kind] = true;
         shoot(Form4, std::string("Form4-") + kKinds[kind], [i] { Form1->sel_index = i; });
+        if (kind != 1) continue;
+        // The ball's other page and the polar boxes.
+        shoot(
+            Form4, "Form4-ball-picture", [i] { Form1->sel_index = i; },
+            [] { Form4->PageControl1->ActivePage = Form4->TabSheet2; });
+        shoot(
+            Form4, "Form4-ball-polar", [i] { Form1->sel_index = i; },
+            [] {
+                Form4->RadioButton2->Checked = true;
+                Form4->RadioButton4->Checked = true;
+            });
     }
     Form1->sel_index = sel;
     shoot(Form4_dt, "Form4_dt");
