@@ -263,6 +263,7 @@ void TForm19::BitBtn1Click(TObject*) {
             Edit6->Text = length;
             Edit7->Text = angle;
             show_mode(true);
+            if (x1 == x2 && y1 == y2) Edit6->SetFocus();
         }
         return;
     }
@@ -282,6 +283,12 @@ bool TForm19::take_track() {
     const auto d = ok_number(Edit5);
     if (!d) return false;
     y2 = *d;
+    // A track of no length has no direction; the contact tests would never find it.
+    if (x1 == x2 && y1 == y2) {
+        ShowMessage("直线型轨道的两个端点不能重合。");
+        (Edit4->Visible ? Edit4 : Edit6)->SetFocus();
+        return false;
+    }
     const auto mu = ok_number(Edit8);
     if (!mu) return false;
     if (*mu < 0) {

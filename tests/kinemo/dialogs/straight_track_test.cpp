@@ -257,6 +257,31 @@ TEST_F(StraightTrack, OkRefusesInOrderAndChangesNothingOfTheTrack) {
     }
 }
 
+TEST_F(StraightTrack, OkRefusesCoincidentEndPointsInEitherMode) {
+    const ListTB before = world->list_TB;
+    for (const bool polar : {false, true}) {
+        f.FormActivate(&f);
+        f.Edit2->Text = "3";
+        f.Edit3->Text = "-2";
+        if (polar) {
+            f.RadioButton2->Checked = true;
+            f.Edit6->Text = "0";
+            f.Edit7->Text = "45";
+        } else {
+            f.Edit4->Text = "3";
+            f.Edit5->Text = "-2";
+        }
+        const std::vector<Box> boxes = ok(1);
+        ASSERT_EQ(boxes.size(), 1u) << polar;
+        EXPECT_EQ(boxes[0].text, "直线型轨道的两个端点不能重合。");
+        EXPECT_EQ(f.ModalResult, mrNone);
+        EXPECT_TRUE(polar ? shows_polar() : shows_rectangular());
+        EXPECT_TRUE(has_focus_in_window(polar ? f.Edit6 : f.Edit4)) << polar;
+        for (int k = 0; k < 11; ++k) EXPECT_EQ(world->list_TB.rec[0][k], before.rec[0][k]) << k;
+        f.RadioButton1->Checked = true;
+    }
+}
+
 TEST_F(StraightTrack, OkStoresTheTrackWithItsLineAndAcceptsZeroFriction) {
     const struct {
         const char* x1;
