@@ -101,6 +101,18 @@ TLabel* TForm4::label_for(int edit, TWinControl* parent, int left, int top,
     return l;
 }
 
+void TForm4::panel_row(int edit, TWinControl* panel, int top, const char* caption,
+                       const char* unit, int width) {
+    label_for(edit, panel, 8, top, caption);
+    if (unit == nullptr) {
+        // A long caption stands above its box.
+        Edit[edit] = make_edit(panel, this, 84, top + 22, width);
+        return;
+    }
+    Edit[edit] = make_edit(panel, this, 84, top, width);
+    label_for(edit, panel, 88 + width, top, unit);
+}
+
 void TForm4::vector_rows(TGroupBox* group, TRadioButton*& rect, TRadioButton*& polar,
                          std::array<int, 4> edits, std::array<const char*, 4> names,
                          const char* unit) {
@@ -209,14 +221,10 @@ TForm4::TForm4(TComponent* Owner) : TForm(Owner) {
     // Wood blocks.
     Panel2 = make_area(this);
     label_for(0, Panel2, 8, 4, "滑块设置:");
-    label_for(16, Panel2, 8, 34, "滑块长度:");
-    Edit[16] = make_edit(Panel2, this, 84, 34, 80);
-    label_for(16, Panel2, 168, 34, "(米)");
-    label_for(17, Panel2, 8, 64, "滑块高度:");
-    Edit[17] = make_edit(Panel2, this, 84, 64, 80);
-    label_for(17, Panel2, 168, 64, "(米)");
-    // The resistance box and its labels stay hidden; the box still carries the value.
+    panel_row(16, Panel2, 34, "滑块长度:", "(米)");
+    panel_row(17, Panel2, 64, "滑块高度:", "(米)");
     CheckBox3 = make_check(Panel2, this, 8, 98, 130, "固定在对象上");
+    // The resistance box and its labels stay hidden; the box still carries the value.
     label_for(18, Panel2, 8, 124, "运动对象在其中受到的阻力:");
     Edit[18] = make_edit(Panel2, this, 8, 144, 80);
     label_for(18, Panel2, 92, 144, "(牛顿)");
@@ -225,16 +233,10 @@ TForm4::TForm4(TComponent* Owner) : TForm(Owner) {
     // Plates.
     Panel3 = make_area(this);
     label_for(0, Panel3, 8, 4, "水平木板设置:");
-    label_for(19, Panel3, 8, 34, "平板长度:");
-    Edit[19] = make_edit(Panel3, this, 84, 34, 80);
-    label_for(19, Panel3, 168, 34, "(米)");
-    label_for(20, Panel3, 8, 64, "平板高度:");
-    Edit[20] = make_edit(Panel3, this, 84, 64, 80);
-    label_for(20, Panel3, 168, 64, "(米)");
-    label_for(21, Panel3, 8, 94, "平板与地面的摩擦系数:");
-    Edit[21] = make_edit(Panel3, this, 84, 116, 80);
-    label_for(22, Panel3, 8, 146, "平板与滑块间的摩擦系数:");
-    Edit[22] = make_edit(Panel3, this, 84, 168, 80);
+    panel_row(19, Panel3, 34, "平板长度:", "(米)");
+    panel_row(20, Panel3, 64, "平板高度:", "(米)");
+    panel_row(21, Panel3, 94, "平板与地面的摩擦系数:", nullptr);
+    panel_row(22, Panel3, 146, "平板与滑块间的摩擦系数:", nullptr);
 
     // Inclines.
     Panel4 = make_area(this);
@@ -243,16 +245,10 @@ TForm4::TForm4(TComponent* Owner) : TForm(Owner) {
     RadioButton5->Width = 60;
     RadioButton6 = make_radio(Panel4, this, 148, 8, "右边");
     RadioButton6->Width = 60;
-    label_for(23, Panel4, 8, 34, "斜面高度:");
-    Edit[23] = make_edit(Panel4, this, 84, 34, 80);
-    label_for(23, Panel4, 168, 34, "(米)");
-    label_for(24, Panel4, 8, 64, "倾斜角度:");
-    Edit[24] = make_edit(Panel4, this, 84, 64, 64);
-    label_for(24, Panel4, 152, 64, "(度 Deg)");
-    label_for(25, Panel4, 8, 94, "斜面与地面的摩擦系数:");
-    Edit[25] = make_edit(Panel4, this, 84, 116, 80);
-    label_for(26, Panel4, 8, 146, "斜面与滑块间的摩擦系数:");
-    Edit[26] = make_edit(Panel4, this, 84, 168, 80);
+    panel_row(23, Panel4, 34, "斜面高度:", "(米)");
+    panel_row(24, Panel4, 64, "倾斜角度:", "(度 Deg)", 64);
+    panel_row(25, Panel4, 94, "斜面与地面的摩擦系数:", nullptr);
+    panel_row(26, Panel4, 146, "斜面与滑块间的摩擦系数:", nullptr);
 
     RadioButton1->Checked = true;
     RadioButton3->Checked = true;

@@ -109,6 +109,9 @@ private:
     // A label that belongs to Edit[edit] (0: to no box) and is shown with it.
     vcl::TLabel* label_for(int edit, vcl::TWinControl* parent, int left, int top,
                            const char* caption);
+    // Editn on a kind's panel with its caption and unit (nullptr: the caption above the box).
+    void panel_row(int edit, vcl::TWinControl* panel, int top, const char* caption,
+                   const char* unit, int width = 80);
     // The boxes of a velocity or force: Vx/Vy beside the rectangular button, magnitude and
     // angle beside the polar one.
     void vector_rows(vcl::TGroupBox* group, vcl::TRadioButton*& rect, vcl::TRadioButton*& polar,
