@@ -125,12 +125,15 @@ void TForm4::vector_rows(TGroupBox* group, TRadioButton*& rect, TRadioButton*& p
     label_for(y, group, 364, 6, unit);
     polar = make_radio(group, this, 8, 36, "极坐标方式");
     label_for(m, group, 122, 32, names[2]);
-    Edit[m] = make_edit(group, this, 158, 32, 80);
-    label_for(m, group, 238, 32, unit);
-    label_for(a, group, 292, 32, names[3]);
-    Edit[a] = make_edit(group, this, 340, 32, 50);
-    label_for(a, group, 392, 32, "(度");
-    label_for(a, group, 392, 44, "Deg)");
+    Edit[m] = make_edit(group, this, 158, 32, 70);
+    label_for(m, group, 229, 32, unit);
+    label_for(a, group, 287, 32, names[3]);
+    Edit[a] = make_edit(group, this, 334, 32, 48);
+    // Too wide for the row: the unit takes two lines.
+    TLabel* degrees = label_for(a, group, 385, 26, "(度 Deg)");
+    degrees->AutoSize = false;
+    degrees->WordWrap = true;
+    degrees->SetBounds(385, 25, 31, 34);
 }
 
 TForm4::TForm4(TComponent* Owner) : TForm(Owner) {

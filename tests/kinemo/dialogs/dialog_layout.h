@@ -30,6 +30,14 @@ inline int text_width(const vcl::TControl* c) {
     return QFontMetrics(c->Font->qfont()).horizontalAdvance(text::to_qstring(c->Caption.get()));
 }
 
+// A label that wraps its caption onto lines of its width, and is too low for them.
+inline bool wrapped_cut_off(const vcl::TLabel* l) {
+    const QRect need = QFontMetrics(l->Font->qfont())
+                           .boundingRect(QRect(0, 0, l->Width, 10000), Qt::TextWordWrap,
+                                         text::to_qstring(l->Caption.get()));
+    return need.width() > l->Width || need.height() > l->Height;
+}
+
 // The width the caption of c needs, or 0 when c shows no caption of its own.
 inline int caption_need(const vcl::TControl* c) {
     if (dynamic_cast<const vcl::TCheckBox*>(c) || dynamic_cast<const vcl::TRadioButton*>(c))
@@ -54,7 +62,10 @@ inline void collect_faults(const vcl::TWinControl* parent,
         if (r.Left < area.Left || r.Top < area.Top || r.Right > area.Right ||
             r.Bottom > area.Bottom)
             faults.push_back(name_of(c) + " out of " + name_of(parent));
-        if (caption_need(c) > c->Width) faults.push_back(name_of(c) + " cut off");
+        const auto* label = dynamic_cast<const vcl::TLabel*>(c);
+        if (label != nullptr && label->WordWrap ? wrapped_cut_off(label)
+                                                : caption_need(c) > c->Width)
+            faults.push_back(name_of(c) + " cut off");
         for (std::size_t k = i + 1; k < shown.size(); ++k) {
             if (may_overlap.count(c) && may_overlap.count(shown[k])) continue;
             if (intersects(r, shown[k]->BoundsRect))

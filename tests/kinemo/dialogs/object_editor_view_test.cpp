@@ -16,6 +16,7 @@
 #include "kinemo/world/number_text.h"
 #include "platform/text/qtext.h"
 #include "tests/kinemo/dialogs/dialog_fixture.h"
+#include "tests/kinemo/dialogs/dialog_layout.h"
 #include "tests/platform/vcl/input.h"
 
 using namespace vcl;
@@ -487,4 +488,31 @@ TEST_F(ObjectEditorView, WhatWasTypedSurvivesTheEditorsOwnDialogs) {
     EXPECT_EQ(o.name, "新名");
     EXPECT_EQ(o.rest_mass, 2.5);
     EXPECT_EQ(o.show_opt[kShowVx], 1);
+}
+
+TEST_F(ObjectEditorView, NothingOverlapsOrIsCutOffForAnyKindOrMode) {
+    TForm4& f = *form;
+    S_OBJ& incline = scene->s_obj[1];
+    incline.kind = 4;
+    incline.name = "i";
+    incline.rest_mass = 1;
+    incline.height = 1;
+    incline.angle_left = 30;
+    for (const int kind : {1, 2, 3, 4}) {
+        for (const bool polar : {false, true}) {
+            S_OBJ& o = scene->s_obj[0];
+            o.kind = kind;
+            o.length = 1;
+            o.height = 0.5;
+            o.support = kind == 2 ? 1 : -1;
+            f.FormActivate(&f);
+            f.RadioButton2->Checked = polar;
+            f.RadioButton4->Checked = polar;
+            if (kind == 1) f.PageControl1->ActivePage = polar ? f.TabSheet2 : f.TabSheet1;
+            for (const std::string& fault : layout::faults(f))
+                ADD_FAILURE() << "kind " << kind << (polar ? " polar: " : ": ") << fault;
+            f.RadioButton1->Checked = true;
+            f.RadioButton3->Checked = true;
+        }
+    }
 }
