@@ -1,5 +1,18 @@
 #include "hypertext/link.h"
 
+#include <new>
+
+#include "hypertext/record_pool.h"
+
+// Under the address sanitizer records come from the plain heap, where it watches them.
+#if defined(__SANITIZE_ADDRESS__)
+#define HYPERTEXT_PLAIN_RECORDS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HYPERTEXT_PLAIN_RECORDS 1
+#endif
+#endif
+
 namespace hypertext {
 
 ElementObjectHooks& element_object_hooks() {
@@ -8,6 +21,35 @@ ElementObjectHooks& element_object_hooks() {
 }
 
 }  // namespace hypertext
+
+namespace {
+
+#ifndef HYPERTEXT_PLAIN_RECORDS
+// Never destroyed: records freed by other static objects at exit still find it.
+hypertext::RecordPool& link_pool() {
+    static auto* pool = new hypertext::RecordPool(sizeof(CLink));
+    return *pool;
+}
+#endif
+
+}  // namespace
+
+#ifndef HYPERTEXT_PLAIN_RECORDS
+void* CLink::operator new(std::size_t size) {
+    return size == sizeof(CLink) ? link_pool().allocate() : ::operator new(size);
+}
+
+void CLink::operator delete(void* p, std::size_t size) noexcept {
+    if (size == sizeof(CLink))
+        link_pool().release(p);
+    else
+        ::operator delete(p);
+}
+#else
+void* CLink::operator new(std::size_t size) { return ::operator new(size); }
+
+void CLink::operator delete(void* p, std::size_t) noexcept { ::operator delete(p); }
+#endif
 
 CLink::CLink() {
     for (LINKVALUE& slot : m_HotLink) slot.nValue = kNoHotLink;

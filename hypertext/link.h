@@ -5,6 +5,7 @@
 class CMultiPicture;
 class CFormula;
 
+#include <cstddef>
 #include <string>
 
 struct LINKVALUE {
@@ -18,6 +19,9 @@ struct CLink {
     ~CLink();
     CLink(const CLink&) = delete;
     CLink& operator=(const CLink&) = delete;
+    // Records come from a pool: a page makes thousands of them (see record_pool.h).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
 
     int m_nKind = 0;
     LINKVALUE m_Font[5];      // face, size, italic, bold, underline
