@@ -1,5 +1,6 @@
 #include "kinemo/ui/Unit25.h"
 
+#include "kinemo/ui/dialog_controls.h"
 #include "kinemo/ui/toolbar_glyphs.h"
 
 using namespace vcl;
@@ -17,12 +18,7 @@ constexpr int kUnitLeft = 120;
 constexpr int kDialLeft = 174;
 
 TLabel* make_label(TForm* form, int left, int top, const char* caption) {
-    auto* l = new TLabel(form);
-    l->Parent = form;
-    l->Left = left;
-    l->Top = top;
-    l->Caption = caption;
-    return l;
+    return ::make_label(form, form, left, top, caption);
 }
 
 // The tick writes the values; the user only reads them.
@@ -42,14 +38,6 @@ TLabel* make_name(TForm* form, int field_top, const char* caption) {
 
 TLabel* make_unit(TForm* form, int field_top, const char* caption) {
     return make_label(form, kUnitLeft, field_top + 4, caption);
-}
-
-// The "2" of "(米/秒 )" stands raised in the blank before the closing parenthesis: the
-// unit is eight half-width cells, the blank the seventh.
-TLabel* make_square(TForm* form, const TLabel* unit) {
-    TLabel* l = make_label(form, unit->Left + unit->Width * 6 / 8, unit->Top - 4, "2");
-    l->Transparent = true;
-    return l;
 }
 
 TSpeedButton* make_button(TForm* form, int left, ToolbarGlyph glyph, const char* hint) {
@@ -125,15 +113,15 @@ TForm25::TForm25(TComponent* Owner) : TForm(Owner) {
     Label14 = make_name(this, 268, "ax:");
     Edit5 = make_field(this, 268);
     Label18 = make_unit(this, 268, "(米/秒 )");
-    Label21 = make_square(this, Label18);
+    Label21 = make_square(this, this, Label18, "(米/秒");
     Label15 = make_name(this, 290, "ay:");
     Edit6 = make_field(this, 290);
     Label19 = make_unit(this, 290, "(米/秒 )");
-    Label20 = make_square(this, Label19);
+    Label20 = make_square(this, this, Label19, "(米/秒");
     Label26 = make_name(this, 312, "|a|:");
     Edit10 = make_field(this, 312);
     Label28 = make_unit(this, 312, "(米/秒 )");
-    Label31 = make_square(this, Label28);
+    Label31 = make_square(this, this, Label28, "(米/秒");
     Label27 = make_name(this, 334, "θ:");
     Edit11 = make_field(this, 334);
     Label29 = make_unit(this, 334, "(度 Deg)");

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "kinemo/ui/dialog_controls.h"
 #include "kinemo/ui/toolbar_glyphs.h"
 #include "kinemo/world/number_text.h"
 #include "kinemo/world/truncate.h"
@@ -41,12 +42,7 @@ constexpr Quantity kQuantities[10] = {
 const Quantity& quantity(int code) { return kQuantities[code >= 0 && code < 10 ? code : 0]; }
 
 TLabel* make_label(TWinControl* parent, int left, int top, const char* caption) {
-    auto* l = new TLabel(parent);
-    l->Parent = parent;
-    l->Left = left;
-    l->Top = top;
-    l->Caption = caption;
-    return l;
+    return ::make_label(parent, parent, left, top, caption);
 }
 
 TEdit* make_edit(TWinControl* parent, int left, int top, int width) {
@@ -65,18 +61,9 @@ TComboBox* make_combo(TWinControl* parent, int left, int top, int width) {
     return c;
 }
 
-// A small raised "2", over the blank its unit text leaves after "(米/秒".
+// Shown with the squared units only.
 TLabel* make_square(TWinControl* parent, const TLabel* unit) {
-    TBitmap probe;
-    probe.Canvas->Font = unit->Font;
-    const int blank = probe.Canvas->TextWidth("(米/秒");
-    auto* l = new TLabel(parent);
-    l->Parent = parent;
-    l->Transparent = true;
-    l->Font->Height = -9;
-    l->Left = unit->Left + blank;
-    l->Top = unit->Top - 3;
-    l->Caption = "2";
+    TLabel* l = ::make_square(parent, parent, unit, "(米/秒");
     l->Visible = false;
     return l;
 }

@@ -53,29 +53,13 @@ TLabel* make_row_label(TWinControl* parent, TComponent* owner, int left, int edi
     return make_label(parent, owner, left, edit_top + 4, caption);
 }
 
-// The width of text in the parent's font.
-int caption_width(TWinControl* parent, const char* text) {
-    TLabel probe(nullptr);
-    probe.Parent = parent;
-    probe.Caption = text;
-    const int w = probe.Width;
-    probe.Parent = nullptr;
-    return w;
-}
-
-// The raised "2" of a squared unit, at left on the row of the unit label.
-void make_square(TWinControl* parent, TComponent* owner, int left, const TLabel* unit) {
-    TLabel* two = make_label(parent, owner, left, unit->Top - 4, "2");
-    two->Transparent = true;
-    two->Font->Height = -10;
-}
 
 // A unit label after an edit, with raised "2"s after each of the given prefixes of its text.
 TLabel* make_unit(TWinControl* parent, TComponent* owner, int left, int edit_top,
                   const char* caption, std::initializer_list<const char*> squared_after) {
     TLabel* unit = make_row_label(parent, owner, left, edit_top, caption);
     for (const char* prefix : squared_after)
-        make_square(parent, owner, left + caption_width(parent, prefix), unit);
+        make_square(parent, owner, unit, prefix);
     return unit;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Small builders the dialogs share for their plain controls.
 
+#include "platform/vcl/bitmap.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/stdctrls.h"
 
@@ -13,6 +14,19 @@ inline vcl::TLabel* make_label(vcl::TWinControl* parent, vcl::TComponent* owner,
     l->Top = top;
     l->Caption = caption;
     return l;
+}
+
+// The small raised "2" of a squared unit, over the blank that the unit label's text leaves
+// after `prefix` (e.g. "(米/秒" of "(米/秒 )").
+inline vcl::TLabel* make_square(vcl::TWinControl* parent, vcl::TComponent* owner,
+                                const vcl::TLabel* unit, const char* prefix) {
+    vcl::TBitmap probe;
+    probe.Canvas->Font = unit->Font;
+    vcl::TLabel* two =
+        make_label(parent, owner, unit->Left + probe.Canvas->TextWidth(prefix), unit->Top - 4, "2");
+    two->Transparent = true;
+    two->Font->Height = -9;
+    return two;
 }
 
 // Shows `dialog` modally over a form that refills its boxes on activation. Closing the dialog
