@@ -22,10 +22,12 @@
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/timer.h"
 
+// The small interfaces come before the large world, so that their offsets in the object stay
+// small (the sanitizer's type checks refuse offsets of many megabytes).
 class TForm1 : public vcl::TForm,
-               public SceneCore,
                public ProgramServices,
-               public ObjectImageSink {
+               public ObjectImageSink,
+               public SceneCore {
 public:
     explicit TForm1(vcl::TComponent* Owner);
     ~TForm1() override;
