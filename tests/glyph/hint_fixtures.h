@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -102,9 +103,23 @@ protected:
         is()->gs.instructControl = 0;
         for (int32_t i = 0; i < is()->cvtCount; ++i) is()->cvt[i] = is()->cvtRaw[i] * 64;
         for (int i = 0; i < is()->storageCount; ++i) is()->storage[i] = 0;
+        // Definitions the run makes point into `program`, which is gone afterwards: the
+        // font's tables come back as they were.
+        FD_InterpState& s = *is();
+        const std::vector<FD_CodeRange> functions(s.functions, s.functions + s.functionCount);
+        const std::vector<FD_CodeRange> instructions(s.instructions,
+                                                     s.instructions + s.instructionCount);
+        FD_CodeRange* const function_table = s.functions;
+        FD_CodeRange* const instruction_table = s.instructions;
         Result r;
         r.ok = FD_InterpRun(is(), &el, program.data(), static_cast<int32_t>(program.size()), kind);
         r.stack.assign(is()->stack, is()->stack + is()->stackDepth);
+        FD_FreeBlock(&s.ownFunctionBlock);
+        FD_FreeBlock(&s.ownInstructionBlock);
+        s.functions = function_table;
+        s.instructions = instruction_table;
+        std::copy(functions.begin(), functions.end(), s.functions);
+        std::copy(instructions.begin(), instructions.end(), s.instructions);
         for (int i = 0; i < 7; ++i) {
             r.points.push_back({el.pX[i], el.pY[i]});
             r.flags.push_back(el.pFlags[i]);
