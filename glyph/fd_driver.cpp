@@ -34,15 +34,14 @@ int32_t bitmapSize(const FD_FontRecord* font) {
 
 void scaleElement(const FD_FontRecord* font, FD_GlyphElement* el, bool snap) {
     int32_t n = FD_ElementPoints(el);
+    FD_ScalePoints(&font->scale, el->pX, el->pY, n);
     for (int32_t i = 0; i < n; ++i) {
-        int32_t x, y;
-        FD_ScalePoint(&font->scale, el->pX[i], el->pY[i], &x, &y);
         if (snap) {
-            el->pX[i] = (x + 31) & ~63;
-            el->pY[i] = (y + 31) & ~63;
+            el->pX[i] = (el->pX[i] + 31) & ~63;
+            el->pY[i] = (el->pY[i] + 31) & ~63;
         } else {
-            el->pX[i] = (x + 32) >> 6;
-            el->pY[i] = (y + 32) >> 6;
+            el->pX[i] = (el->pX[i] + 32) >> 6;
+            el->pY[i] = (el->pY[i] + 32) >> 6;
         }
     }
 }
@@ -121,7 +120,8 @@ OLVANE_API int32_t FD_GetGlyphOutline(int32_t handle, int32_t code, int32_t glyp
     FD_GlyphElement el;
     if (!FD_ElementCreate(&el, font->face.contourCapacity + 5u, points + 4)) return -1;
     int32_t result;
-    if (!FD_LoadGlyph(font, &el, static_cast<uint16_t>(code), glyphIndex != 0)) {
+    // Neither the bitmap nor the outline carries the metrics: they are read only for hinting.
+    if (!FD_LoadGlyph(font, &el, static_cast<uint16_t>(code), glyphIndex != 0, 0)) {
         result = -1;
     } else if (mode != 0) {
         scaleElement(font, &el, false);

@@ -111,6 +111,14 @@ void FD_ElementDropSinglePoints(FD_GlyphElement* el) {
 void FD_ElementTransform(FD_GlyphElement* el, int32_t dx, int32_t dy, int32_t a, int32_t b,
                          int32_t c, int32_t d) {
     int32_t n = FD_ElementPoints(el);
+    if (a == 16384 && b == 0 && c == 0 && d == 16384) {
+        // The unit matrix, as most components have: the products round back to x and y.
+        for (int32_t i = 0; i < n; ++i) {
+            el->pX[i] = static_cast<int16_t>(el->pX[i] + dx);
+            el->pY[i] = static_cast<int16_t>(el->pY[i] + dy);
+        }
+        return;
+    }
     for (int32_t i = 0; i < n; ++i) {
         int64_t x = el->pX[i];
         int64_t y = el->pY[i];

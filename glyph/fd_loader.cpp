@@ -25,13 +25,37 @@ struct LoadContext {
     FD_File* file;
     uint16_t chain[kFdMaxComponentDepth + 1];  // glyphs being loaded, outermost first
     bool abandoned;                            // a cycle or too deep a nesting
+    bool outerMetrics;                         // the outermost glyph's metrics read up front
 };
 
 int loadByIndex(LoadContext* ctx, FD_GlyphElement* view, uint16_t glyph, int depth);
 
+void readMetrics(LoadContext* ctx, FD_GlyphElement* view, int depth) {
+    FD_FontRecord* font = ctx->font;
+    if (!FD_GetMetrics(font, ctx->chain[depth], &view->advanceWidth, &view->leftSideBearing,
+                       ctx->file)) {
+        view->advanceWidth = font->head.unitsPerEm;
+        view->leftSideBearing = 0;
+    }
+}
+
+// Inside the load, metrics matter only to a glyph's own instructions (its phantom points),
+// so they are read when those run: a file read less per glyph and component of a font whose
+// metrics are not held.
+void hintGlyph(LoadContext* ctx, FD_GlyphElement* view, int depth, const uint8_t* instructions,
+               uint32_t length) {
+    if (length == 0) return;
+    FD_InterpState* interp = &ctx->font->interp;
+    bool readAlready = depth == 0 && ctx->outerMetrics;
+    if (!readAlready && interp->valid && !(interp->gs.instructControl & 1)) {
+        readMetrics(ctx, view, depth);
+    }
+    FD_InterpHintGlyph(interp, view, instructions, static_cast<int32_t>(length));
+}
+
 // Reads the glyph's points; 1 on success, 0 when the data do not fit its header or bytes.
 int parseSimple(LoadContext* ctx, FD_GlyphElement* view, const uint8_t* b, uint32_t len,
-                int16_t contours) {
+                int16_t contours, int depth) {
     if (len - 10 <= static_cast<uint32_t>(contours) * 2 || contours > view->contourCapacity) {
         return 0;
     }
@@ -98,7 +122,7 @@ int parseSimple(LoadContext* ctx, FD_GlyphElement* view, const uint8_t* b, uint3
     flags[count - 1] |= kFdGlyphEnd;
     view->nContours = contours;
     // The result is not looked at: a failed run leaves the unhinted points.
-    FD_InterpHintGlyph(&ctx->font->interp, view, instructions, static_cast<int32_t>(insLength));
+    hintGlyph(ctx, view, depth, instructions, insLength);
     return 1;
 }
 
@@ -158,10 +182,7 @@ int parseComposite(LoadContext* ctx, FD_GlyphElement* view, const uint8_t* b, ui
     // Instructions that do not fit the record are not run.
     if ((flags & kHaveInstructions) && len - p >= 2) {
         uint32_t insLength = FD_Be16(b + p);
-        if (len - p - 2 >= insLength) {
-            FD_InterpHintGlyph(&ctx->font->interp, view, b + p + 2,
-                               static_cast<int32_t>(insLength));
-        }
+        if (len - p - 2 >= insLength) hintGlyph(ctx, view, depth, b + p + 2, insLength);
     }
     return 1;
 }
@@ -175,25 +196,29 @@ int loadByIndex(LoadContext* ctx, FD_GlyphElement* view, uint16_t glyph, int dep
     if (ctx->abandoned) return 0;
     ctx->chain[depth] = glyph;
     view->nContours = 0;
-    if (!FD_GetMetrics(font, glyph, &view->advanceWidth, &view->leftSideBearing, ctx->file)) {
-        view->advanceWidth = font->head.unitsPerEm;
-        view->leftSideBearing = 0;
-    }
+    view->advanceWidth = font->head.unitsPerEm;
+    view->leftSideBearing = 0;
+    if (depth == 0 && ctx->outerMetrics) readMetrics(ctx, view, depth);
     uint32_t start, next;
     if (!FD_GetGlyphRange(font, glyph, &start, &next)) return 0;
     if (next <= start) return 1;
     uint32_t len = next - start;
     if (len > kFdBlockLimit) return 1;
-    FD_MemBlock block;
-    if (!FD_AllocBlock(&block, len + 4)) return 0;
-    const auto* b = static_cast<const uint8_t*>(block.pData);
+    // Most records fit the frame; only the larger ones take a block.
+    uint8_t local[1024];
+    FD_MemBlock block{};
+    uint8_t* b = local;
+    if (len > sizeof local) {
+        if (!FD_AllocScratchBlock(&block, len)) return 0;
+        b = static_cast<uint8_t*>(block.pData);
+    }
     int result = 0;
-    if (ctx->file->readPositioned(font->glyf.offset + start, block.pData, len) && len >= 10) {
+    if (ctx->file->readPositioned(font->glyf.offset + start, b, len) && len >= 10) {
         int16_t contours = FD_BeI16(b);
         if (contours < 0) {
             result = parseComposite(ctx, view, b, len, depth);
         } else {
-            result = contours == 0 ? 1 : parseSimple(ctx, view, b, len, contours);
+            result = contours == 0 ? 1 : parseSimple(ctx, view, b, len, contours, depth);
         }
     }
     FD_FreeBlock(&block);
@@ -203,7 +228,8 @@ int loadByIndex(LoadContext* ctx, FD_GlyphElement* view, uint16_t glyph, int dep
 
 }  // namespace
 
-int FD_LoadGlyph(FD_FontRecord* font, FD_GlyphElement* el, uint16_t code, int glyphIndex) {
+int FD_LoadGlyph(FD_FontRecord* font, FD_GlyphElement* el, uint16_t code, int glyphIndex,
+                 int withMetrics) {
     el->nContours = 0;
     uint16_t glyph = glyphIndex ? code : FD_CodeToGlyph(font, code);
     if (glyph == 0 || glyph >= font->maxp.numGlyphs) return 1;
@@ -211,7 +237,7 @@ int FD_LoadGlyph(FD_FontRecord* font, FD_GlyphElement* el, uint16_t code, int gl
     if (!FD_ElementViewAfter(el, &view)) return 0;
     FD_File file;
     if (!file.open(font->path)) return 0;
-    LoadContext ctx{font, &file, {}, false};
+    LoadContext ctx{font, &file, {}, false, withMetrics != 0};
     int ok = loadByIndex(&ctx, &view, glyph, 0);
     if (ctx.abandoned) return 1;  // loads as an empty glyph
     if (!ok || !FD_ElementAppend(el, &view)) {

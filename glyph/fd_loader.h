@@ -10,5 +10,8 @@
 inline constexpr int kFdMaxComponentDepth = 8;
 
 // Loads a glyph by character code (glyphIndex 0) or by glyph index into an empty element.
-// 1 on success, also for an empty glyph; 0 with an empty element on failure.
-int FD_LoadGlyph(FD_FontRecord* font, FD_GlyphElement* el, uint16_t code, int glyphIndex);
+// 1 on success, also for an empty glyph; 0 with an empty element on failure. withMetrics 0
+// leaves the element's advance width and left side bearing at units per em and 0 unless the
+// glyph's instructions ran (they need them); the glyph requests never look at them.
+int FD_LoadGlyph(FD_FontRecord* font, FD_GlyphElement* el, uint16_t code, int glyphIndex,
+                 int withMetrics = 1);

@@ -24,36 +24,6 @@ void FD_BuildScale(FD_ScaleRecord* scale, uint16_t pixelHeight, uint16_t pixelWi
     scale->yScale = scaleFactor(pixelHeight, scale->unitsPerEm);
 }
 
-int32_t FD_ScaleValue(int16_t v, int32_t factor) {
-    int64_t av = v < 0 ? -static_cast<int64_t>(v) : v;
-    int64_t af = factor < 0 ? -static_cast<int64_t>(factor) : factor;
-    int64_t r = (((af & 1023) * av + 512) >> 10) + (af >> 10) * av;
-    if ((v < 0) != (factor < 0)) r = -r;
-    return static_cast<int32_t>(r);
-}
-
-void FD_ScalePoint(const FD_ScaleRecord* scale, int32_t x, int32_t y, int32_t* outX,
-                   int32_t* outY) {
-    // Offsets from the origin are taken modulo 65536, as 16-bit values.
-    auto x0 = static_cast<int16_t>(x - scale->originX);
-    auto y0 = static_cast<int16_t>(y - scale->originY);
-    if (scale->flags & 1) y0 = static_cast<int16_t>(scale->unitsPerEm - y0);
-    int32_t sx = FD_ScaleValue(x0, scale->xScale);
-    int32_t sy = FD_ScaleValue(y0, scale->yScale);
-    if (scale->flags & 2) {
-        int32_t mx = sx + FD_ScaleValue(y0, scale->xyTerm);
-        int32_t my = FD_ScaleValue(x0, scale->yxTerm) + sy;
-        sx = mx;
-        sy = my;
-    }
-    if (scale->flags & 4) {
-        sx += scale->xOffset;
-        sy += scale->yOffset;
-    }
-    *outX = sx;
-    *outY = sy;
-}
-
 int32_t FD_RoundOffsetToGrid(int32_t v, uint16_t unitsPerEm, uint16_t pixelSize) {
     int64_t u = unitsPerEm == 0 ? 1 : unitsPerEm;
     int64_t w = pixelSize == 0 ? 1 : pixelSize;

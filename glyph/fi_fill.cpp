@@ -25,9 +25,6 @@ struct FI_ScanState {
     int32_t bytesPerRow = 0;
     uint16_t* rows = nullptr;
     uint16_t* columns = nullptr;
-    int16_t* xBuffer = nullptr;
-    int16_t* yBuffer = nullptr;
-    int32_t buffered = 0;
     // Edge generator: the contour's start point, first distinct point, previous and current.
     int32_t startX = 0, startY = 0;
     int32_t firstX = 0, firstY = 0;
@@ -67,12 +64,13 @@ void recordWide(int kind, int32_t index, int which, uint16_t* list, uint16_t v) 
     if (n < 0xFFFF) list[0] = static_cast<uint16_t>(n + 1);
 }
 
-void rowA(int32_t r, int32_t c) { record(0, r, 0, c); }
-void rowB(int32_t r, int32_t c) { record(0, r, 1, c); }
-void colA(int32_t c, int32_t r) { record(1, c, 0, r); }
-void colB(int32_t c, int32_t r) { record(1, c, 1, r); }
+inline void rowA(int32_t r, int32_t c) { record(0, r, 0, c); }
+inline void rowB(int32_t r, int32_t c) { record(0, r, 1, c); }
+inline void colA(int32_t c, int32_t r) { record(1, c, 0, r); }
+inline void colB(int32_t c, int32_t r) { record(1, c, 1, r); }
 
-void insertionSort(uint16_t* v, int n) {
+// The lists are short and nearly sorted, where insertion sort does best.
+inline void insertionSort(uint16_t* v, int n) {
     for (int i = 1; i < n; ++i) {
         uint16_t x = v[i];
         int j = i - 1;
@@ -89,12 +87,20 @@ struct ListView {
     int count;
 };
 
+ListView widenedList(int kind, int32_t index, int which, const uint16_t* list,
+                     std::vector<uint16_t>& wide);
+
 // The sorted values of a list, its overflow merged in when it has one.
-ListView sortedList(int kind, int32_t index, int which, std::vector<uint16_t>& wide) {
+inline ListView sortedList(int kind, int32_t index, int which, std::vector<uint16_t>& wide) {
     FI_ScanState& s = g_scan;
     const uint16_t* list =
         (kind == 0 ? s.rows : s.columns) + index * kFiListStride + which * kFiListB;
     if (list[0] <= kFiListCapacity) return {list + 1, list[0]};
+    return widenedList(kind, index, which, list, wide);
+}
+
+ListView widenedList(int kind, int32_t index, int which, const uint16_t* list,
+                     std::vector<uint16_t>& wide) {
     uint64_t key = static_cast<uint64_t>(kind) << 32 | static_cast<uint64_t>(index) * 2 | which;
     auto lo = std::lower_bound(g_overflow.begin(), g_overflow.end(), key << 16);
     auto hi = std::lower_bound(lo, g_overflow.end(), (key + 1) << 16);
@@ -301,15 +307,8 @@ void addPolylinePoint(int32_t x, int32_t y) {
     s.curY = y;
 }
 
-void flushPoints() {
-    FI_ScanState& s = g_scan;
-    for (int32_t i = 0; i < s.buffered; ++i) addPolylinePoint(s.xBuffer[i], s.yBuffer[i]);
-    s.buffered = 0;
-}
-
 void endPolyline() {
     FI_ScanState& s = g_scan;
-    flushPoints();
     // Closing vertex: the start point between the last segment and the first.
     if (s.started) generateEdge(s.prevX, s.prevY, s.startX, s.startY, s.firstX, s.firstY);
 }
@@ -318,13 +317,9 @@ inline int16_t toI16(int32_t v) {
     return static_cast<int16_t>(v < -32768 ? -32768 : v > 32767 ? 32767 : v);
 }
 
-void appendPoint(int32_t x, int32_t y) {
-    FI_ScanState& s = g_scan;
-    if (s.buffered + 1 > kFiPointBuffer) flushPoints();
-    s.xBuffer[s.buffered] = toI16(x);
-    s.yBuffer[s.buffered] = toI16(y);
-    ++s.buffered;
-}
+// Points go to the edge generator as they come, at the 16-bit precision of the point buffers
+// the interface still takes; holding them there first changed nothing but the speed.
+inline void appendPoint(int32_t x, int32_t y) { addPolylinePoint(toI16(x), toI16(y)); }
 
 void drawCurve(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int level) {
     if (level > 5) {
@@ -351,9 +346,7 @@ void drawCurve(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2, int32
     }
 }
 
-// 0 when the curve needs more room than the point buffers have.
-int curveTo(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    FI_ScanState& s = g_scan;
+void curveTo(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     int32_t ddx = std::abs(x0 - 2 * x1 + x2);
     int32_t ddy = std::abs(y0 - 2 * y1 + y2);
     int32_t measure = ddx < ddy ? ddx + 2 * ddy : ddy + 2 * ddx;
@@ -362,12 +355,7 @@ int curveTo(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2, int32_t 
         ++level;
         measure /= 4;
     }
-    if (s.buffered + (1 << level) > kFiPointBuffer) {
-        flushPoints();
-        if (s.buffered + (1 << level) > kFiPointBuffer) return 0;
-    }
     drawCurve(x0, y0, x1, y1, x2, y2, level);
-    return 1;
 }
 
 struct OutlineView {
@@ -396,9 +384,9 @@ OutlineView viewOutline(const void* outline) {
     return v;
 }
 
-int flattenContour(const OutlineView& o, int32_t s, int32_t e) {
+void flattenContour(const OutlineView& o, int32_t s, int32_t e) {
     if (o.x(e) == o.x(s) && o.y(e) == o.y(s)) --e;
-    if (e <= s) return 1;
+    if (e <= s) return;
     int32_t startX, startY, seqBegin, closing;
     bool closingOn = true;
     if (o.on(s)) {
@@ -445,26 +433,29 @@ int flattenContour(const OutlineView& o, int32_t s, int32_t e) {
             endY = (o.y(i) + o.y(n)) / 2;
             j += 1;
         }
-        if (!curveTo(lastX, lastY, o.x(i), o.y(i), endX, endY)) return 0;
+        curveTo(lastX, lastY, o.x(i), o.y(i), endX, endY);
         lastX = endX;
         lastY = endY;
     }
     endPolyline();
-    return 1;
 }
 
+// Sets the pixels from .. to-1: partial bytes at the ends by masks, whole bytes between.
 void setSpan(uint8_t* row, int32_t from, int32_t to, int32_t pixels) {
     if (from < 0) from = 0;
     if (to > pixels) to = pixels;
-    for (int32_t x = from; x < to;) {
-        if ((x & 7) == 0 && to - x >= 8) {
-            row[x >> 3] = 0xFF;
-            x += 8;
-        } else {
-            row[x >> 3] |= static_cast<uint8_t>(0x80 >> (x & 7));
-            ++x;
-        }
+    if (from >= to) return;
+    int32_t first = from >> 3;
+    int32_t last = (to - 1) >> 3;
+    auto head = static_cast<uint8_t>(0xFF >> (from & 7));
+    auto tail = static_cast<uint8_t>(0xFF << (7 - ((to - 1) & 7)));
+    if (first == last) {
+        row[first] |= head & tail;
+        return;
     }
+    row[first] |= head;
+    if (last - first > 1) std::memset(row + first + 1, 0xFF, static_cast<size_t>(last - first - 1));
+    row[last] |= tail;
 }
 
 void inkPixel(uint8_t* bitmap, int32_t x, int32_t y) {
@@ -485,6 +476,8 @@ void fillRow(uint8_t* bitmap, int32_t r) {
     int32_t start = 0;
     while (i < a.count || j < b.count) {
         if (i < a.count && j < b.count && a.values[i] == b.values[j]) {
+            // A span of zero width: the row's dropout pixel.
+            inkPixel(bitmap, a.values[i], r);
             ++i;
             ++j;
             continue;
@@ -526,8 +519,8 @@ void sortLists(uint16_t* lists, int32_t count) {
     for (int32_t k = 0; k < count; ++k) {
         uint16_t* a = lists + k * kFiListStride;
         uint16_t* b = a + kFiListB;
-        insertionSort(a + 1, a[0] < kFiListCapacity ? a[0] : kFiListCapacity);
-        insertionSort(b + 1, b[0] < kFiListCapacity ? b[0] : kFiListCapacity);
+        if (a[0] > 1) insertionSort(a + 1, a[0] < kFiListCapacity ? a[0] : kFiListCapacity);
+        if (b[0] > 1) insertionSort(b + 1, b[0] < kFiListCapacity ? b[0] : kFiListCapacity);
     }
 }
 
@@ -536,8 +529,8 @@ void sortLists(uint16_t* lists, int32_t count) {
 uint32_t FI_OverflowCount() { return static_cast<uint32_t>(g_overflow.size()); }
 
 extern "C" OLVANE_API int32_t FI_Fill(const void* outline, int32_t width, int32_t height,
-                                      uint16_t* rowLists, uint16_t* columnLists, int16_t* xBuffer,
-                                      int16_t* yBuffer, uint8_t* bitmap) {
+                                      uint16_t* rowLists, uint16_t* columnLists,
+                                      int16_t* /*xBuffer*/, int16_t* /*yBuffer*/, uint8_t* bitmap) {
     FI_ScanState& s = g_scan;
     s = FI_ScanState{};
     s.width = width & 0xFFFF;
@@ -548,8 +541,6 @@ extern "C" OLVANE_API int32_t FI_Fill(const void* outline, int32_t width, int32_
     s.maxY = (s.height - 1) * 64;
     s.rows = rowLists;
     s.columns = columnLists;
-    s.xBuffer = xBuffer;
-    s.yBuffer = yBuffer;
     g_overflow.clear();
     for (int32_t r = 0; r < s.height; ++r) {
         rowLists[r * kFiListStride] = 0;
@@ -564,31 +555,25 @@ extern "C" OLVANE_API int32_t FI_Fill(const void* outline, int32_t width, int32_
         std::memset(bitmap, 0, static_cast<size_t>(s.bytesPerRow) * s.height);
         return 1;
     }
-    int result = 1;
     int32_t previousLast = -1;
-    for (int32_t k = 0; k < o.contours && result; ++k) {
+    for (int32_t k = 0; k < o.contours; ++k) {
         int32_t first = FD_Load16(o.first + 2 * k);
         int32_t last = FD_Load16(o.last + 2 * k);
         // Contours out of order or outside the points are not drawn.
         if (first > last || last >= o.points || first <= previousLast) continue;
         previousLast = last;
-        result = flattenContour(o, first, last);
+        flattenContour(o, first, last);
     }
     std::sort(g_overflow.begin(), g_overflow.end());
     sortLists(rowLists, s.height);
     sortLists(columnLists, s.width);
+    // Row dropouts are inked while filling (a row's pixels are its own), column dropouts after.
     for (int32_t r = 0; r < s.height; ++r) fillRow(bitmap, r);
-    for (int32_t r = 0; r < s.height; ++r) {
-        const uint16_t* lists = rowLists + r * kFiListStride;
-        if (lists[0] == 0 || lists[kFiListB] == 0) continue;
-        dropouts(sortedList(0, r, 0, g_wideA), sortedList(0, r, 1, g_wideB),
-                 [&](int32_t c) { inkPixel(bitmap, c, r); });
-    }
     for (int32_t c = 0; c < s.width; ++c) {
         const uint16_t* lists = columnLists + c * kFiListStride;
         if (lists[0] == 0 || lists[kFiListB] == 0) continue;
         dropouts(sortedList(1, c, 0, g_wideA), sortedList(1, c, 1, g_wideB),
                  [&](int32_t r) { inkPixel(bitmap, c, r); });
     }
-    return result;
+    return 1;
 }

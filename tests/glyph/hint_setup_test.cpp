@@ -166,4 +166,37 @@ TEST_F(HintSetupTest, AGlyphWithoutRoomForThePhantomPointsIsNotRun) {
     FD_ElementFree(&el);
 }
 
+// The glyph requests read a glyph's metrics only when its program runs: the phantom points
+// must still carry them, for a glyph and for a component.
+TEST_F(HintSetupTest, ProgramsSeeTheirGlyphsMetricsThroughTheRequests) {
+    auto font = [](const Bytes& program) {
+        ttf::FontDesc d = hint_test::microFont();
+        d.glyphs.resize(4);
+        d.glyphs[1].advance = 450;
+        d.glyphs[1].lsb = 37;
+        d.glyphs[1].instructions = program;
+        d.glyphs[3].components = {{1, 0x0003, 50, 0, {}}};
+        return d;
+    };
+    auto outline = [](uint16_t handle, int glyph) {
+        int32_t size = FD_GetGlyphOutline(handle, glyph, 1, 1, nullptr, 0);
+        std::vector<uint8_t> out(static_cast<size_t>(size > 0 ? size : 0));
+        int32_t written = FD_GetGlyphOutline(handle, glyph, 1, 1, out.data(), size);
+        out.resize(static_cast<size_t>(written > 0 ? written : 0));
+        return out;
+    };
+    // Points 0 and 1 to the x of the phantom points 4 and 5 (GC, SCFS), or to those values.
+    const Bytes fromPhantoms = cat({push({0, 4}), {0x46, 0x48}, push({1, 5}), {0x46, 0x48}});
+    const Bytes fromValues = cat({push({0, 37 * 64}), {0x48}, push({1, 450 * 64}), {0x48}});
+    open(font(fromPhantoms));
+    uint16_t phantoms = handle_;
+    open(font(fromValues));
+    uint16_t values = handle_;
+    for (int glyph : {1, 3}) {
+        std::vector<uint8_t> expected = outline(values, glyph);
+        ASSERT_FALSE(expected.empty()) << glyph;
+        EXPECT_EQ(outline(phantoms, glyph), expected) << glyph;
+    }
+}
+
 }  // namespace
