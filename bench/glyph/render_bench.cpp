@@ -105,19 +105,32 @@ void FreeType(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(glyphs), benchmark::Counter::kIsRate);
 }
 
-// Arguments: pixel size, hinted.
-BENCHMARK(Engine)->ArgsProduct({{12, 24, 48}, {0, 1}})->Unit(benchmark::kMillisecond)->MinTime(1.0);
+// Arguments: pixel size, hinted. Three repetitions each: the ratios use the quickest, since a
+// shared machine only ever makes a run slower.
+BENCHMARK(Engine)
+    ->ArgsProduct({{12, 24, 48}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->Repetitions(3);
 BENCHMARK(FreeType)
     ->ArgsProduct({{12, 24, 48}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(1.0);
+    ->MinTime(1.0)
+    ->Repetitions(3);
 
-// Keeps every run's time per iteration so that the ratios can follow the table.
+// Keeps the quickest time per iteration of every benchmark, by name and arguments, so that the
+// ratios can follow the table.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (const Run& r : runs) {
+            if (r.run_type != Run::RT_Iteration) continue;
+            const std::string key = r.run_name.function_name + "/" + r.run_name.args;
+            const double t = r.GetAdjustedRealTime();
+            auto [it, added] = times.emplace(key, t);
+            if (!added && t < it->second) it->second = t;
+        }
     }
     std::map<std::string, double> times;
 };
@@ -131,8 +144,8 @@ int main(int argc, char** argv) {
     for (int hinted : {0, 1}) {
         for (int size : {12, 24, 48}) {
             std::string s = std::to_string(size) + "/" + std::to_string(hinted);
-            auto e = reporter.times.find("Engine/" + s + "/min_time:1.000");
-            auto f = reporter.times.find("FreeType/" + s + "/min_time:1.000");
+            auto e = reporter.times.find("Engine/" + s);
+            auto f = reporter.times.find("FreeType/" + s);
             if (e != reporter.times.end() && f != reporter.times.end()) {
                 std::printf("ratio engine/FreeType %s at %d px: %.2f\n",
                             hinted ? "hinted" : "unhinted", size, e->second / f->second);
