@@ -194,37 +194,32 @@ std::optional<double> TForm19::ok_number(TEdit* edit) {
     return v;
 }
 
+bool TForm19::read_in_order(std::initializer_list<std::pair<TEdit*, double*>> boxes,
+                            std::optional<double> (TForm19::*read)(TEdit*)) {
+    for (const auto& [edit, into] : boxes) {
+        const std::optional<double> v = (this->*read)(edit);
+        if (!v) return false;
+        *into = *v;
+    }
+    return true;
+}
+
 bool TForm19::to_polar() {
-    const auto a = switch_number(Edit2);
-    if (!a) return false;
-    x1 = *a;
-    const auto b = switch_number(Edit3);
-    if (!b) return false;
-    y1 = *b;
-    const auto c = switch_number(Edit4);
-    if (!c) return false;
-    x2 = *c;
-    const auto d = switch_number(Edit5);
-    if (!d) return false;
-    y2 = *d;
+    if (!read_in_order({{Edit2, &x1}, {Edit3, &y1}, {Edit4, &x2}, {Edit5, &y2}},
+                       &TForm19::switch_number))
+        return false;
     show_polar();
     return true;
 }
 
 bool TForm19::to_rectangular() {
-    const auto a = switch_number(Edit2);
-    if (!a) return false;
-    x1 = *a;
-    const auto b = switch_number(Edit3);
-    if (!b) return false;
-    y1 = *b;
-    const auto length = switch_number(Edit6);
-    if (!length) return false;
-    const auto degrees = switch_number(Edit7);
-    if (!degrees) return false;
-    const double rad = *degrees * std::numbers::pi / 180;
-    const double x = x1 + *length * std::cos(rad);
-    const double y = y1 + *length * std::sin(rad);
+    double length = 0, degrees = 0;
+    if (!read_in_order({{Edit2, &x1}, {Edit3, &y1}, {Edit6, &length}, {Edit7, &degrees}},
+                       &TForm19::switch_number))
+        return false;
+    const double rad = degrees * std::numbers::pi / 180;
+    const double x = x1 + length * std::cos(rad);
+    const double y = y1 + length * std::sin(rad);
     if (!std::isfinite(x) || !std::isfinite(y)) {
         Application->MessageBox("请输入一个实数。", "提示", MB_OK);
         Edit6->SetFocus();
@@ -271,18 +266,9 @@ void TForm19::BitBtn1Click(TObject*) {
 }
 
 bool TForm19::take_track() {
-    const auto a = ok_number(Edit2);
-    if (!a) return false;
-    x1 = *a;
-    const auto b = ok_number(Edit3);
-    if (!b) return false;
-    y1 = *b;
-    const auto c = ok_number(Edit4);
-    if (!c) return false;
-    x2 = *c;
-    const auto d = ok_number(Edit5);
-    if (!d) return false;
-    y2 = *d;
+    if (!read_in_order({{Edit2, &x1}, {Edit3, &y1}, {Edit4, &x2}, {Edit5, &y2}},
+                       &TForm19::ok_number))
+        return false;
     // A track of no length has no direction; the contact tests would never find it.
     if (x1 == x2 && y1 == y2) {
         ShowMessage("直线型轨道的两个端点不能重合。");

@@ -2,8 +2,10 @@
 // "直线型轨道设置": the name, end points and friction of the straight track sel_index, edited
 // in the world's list_TB; the end points as two points or as a length and an angle.
 
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "kinemo/world/world.h"
 #include "platform/vcl/bitbtn.h"
@@ -61,6 +63,10 @@ private:
     bool take_track();
     // The mode switches ask for a number without naming the text; OK names it.
     std::optional<double> switch_number(vcl::TEdit* edit);
+    // Reads the boxes in order into the doubles, each as soon as it has passed; false at the
+    // first that is no number, which `read` has reported.
+    bool read_in_order(std::initializer_list<std::pair<vcl::TEdit*, double*>> boxes,
+                       std::optional<double> (TForm19::*read)(vcl::TEdit*));
     std::optional<double> ok_number(vcl::TEdit* edit);
 
     // The captions of the boxes one mode hides.
