@@ -93,14 +93,7 @@ void SceneCore::prepar_obj() {
         kernel();
         run_cx(0);
         write_bl_back();
-        draw_links(0);
-        Draw_gu_ding_dian();
-        Draw_gdd_v(0);
-        Draw_du_lianxian(0);
-        Draw_du_liang(0);
-        Draw_zhu_shi(0);
-        Draw_obj();
-        Draw_obj_v(0);
+        draw_front_layer();
     } else {
         jisuan_du_liang();
         run_cx(0);
@@ -201,6 +194,12 @@ void SceneCore::justing_draw() {
     Draw_BA();
     Draw_TB();
     Draw_CT();
+    draw_front_layer();
+}
+
+// What stands in front of the static drawings, in copy mode: links, fixed points with their
+// vectors, measurements, labels, the objects and their vectors.
+void SceneCore::draw_front_layer() {
     draw_links(0);
     Draw_gu_ding_dian();
     Draw_gdd_v(0);

@@ -62,6 +62,7 @@ public:
     void justing_draw();
     // The outline of the item being edited (mouse_state, sel_index).
     void draw_edit_highlight();
+    void draw_front_layer();
 
     // ---- Objects ----
     void Draw_obj();
