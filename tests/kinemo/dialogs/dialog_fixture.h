@@ -1,9 +1,13 @@
 #pragma once
 // A world of its own for a dialog under test, and answers for the boxes its handlers open.
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QColorDialog>
 #include <QMessageBox>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,4 +77,31 @@ inline std::unique_ptr<WorldCore> fresh_world() {
     auto w = std::make_unique<WorldCore>();
     w->reset_experiment();
     return w;
+}
+
+// For an option dialog whose check boxes mirror the option bytes `member` of an object: each
+// row's box alone is checked by loading its byte, and storing writes 1 there, 0 into every
+// other byte and leaves the reserved bytes first_reserved..last_reserved alone.
+template <class Form, class Row, std::size_t Rows, class Record, std::size_t N>
+void expect_each_box_loads_and_stores_its_byte(Form& f, const Row (&table)[Rows],
+                                               std::uint8_t (Record::*member)[N],
+                                               int first_reserved, int last_reserved) {
+    for (const auto& row : table) {
+        S_OBJ in;
+        (in.*member)[row.byte] = 1;
+        f.load(in);
+        for (const auto& other : table)
+            EXPECT_EQ(static_cast<bool>((f.*other.box)->Checked), other.byte == row.byte)
+                << row.caption << " / " << other.caption;
+        S_OBJ out;
+        for (auto& b : out.*member) b = 7;
+        f.store(out);
+        for (int i = 0; i < static_cast<int>(N); ++i) {
+            const bool reserved = i >= first_reserved && i <= last_reserved;
+            EXPECT_EQ((out.*member)[i], reserved        ? 7
+                                        : i == row.byte ? 1
+                                                        : 0)
+                << row.caption << " byte " << i;
+        }
+    }
 }

@@ -45,25 +45,8 @@ const struct {
 }  // namespace
 
 TEST_F(DynamicDisplay, EachBoxLoadsAndStoresItsOwnSwitchByte) {
-    for (const auto& row : kTable) {
-        S_OBJ in;
-        in.show_opt[row.byte] = 1;
-        f.load(in);
-        for (const auto& other : kTable)
-            EXPECT_EQ(static_cast<bool>((f.*other.box)->Checked), other.byte == row.byte)
-                << row.caption << " / " << other.caption;
-        S_OBJ out;
-        for (auto& b : out.show_opt) b = 7;
-        f.store(out);
-        for (int i = 0; i < kShowOptions; ++i) {
-            const bool reserved = i >= 9 && i <= 12;
-            EXPECT_EQ(out.show_opt[i], reserved        ? 7
-                                       : i == row.byte ? 1
-                                                       : 0)
-                << row.caption << " byte " << i;
-        }
-        EXPECT_EQ((f.*row.box)->Caption.get(), row.caption);
-    }
+    expect_each_box_loads_and_stores_its_byte(f, kTable, &S_OBJ::show_opt, 9, 12);
+    for (const auto& row : kTable) EXPECT_EQ((f.*row.box)->Caption.get(), row.caption);
 }
 
 TEST_F(DynamicDisplay, OnlyAOneShowsCheckedAndAnyOtherValueIsStoredBackAsZero) {

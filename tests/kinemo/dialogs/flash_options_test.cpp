@@ -60,24 +60,7 @@ const struct {
 }  // namespace
 
 TEST_F(FlashOptions, EachBoxLoadsAndStoresItsOwnByte) {
-    for (const auto& row : kTable) {
-        S_OBJ in;
-        in.flash_opt[row.byte] = 1;
-        f.load(in);
-        for (const auto& other : kTable)
-            EXPECT_EQ(static_cast<bool>((f.*other.box)->Checked), other.byte == row.byte)
-                << row.caption << " / " << other.caption;
-        S_OBJ out;
-        for (auto& b : out.flash_opt) b = 7;
-        f.store(out);
-        for (int i = 0; i < kFlashOptions; ++i) {
-            const bool reserved = i >= 19 && i <= 22;
-            EXPECT_EQ(out.flash_opt[i], reserved        ? 7
-                                        : i == row.byte ? 1
-                                                        : 0)
-                << row.caption << " byte " << i;
-        }
-    }
+    expect_each_box_loads_and_stores_its_byte(f, kTable, &S_OBJ::flash_opt, 19, 22);
 }
 
 TEST_F(FlashOptions, OnlyAOneShowsCheckedAndAnyOtherValueIsStoredBackAsZero) {
