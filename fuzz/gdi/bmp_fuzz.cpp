@@ -7,13 +7,13 @@
 #include "platform/gdi/bmp.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    gdi::Surface s;
+    platform::gdi::Surface s;
     std::string error;
-    if (gdi::read_bmp(data, size, s, &error)) {
+    if (platform::gdi::read_bmp(data, size, s, &error)) {
         // What was read must write back and read again to the same size.
-        const std::vector<std::uint8_t> bytes = gdi::write_bmp(s);
-        gdi::Surface back;
-        if (!gdi::read_bmp(bytes.data(), bytes.size(), back) || back.width() != s.width() ||
+        const std::vector<std::uint8_t> bytes = platform::gdi::write_bmp(s);
+        platform::gdi::Surface back;
+        if (!platform::gdi::read_bmp(bytes.data(), bytes.size(), back) || back.width() != s.width() ||
             back.height() != s.height())
             __builtin_trap();
     } else if (error.empty()) {

@@ -6,8 +6,8 @@
 #include "platform/gdi/jpeg.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    gdi::Surface s;
+    platform::gdi::Surface s;
     std::string error;
-    if (!gdi::decode_jpeg(data, size, s, &error) && error.empty()) __builtin_trap();
+    if (!platform::gdi::decode_jpeg(data, size, s, &error) && error.empty()) __builtin_trap();
     return 0;
 }

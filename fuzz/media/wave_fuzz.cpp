@@ -6,7 +6,7 @@
 #include "platform/media/wave_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    auto w = media::read_wave(std::span<const std::uint8_t>(data, size));
+    auto w = platform::media::read_wave(std::span<const std::uint8_t>(data, size));
     if (w && !w->samples.empty() && w->samples.size() % w->frame_bytes() != 0) __builtin_trap();
     return 0;
 }

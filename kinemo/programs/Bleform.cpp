@@ -4,7 +4,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 TBlForm* BlForm = nullptr;
 

@@ -13,45 +13,45 @@
 #include "platform/vcl/grids.h"
 #include "platform/vcl/stdctrls.h"
 
-class TBlForm : public vcl::TForm {
+class TBlForm : public platform::vcl::TForm {
 public:
-    explicit TBlForm(vcl::TComponent* Owner);
+    explicit TBlForm(platform::vcl::TComponent* Owner);
 
     // The world whose tables the editor works on; the creator sets it (the main window
     // sets itself).
     WorldCore* world = nullptr;
 
-    vcl::TLabel* Label1;
-    vcl::TEdit* Edit1;  // new name
-    vcl::TLabel* Label3;
-    vcl::TEdit* Edit2;  // new initial value
-    vcl::TLabel* Label4;
-    vcl::TComboBox* ComboBox1;        // kind, not read
-    vcl::TSpeedButton* SpeedButton1;  // add
-    vcl::TSpeedButton* SpeedButton2;  // delete
-    vcl::TStringGrid* StringGrid1;
-    vcl::TLabel* Label6;
-    vcl::TEdit* Edit3;  // name of the selected variable
-    vcl::TLabel* Label7;
-    vcl::TEdit* Edit4;  // its initial value
-    vcl::TLabel* Label5;
-    vcl::TEdit* Edit5;                // its note
-    vcl::TSpeedButton* SpeedButton4;  // modify
-    vcl::TSpeedButton* SpeedButton3;  // close
+    platform::vcl::TLabel* Label1;
+    platform::vcl::TEdit* Edit1;  // new name
+    platform::vcl::TLabel* Label3;
+    platform::vcl::TEdit* Edit2;  // new initial value
+    platform::vcl::TLabel* Label4;
+    platform::vcl::TComboBox* ComboBox1;        // kind, not read
+    platform::vcl::TSpeedButton* SpeedButton1;  // add
+    platform::vcl::TSpeedButton* SpeedButton2;  // delete
+    platform::vcl::TStringGrid* StringGrid1;
+    platform::vcl::TLabel* Label6;
+    platform::vcl::TEdit* Edit3;  // name of the selected variable
+    platform::vcl::TLabel* Label7;
+    platform::vcl::TEdit* Edit4;  // its initial value
+    platform::vcl::TLabel* Label5;
+    platform::vcl::TEdit* Edit5;                // its note
+    platform::vcl::TSpeedButton* SpeedButton4;  // modify
+    platform::vcl::TSpeedButton* SpeedButton3;  // close
 
-    void FormShow(vcl::TObject* Sender);
-    void StringGrid1SelectCell(vcl::TObject* Sender, int ACol, int ARow, bool& CanSelect);
-    void SpeedButton1Click(vcl::TObject* Sender);
-    void SpeedButton2Click(vcl::TObject* Sender);
-    void SpeedButton3Click(vcl::TObject* Sender);
-    void SpeedButton4Click(vcl::TObject* Sender);
+    void FormShow(platform::vcl::TObject* Sender);
+    void StringGrid1SelectCell(platform::vcl::TObject* Sender, int ACol, int ARow, bool& CanSelect);
+    void SpeedButton1Click(platform::vcl::TObject* Sender);
+    void SpeedButton2Click(platform::vcl::TObject* Sender);
+    void SpeedButton3Click(platform::vcl::TObject* Sender);
+    void SpeedButton4Click(platform::vcl::TObject* Sender);
 
     bool is_number(const std::string& text) const;
     // Rows := count + 1: the header, then one row per variable.
     void fill_grid();
 
 private:
-    void refuse(const char* message, vcl::TEdit* focus);
+    void refuse(const char* message, platform::vcl::TEdit* focus);
 };
 
 extern TBlForm* BlForm;

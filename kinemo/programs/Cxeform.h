@@ -19,47 +19,47 @@
 
 class TBlForm;
 
-class TGcForm : public vcl::TForm {
+class TGcForm : public platform::vcl::TForm {
 public:
-    explicit TGcForm(vcl::TComponent* Owner);
+    explicit TGcForm(platform::vcl::TComponent* Owner);
 
     // The world whose tables the editor works on, and the variable editor BitBtn1 opens
     // (the global BlForm when not set); the creator sets them.
     WorldCore* world = nullptr;
     TBlForm* var_editor = nullptr;
 
-    vcl::TStringGrid* StringGrid1;
-    vcl::TSplitter* Splitter1;
-    vcl::TPanel* Panel1;
-    vcl::TPanel* Panel2;              // the insertion bar
-    vcl::TSpeedButton* SpeedButton1;  // 判断
-    vcl::TSpeedButton* SpeedButton3;  // 循环
-    vcl::TComboBox* ComboBox1;        // mathematical functions
-    vcl::TComboBox* ComboBox2;        // statements
-    vcl::TBitBtn* BitBtn1;            // the variable editor
-    vcl::TMemo* Memo1;                // the program text
-    vcl::TPanel* Panel3;
-    vcl::TSpeedButton* SpeedButton2;  // 停止
-    vcl::TSpeedButton* SpeedButton4;  // 确定
-    vcl::TSpeedButton* SpeedButton5;  // 取消
-    vcl::TMemo* Memo2;                // hidden staging area of insertions
+    platform::vcl::TStringGrid* StringGrid1;
+    platform::vcl::TSplitter* Splitter1;
+    platform::vcl::TPanel* Panel1;
+    platform::vcl::TPanel* Panel2;              // the insertion bar
+    platform::vcl::TSpeedButton* SpeedButton1;  // 判断
+    platform::vcl::TSpeedButton* SpeedButton3;  // 循环
+    platform::vcl::TComboBox* ComboBox1;        // mathematical functions
+    platform::vcl::TComboBox* ComboBox2;        // statements
+    platform::vcl::TBitBtn* BitBtn1;            // the variable editor
+    platform::vcl::TMemo* Memo1;                // the program text
+    platform::vcl::TPanel* Panel3;
+    platform::vcl::TSpeedButton* SpeedButton2;  // 停止
+    platform::vcl::TSpeedButton* SpeedButton4;  // 确定
+    platform::vcl::TSpeedButton* SpeedButton5;  // 取消
+    platform::vcl::TMemo* Memo2;                // hidden staging area of insertions
 
     int cx_index = 0;       // the program shown and edited
     std::string err_text;   // caption suffix of the error dialog
     int err_line = 0;       // the failing line as the caller passes it
     bool stop_req = false;  // closed with 停止
 
-    void FormShow(vcl::TObject* Sender);
-    void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action);
-    void SpeedButton1Click(vcl::TObject* Sender);
-    void SpeedButton2Click(vcl::TObject* Sender);
-    void SpeedButton3Click(vcl::TObject* Sender);
-    void SpeedButton4Click(vcl::TObject* Sender);
-    void SpeedButton5Click(vcl::TObject* Sender);
-    void ComboBox1Click(vcl::TObject* Sender);
-    void ComboBox2Click(vcl::TObject* Sender);
-    void StringGrid1SelectCell(vcl::TObject* Sender, int ACol, int ARow, bool& CanSelect);
-    void BitBtn1Click(vcl::TObject* Sender);
+    void FormShow(platform::vcl::TObject* Sender);
+    void FormClose(platform::vcl::TObject* Sender, platform::vcl::TCloseAction& Action);
+    void SpeedButton1Click(platform::vcl::TObject* Sender);
+    void SpeedButton2Click(platform::vcl::TObject* Sender);
+    void SpeedButton3Click(platform::vcl::TObject* Sender);
+    void SpeedButton4Click(platform::vcl::TObject* Sender);
+    void SpeedButton5Click(platform::vcl::TObject* Sender);
+    void ComboBox1Click(platform::vcl::TObject* Sender);
+    void ComboBox2Click(platform::vcl::TObject* Sender);
+    void StringGrid1SelectCell(platform::vcl::TObject* Sender, int ACol, int ARow, bool& CanSelect);
+    void BitBtn1Click(platform::vcl::TObject* Sender);
 
     // The error dialog of a failed run of program cx at line (from 0): shows it modally
     // and returns whether the user asked to stop.

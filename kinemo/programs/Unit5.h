@@ -13,64 +13,64 @@
 #include "platform/vcl/groupbox.h"
 #include "platform/vcl/stdctrls.h"
 
-class TForm4_bl : public vcl::TForm {
+class TForm4_bl : public platform::vcl::TForm {
 public:
     static constexpr int kQuantities = 16;  // codes 100 to 115
 
-    explicit TForm4_bl(vcl::TComponent* Owner);
+    explicit TForm4_bl(platform::vcl::TComponent* Owner);
 
     // The world whose tables the dialog works on; the current object is its sel_index.
     WorldCore* world = nullptr;
 
-    vcl::TGroupBox* GroupBox1;  // displacement
-    vcl::TGroupBox* GroupBox2;  // velocity
-    vcl::TGroupBox* GroupBox3;  // acceleration
-    vcl::TGroupBox* GroupBox4;  // external force
-    vcl::TLabel* Label1;
-    vcl::TLabel* Label2;
-    vcl::TLabel* Label3;
-    vcl::TLabel* Label4;
-    vcl::TLabel* Label5;
-    vcl::TLabel* Label6;
-    vcl::TLabel* Label7;
-    vcl::TLabel* Label8;
-    vcl::TLabel* Label9;
-    vcl::TLabel* Label10;
-    vcl::TLabel* Label11;
-    vcl::TLabel* Label12;
-    vcl::TLabel* Label13;
-    vcl::TLabel* Label14;
-    vcl::TLabel* Label15;
-    vcl::TLabel* Label16;
-    vcl::TEdit* Edit1;
-    vcl::TEdit* Edit2;
-    vcl::TEdit* Edit3;
-    vcl::TEdit* Edit4;
-    vcl::TEdit* Edit5;
-    vcl::TEdit* Edit6;
-    vcl::TEdit* Edit7;
-    vcl::TEdit* Edit8;
-    vcl::TEdit* Edit9;
-    vcl::TEdit* Edit10;
-    vcl::TEdit* Edit11;
-    vcl::TEdit* Edit12;
-    vcl::TEdit* Edit13;
-    vcl::TEdit* Edit14;
-    vcl::TEdit* Edit15;
-    vcl::TEdit* Edit16;
-    vcl::TButton* Button1;  // 确定
-    vcl::TButton* Button2;  // 取消
+    platform::vcl::TGroupBox* GroupBox1;  // displacement
+    platform::vcl::TGroupBox* GroupBox2;  // velocity
+    platform::vcl::TGroupBox* GroupBox3;  // acceleration
+    platform::vcl::TGroupBox* GroupBox4;  // external force
+    platform::vcl::TLabel* Label1;
+    platform::vcl::TLabel* Label2;
+    platform::vcl::TLabel* Label3;
+    platform::vcl::TLabel* Label4;
+    platform::vcl::TLabel* Label5;
+    platform::vcl::TLabel* Label6;
+    platform::vcl::TLabel* Label7;
+    platform::vcl::TLabel* Label8;
+    platform::vcl::TLabel* Label9;
+    platform::vcl::TLabel* Label10;
+    platform::vcl::TLabel* Label11;
+    platform::vcl::TLabel* Label12;
+    platform::vcl::TLabel* Label13;
+    platform::vcl::TLabel* Label14;
+    platform::vcl::TLabel* Label15;
+    platform::vcl::TLabel* Label16;
+    platform::vcl::TEdit* Edit1;
+    platform::vcl::TEdit* Edit2;
+    platform::vcl::TEdit* Edit3;
+    platform::vcl::TEdit* Edit4;
+    platform::vcl::TEdit* Edit5;
+    platform::vcl::TEdit* Edit6;
+    platform::vcl::TEdit* Edit7;
+    platform::vcl::TEdit* Edit8;
+    platform::vcl::TEdit* Edit9;
+    platform::vcl::TEdit* Edit10;
+    platform::vcl::TEdit* Edit11;
+    platform::vcl::TEdit* Edit12;
+    platform::vcl::TEdit* Edit13;
+    platform::vcl::TEdit* Edit14;
+    platform::vcl::TEdit* Edit15;
+    platform::vcl::TEdit* Edit16;
+    platform::vcl::TButton* Button1;  // 确定
+    platform::vcl::TButton* Button2;  // 取消
 
     // Index in du_liang of the binding of quantity 100 + k, -1 for none.
     std::array<int, kQuantities> binding_slot{};
 
-    void FormActivate(vcl::TObject* Sender);
+    void FormActivate(platform::vcl::TObject* Sender);
     void re_set();
-    void Button1Click(vcl::TObject* Sender);
-    void Button2Click(vcl::TObject* Sender);
+    void Button1Click(platform::vcl::TObject* Sender);
+    void Button2Click(platform::vcl::TObject* Sender);
 
     // Edit1 .. Edit16 by quantity.
-    vcl::TEdit* box(int k) const { return boxes_[static_cast<std::size_t>(k)]; }
+    platform::vcl::TEdit* box(int k) const { return boxes_[static_cast<std::size_t>(k)]; }
 
 private:
     void scan(bool fill_boxes);
@@ -80,7 +80,7 @@ private:
     bool append_variable(int k, const std::string& name, const std::string& note);
     void refuse(const char* message);
 
-    std::array<vcl::TEdit*, kQuantities> boxes_{};
+    std::array<platform::vcl::TEdit*, kQuantities> boxes_{};
 };
 
 extern TForm4_bl* Form4_bl;

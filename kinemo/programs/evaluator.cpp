@@ -60,14 +60,14 @@ enum Join { kNone, kAnd, kOr };
 // 和 or 或 starting at pos, stepping whole GBK characters so that no byte pair straddling two
 // characters is taken for one.
 Join join_at(std::string_view s, std::size_t pos) {
-    if (text::gbk_char_len(s, pos) != 2) return kNone;
+    if (platform::text::gbk_char_len(s, pos) != 2) return kNone;
     if (starts_at(s, pos, kHe)) return kAnd;
     if (starts_at(s, pos, kHuo)) return kOr;
     return kNone;
 }
 
 bool has_join(std::string_view s) {
-    for (std::size_t i = 0; i < s.size(); i = text::gbk_next(s, i)) {
+    for (std::size_t i = 0; i < s.size(); i = platform::text::gbk_next(s, i)) {
         if (join_at(s, i) != kNone) return true;
     }
     return false;
@@ -188,7 +188,7 @@ int ProgramCore::eval_condition(const std::string& text) {
     std::vector<Piece> pieces;
     int depth = 0;
     std::size_t start = 0;
-    for (std::size_t i = 0; i < s.size(); i = text::gbk_next(s, i)) {
+    for (std::size_t i = 0; i < s.size(); i = platform::text::gbk_next(s, i)) {
         if (s[i] == '(') ++depth;
         if (s[i] == ')') --depth;
         Join j = depth == 0 ? join_at(s, i) : kNone;

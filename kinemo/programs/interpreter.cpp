@@ -20,7 +20,7 @@ std::string line_text(const std::string& line) {
     if (line.size() <= kLineBytes) return line;
     std::size_t end = 0;
     while (end < line.size()) {
-        std::size_t next = text::gbk_next(line, end);
+        std::size_t next = platform::text::gbk_next(line, end);
         if (next > kLineBytes) break;
         end = next;
     }

@@ -44,7 +44,7 @@ bool split_ref(std::string_view ref, int fields, std::vector<std::string>& out) 
     out.clear();
     std::size_t start = 0;
     for (std::size_t i = 0; i < ref.size() && static_cast<int>(out.size()) < fields - 1;) {
-        std::size_t len = text::gbk_char_len(ref, i);
+        std::size_t len = platform::text::gbk_char_len(ref, i);
         if ((len == 1 && ref[i] == ',') || (len == 2 && ref.compare(i, 2, kWideComma) == 0)) {
             out.emplace_back(ref.substr(start, i - start));
             start = i + len;

@@ -37,8 +37,8 @@ bool has_control(std::string_view s) {
 std::vector<std::string_view> components(std::string_view s) {
     std::vector<std::string_view> out;
     std::size_t start = 0;
-    for (std::size_t i = 0; i < s.size(); i = text::gbk_next(s, i)) {
-        if (text::gbk_char_len(s, i) == 1 && (s[i] == '\\' || s[i] == '/')) {
+    for (std::size_t i = 0; i < s.size(); i = platform::text::gbk_next(s, i)) {
+        if (platform::text::gbk_char_len(s, i) == 1 && (s[i] == '\\' || s[i] == '/')) {
             out.push_back(s.substr(start, i - start));
             start = i + 1;
         }
@@ -49,8 +49,8 @@ std::vector<std::string_view> components(std::string_view s) {
 
 std::size_t last_backslash(std::string_view s) {
     std::size_t last = std::string_view::npos;
-    for (std::size_t i = 0; i < s.size(); i = text::gbk_next(s, i)) {
-        if (text::gbk_char_len(s, i) == 1 && s[i] == '\\') last = i;
+    for (std::size_t i = 0; i < s.size(); i = platform::text::gbk_next(s, i)) {
+        if (platform::text::gbk_char_len(s, i) == 1 && s[i] == '\\') last = i;
     }
     return last;
 }
@@ -59,8 +59,8 @@ bool is_safe_document(std::string_view target) {
     if (target.empty() || has_control(target)) return false;
     // Absolute, drive-relative or stream names all carry these.
     if (target.front() == '\\' || target.front() == '/' || target.front() == '-') return false;
-    for (std::size_t i = 0; i < target.size(); i = text::gbk_next(target, i)) {
-        if (text::gbk_char_len(target, i) == 1 && target[i] == ':') return false;
+    for (std::size_t i = 0; i < target.size(); i = platform::text::gbk_next(target, i)) {
+        if (platform::text::gbk_char_len(target, i) == 1 && target[i] == ':') return false;
     }
     std::vector<std::string_view> parts = components(target);
     for (std::string_view p : parts) {

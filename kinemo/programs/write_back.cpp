@@ -24,14 +24,14 @@ std::string shown(double v, int digits) { return short_number_text(v, std::clamp
 std::string cut_text(const std::string& s) {
     if (s.size() <= kTextBytes) return s;
     std::size_t end = 0;
-    while (end < s.size() && text::gbk_next(s, end) <= kTextBytes) end = text::gbk_next(s, end);
+    while (end < s.size() && platform::text::gbk_next(s, end) <= kTextBytes) end = platform::text::gbk_next(s, end);
     return s.substr(0, end);
 }
 
 // The next single-byte `c` at or after `from`, never a trail byte of a GBK character.
 std::size_t find_ascii(const std::string& s, char c, std::size_t from) {
-    for (std::size_t i = from; i < s.size(); i = text::gbk_next(s, i)) {
-        if (text::gbk_char_len(s, i) == 1 && s[i] == c) return i;
+    for (std::size_t i = from; i < s.size(); i = platform::text::gbk_next(s, i)) {
+        if (platform::text::gbk_char_len(s, i) == 1 && s[i] == c) return i;
     }
     return std::string::npos;
 }

@@ -10,7 +10,7 @@
 #include "kinemo/world/geometry.h"
 #include "kinemo/world/number_text.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 using scene::kPi;
 using scene::line;
 using scene::px;

@@ -9,7 +9,7 @@
 #include "kinemo/render/scene_draw.h"
 #include "kinemo/world/number_text.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 namespace {
 

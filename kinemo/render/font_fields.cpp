@@ -1,6 +1,6 @@
 #include "kinemo/render/font_fields.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 std::uint8_t font_style_bits(TFontStyles style) {
     std::uint8_t bits = 0;

@@ -17,11 +17,11 @@ struct FontFields {
     std::string name;
 };
 
-FontFields font_fields(const vcl::TFont& font);
-void apply_font_fields(const FontFields& fields, vcl::TFont& font);
+FontFields font_fields(const platform::vcl::TFont& font);
+void apply_font_fields(const FontFields& fields, platform::vcl::TFont& font);
 
-std::uint8_t font_style_bits(vcl::TFontStyles style);
-vcl::TFontStyles font_styles_from_bits(std::uint8_t bits);
+std::uint8_t font_style_bits(platform::vcl::TFontStyles style);
+platform::vcl::TFontStyles font_styles_from_bits(std::uint8_t bits);
 
 // Any record with the font_* fields: labels, text blocks, fixed points.
 template <class Record>

@@ -7,7 +7,7 @@
 #include "kinemo/render/scene_draw.h"
 #include "kinemo/world/geometry.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 using scene::kPi;
 using scene::line;
 using scene::px;

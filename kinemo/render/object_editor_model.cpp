@@ -7,7 +7,7 @@
 #include "kinemo/world/number_text.h"
 #include "platform/gdi/region.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 using scene::px;
 
 namespace {
@@ -16,9 +16,9 @@ constexpr TColor kWhite = 0xFFFFFF;
 constexpr double kDeg = scene::kPi / 180;
 
 void fill_triangle(TBitmap* image, int x0, int y0, int x1, int y1, int x2, int y2) {
-    const gdi::POINT pts[3] = {{x0, y0}, {x1, y1}, {x2, y2}};
-    const gdi::Region rgn = gdi::CreatePolygonRgn(pts, 3, gdi::ALTERNATE);
-    gdi::FillRgn(*image->Canvas->Handle, rgn, kWhite);
+    const platform::gdi::POINT pts[3] = {{x0, y0}, {x1, y1}, {x2, y2}};
+    const platform::gdi::Region rgn = platform::gdi::CreatePolygonRgn(pts, 3, platform::gdi::ALTERNATE);
+    platform::gdi::FillRgn(*image->Canvas->Handle, rgn, kWhite);
 }
 
 void clear_black(TBitmap& image) {
@@ -257,8 +257,8 @@ void ObjectEditorModel::draw_ball(int full) {
     const int d = c + c / 5;
     const int R = fields.red, G = fields.green, B = fields.blue;
     const int sR = R / d, sG = G / d, sB = B / d;
-    cv->Brush->Color = static_cast<TColor>(gdi::RGB(10, 10, 10));
-    cv->Pen->Color = static_cast<TColor>(gdi::RGB(100, 100, 100));
+    cv->Brush->Color = static_cast<TColor>(platform::gdi::RGB(10, 10, 10));
+    cv->Pen->Color = static_cast<TColor>(platform::gdi::RGB(100, 100, 100));
     cv->Ellipse(cx - c, cy - c, cx + c, cy + c);
     auto shade = [](int C, int step, double dist) {
         int v = px(C - step * dist);

@@ -62,8 +62,8 @@ public:
     ObjectEditorFields fields;
     ObjectEditorLayout layout;
     int pic_w = 0, pic_h = 0;
-    vcl::TBitmap pic_bmp;  // texture or picture that OK turns into the image
-    vcl::TBitmap image1;   // the ball preview (Image1's bitmap), 16 bits per pixel
+    platform::vcl::TBitmap pic_bmp;  // texture or picture that OK turns into the image
+    platform::vcl::TBitmap image1;   // the ball preview (Image1's bitmap), 16 bits per pixel
 
     // Where boxes go; without it they are dropped (nothing is shown at start-up by default).
     std::function<void(const EditorReport&)> report;
@@ -91,7 +91,7 @@ public:
     bool ok();
 
     // "加载贴图" after the file was read into `picture`; "清除贴图"; a click on the preview.
-    void picture_loaded(const std::string& file, const vcl::TBitmap& picture);
+    void picture_loaded(const std::string& file, const platform::vcl::TBitmap& picture);
     void picture_cleared() { edit_obj.pic_file.clear(); }
     void picture_clicked(int X, int Y);
 

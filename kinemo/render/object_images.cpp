@@ -7,7 +7,7 @@
 #include "kinemo/render/scene_draw.h"
 #include "platform/gdi/region.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 using scene::px;
 
 namespace {
@@ -15,9 +15,9 @@ namespace {
 constexpr TColor kWhite = 0xFFFFFF;
 
 void fill_triangle(TBitmap* image, int x0, int y0, int x1, int y1, int x2, int y2) {
-    const gdi::POINT pts[3] = {{x0, y0}, {x1, y1}, {x2, y2}};
-    const gdi::Region rgn = gdi::CreatePolygonRgn(pts, 3, gdi::ALTERNATE);
-    gdi::FillRgn(*image->Canvas->Handle, rgn, kWhite);
+    const platform::gdi::POINT pts[3] = {{x0, y0}, {x1, y1}, {x2, y2}};
+    const platform::gdi::Region rgn = platform::gdi::CreatePolygonRgn(pts, 3, platform::gdi::ALTERNATE);
+    platform::gdi::FillRgn(*image->Canvas->Handle, rgn, kWhite);
 }
 
 }  // namespace
@@ -46,8 +46,8 @@ void SceneCore::draw_ball_bitmap(int i) {
     const int h = c - c / 5;
     const int d = c + c / 5;
     const int sR = R / d, sG = G / d, sB = B / d;
-    cv->Brush->Color = static_cast<TColor>(gdi::RGB(10, 10, 10));
-    cv->Pen->Color = static_cast<TColor>(gdi::RGB(100, 100, 100));
+    cv->Brush->Color = static_cast<TColor>(platform::gdi::RGB(10, 10, 10));
+    cv->Pen->Color = static_cast<TColor>(platform::gdi::RGB(100, 100, 100));
     cv->Ellipse(0, 0, 2 * c, 2 * c);
 
     auto shade = [](int C, int step, double dist) {

@@ -6,10 +6,10 @@
 #include "platform/vcl/bitmap.h"
 #include "kinemo/world/world.h"
 
-extern vcl::TBitmap* obj_bitmap[kMaxObj];  // created by the main window's FormCreate
-extern vcl::TBitmap* bg_bitmap;
-extern vcl::TBitmap* scene_bitmap;
-extern vcl::TBitmap* label_bitmap;
+extern platform::vcl::TBitmap* obj_bitmap[kMaxObj];  // created by the main window's FormCreate
+extern platform::vcl::TBitmap* bg_bitmap;
+extern platform::vcl::TBitmap* scene_bitmap;
+extern platform::vcl::TBitmap* label_bitmap;
 
 // Creates bg_bitmap, scene_bitmap and label_bitmap once; later calls do nothing. The program
 // entry calls it before any form exists, once the application object is up.

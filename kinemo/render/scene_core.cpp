@@ -4,7 +4,7 @@
 
 #include "kinemo/render/scene_bitmaps.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 namespace {
 

@@ -25,11 +25,11 @@ public:
     // ---- Where the scene goes ----
 
     // Draws into `picture` from now on (not owned; the main window's Image1 bitmap).
-    void set_picture(vcl::TBitmap* picture);
+    void set_picture(platform::vcl::TBitmap* picture);
     // Draws into an off-screen bitmap of its own, of the given size.
     void use_own_picture(int width, int height);
-    vcl::TBitmap* picture() const { return picture_; }
-    vcl::TCanvas* scene_canvas() const { return picture_->Canvas; }
+    platform::vcl::TBitmap* picture() const { return picture_; }
+    platform::vcl::TCanvas* scene_canvas() const { return picture_->Canvas; }
 
     // The main window's size; it bounds the grid and axis-label loops.
     int form_width = 1024;
@@ -37,10 +37,10 @@ public:
 
     // Fonts of the main window's hidden labels and of SpeedButton1, with their designed
     // values; the main window copies its own in.
-    vcl::TFont label1_font;        // axis labels: Arial 13 px aqua italic
-    vcl::TFont label2_font;        // measurement and flash-photo texts: Arial 13 px white
-    vcl::TFont label3_font;        // default of labels, points, text blocks: Arial 16 px white
-    vcl::TFont speedbutton1_font;  // base of the gravity sign: Arial
+    platform::vcl::TFont label1_font;        // axis labels: Arial 13 px aqua italic
+    platform::vcl::TFont label2_font;        // measurement and flash-photo texts: Arial 13 px white
+    platform::vcl::TFont label3_font;        // default of labels, points, text blocks: Arial 16 px white
+    platform::vcl::TFont speedbutton1_font;  // base of the gravity sign: Arial
     // The height of Label2 (the measurement text height).
     int label2_height = 16;
 
@@ -141,12 +141,12 @@ private:
     void reset_objects();
     void clear_black();
     // Copies the rectangle of `from` onto the same place of the picture.
-    void restore_from(vcl::TBitmap* from, int l, int t, int r, int b);
+    void restore_from(platform::vcl::TBitmap* from, int l, int t, int r, int b);
     // The six link drawings in their order: springs, ropes, rods.
     void draw_links(int flag);
 
-    vcl::TBitmap* picture_ = nullptr;
-    std::unique_ptr<vcl::TBitmap> own_picture_;
+    platform::vcl::TBitmap* picture_ = nullptr;
+    std::unique_ptr<platform::vcl::TBitmap> own_picture_;
     std::uint32_t random_state_ = 1;
     bool wood_reported_ = false;
 };

@@ -20,12 +20,12 @@ inline int px(double v) {
     return static_cast<int>(v);
 }
 
-inline void pen(vcl::TCanvas* c, vcl::TPenMode mode, std::int32_t color) {
+inline void pen(platform::vcl::TCanvas* c, platform::vcl::TPenMode mode, std::int32_t color) {
     c->Pen->Mode = mode;
     c->Pen->Color = color;
 }
 
-inline void line(vcl::TCanvas* c, int x0, int y0, int x1, int y1) {
+inline void line(platform::vcl::TCanvas* c, int x0, int y0, int x1, int y1) {
     c->MoveTo(x0, y0);
     c->LineTo(x1, y1);
 }
@@ -40,7 +40,7 @@ inline double display_angle(double x, double y) {
 
 // The standard arrow from (x, y), `len` pixels at angle a, head strokes of 14 px at
 // +-`spread`; `round_head` adds 0.5 to the head ends.
-inline void arrow(vcl::TCanvas* c, int x, int y, double len, double a, double spread,
+inline void arrow(platform::vcl::TCanvas* c, int x, int y, double len, double a, double spread,
                   bool round_head) {
     const double tx = x + len * std::cos(a);
     const double ty = y - len * std::sin(a);
@@ -53,7 +53,7 @@ inline void arrow(vcl::TCanvas* c, int x, int y, double len, double a, double sp
 }
 
 // The x part of a vector arrow: shaft to the tip's x and a flat head.
-inline void arrow_x_part(vcl::TCanvas* c, int x, int y, double len, double a) {
+inline void arrow_x_part(platform::vcl::TCanvas* c, int x, int y, double len, double a) {
     const double tx = x + len * std::cos(a);
     line(c, x, y, px(tx + 0.5), y);
     const double along = len * std::cos(a);
@@ -67,7 +67,7 @@ inline void arrow_x_part(vcl::TCanvas* c, int x, int y, double len, double a) {
 }
 
 // The y part: its end is truncated without the 0.5.
-inline void arrow_y_part(vcl::TCanvas* c, int x, int y, double len, double a) {
+inline void arrow_y_part(platform::vcl::TCanvas* c, int x, int y, double len, double a) {
     const double ty = y - len * std::sin(a);
     line(c, x, y, x, px(ty));
     const double along = len * std::sin(a);

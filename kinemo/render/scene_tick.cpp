@@ -5,7 +5,7 @@
 #include "kinemo/render/scene_draw.h"
 #include "kinemo/world/geometry.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 using scene::px;
 
 void SceneCore::Trails::trail_line(int x0, int y0, int x1, int y1, std::int32_t color, int width) {

@@ -6,7 +6,7 @@
 #include "kinemo/render/scene_core.h"
 #include "kinemo/render/scene_draw.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 namespace {
 

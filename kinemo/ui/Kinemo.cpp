@@ -10,12 +10,12 @@
 int main(int argc, char** argv) {
     QApplication qt(argc, argv);
     try {
-        vcl::Application->Initialize();
-        vcl::Application->Title = "";
+        platform::vcl::Application->Initialize();
+        platform::vcl::Application->Title = "";
         create_kinemo_forms();
-        vcl::Application->Run();
+        platform::vcl::Application->Run();
     } catch (const std::exception& e) {
-        vcl::Application->ShowException(e);
+        platform::vcl::Application->ShowException(e);
     }
     return 0;
 }

@@ -10,7 +10,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 TForm1* Form1 = nullptr;
 

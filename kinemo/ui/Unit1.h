@@ -24,33 +24,33 @@
 
 // The small interfaces come before the large world, so that their offsets in the object stay
 // small (the sanitizer's type checks refuse offsets of many megabytes).
-class TForm1 : public vcl::TForm,
+class TForm1 : public platform::vcl::TForm,
                public ProgramServices,
                public ObjectImageSink,
                public SceneCore {
 public:
-    explicit TForm1(vcl::TComponent* Owner);
+    explicit TForm1(platform::vcl::TComponent* Owner);
     ~TForm1() override;
 
     // Controls.
-    vcl::TPanel* Panel1;               // toolbar
-    vcl::TSpeedButton* SpeedButton8;   // experiment settings
-    vcl::TSpeedButton* SpeedButton10;  // real-time data
-    vcl::TSpeedButton* SpeedButton11;  // data curves
-    vcl::TSpeedButton* SpeedButton1;   // run
-    vcl::TSpeedButton* SpeedButton2;   // stop
-    vcl::TSpeedButton* SpeedButton3;   // pause / continue
-    vcl::TSpeedButton* SpeedButton5;   // exit
-    vcl::TLabel* Label4;               // time on the toolbar
-    vcl::TPanel* Panel2;
-    vcl::TImage* Image1;  // the scene
-    vcl::TStatusBar* StatusBar1;
-    vcl::TTimer* Timer1;
-    vcl::TPopupMenu* PopupMenu1;
-    vcl::TMainMenu* MainMenu1;
-    vcl::TLabel* Label1;  // font of the axis labels
-    vcl::TLabel* Label2;  // font of measurement and flash-photo texts
-    vcl::TLabel* Label3;  // default font of labels, points and text blocks
+    platform::vcl::TPanel* Panel1;               // toolbar
+    platform::vcl::TSpeedButton* SpeedButton8;   // experiment settings
+    platform::vcl::TSpeedButton* SpeedButton10;  // real-time data
+    platform::vcl::TSpeedButton* SpeedButton11;  // data curves
+    platform::vcl::TSpeedButton* SpeedButton1;   // run
+    platform::vcl::TSpeedButton* SpeedButton2;   // stop
+    platform::vcl::TSpeedButton* SpeedButton3;   // pause / continue
+    platform::vcl::TSpeedButton* SpeedButton5;   // exit
+    platform::vcl::TLabel* Label4;               // time on the toolbar
+    platform::vcl::TPanel* Panel2;
+    platform::vcl::TImage* Image1;  // the scene
+    platform::vcl::TStatusBar* StatusBar1;
+    platform::vcl::TTimer* Timer1;
+    platform::vcl::TPopupMenu* PopupMenu1;
+    platform::vcl::TMainMenu* MainMenu1;
+    platform::vcl::TLabel* Label1;  // font of the axis labels
+    platform::vcl::TLabel* Label2;  // font of measurement and flash-photo texts
+    platform::vcl::TLabel* Label3;  // default font of labels, points and text blocks
 
     // Members after the controls (the variable and program tables and the current experiment
     // file's name come with SceneCore).
@@ -58,17 +58,17 @@ public:
     int mouse_y = 0;
     int dbl_guard = 0;  // mouse events still to swallow after a double click
 
-    void FormCreate(vcl::TObject* Sender);
-    void FormShow(vcl::TObject* Sender);
-    void FormActivate(vcl::TObject* Sender);
-    void FormResize(vcl::TObject* Sender);
+    void FormCreate(platform::vcl::TObject* Sender);
+    void FormShow(platform::vcl::TObject* Sender);
+    void FormActivate(platform::vcl::TObject* Sender);
+    void FormResize(platform::vcl::TObject* Sender);
 
     // Run control and the tick (Unit1_run.cpp).
-    void Timer1Timer(vcl::TObject* Sender);
-    void SpeedButton1Click(vcl::TObject* Sender);  // run
-    void SpeedButton2Click(vcl::TObject* Sender);  // stop
-    void SpeedButton3Click(vcl::TObject* Sender);  // pause / continue
-    void N6Click(vcl::TObject* Sender);            // exit
+    void Timer1Timer(platform::vcl::TObject* Sender);
+    void SpeedButton1Click(platform::vcl::TObject* Sender);  // run
+    void SpeedButton2Click(platform::vcl::TObject* Sender);  // stop
+    void SpeedButton3Click(platform::vcl::TObject* Sender);  // pause / continue
+    void N6Click(platform::vcl::TObject* Sender);            // exit
     // The program editor as the error dialog of a failed run_cx; Stop when asked to.
     void show_program_error();
 
@@ -93,52 +93,52 @@ public:
     void OpenFile_By_Name(const std::string& name);
 
     // Scene mouse interaction (Unit1_mouse.cpp).
-    void Image1MouseDown(vcl::TObject* Sender, vcl::TMouseButton Button, vcl::TShiftState Shift,
+    void Image1MouseDown(platform::vcl::TObject* Sender, platform::vcl::TMouseButton Button, platform::vcl::TShiftState Shift,
                          int X, int Y);
-    void Image1MouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-    void Image1MouseUp(vcl::TObject* Sender, vcl::TMouseButton Button, vcl::TShiftState Shift,
+    void Image1MouseMove(platform::vcl::TObject* Sender, platform::vcl::TShiftState Shift, int X, int Y);
+    void Image1MouseUp(platform::vcl::TObject* Sender, platform::vcl::TMouseButton Button, platform::vcl::TShiftState Shift,
                        int X, int Y);
-    void Image1DblClick(vcl::TObject* Sender);
+    void Image1DblClick(platform::vcl::TObject* Sender);
     // A click on a label while time runs, and a double click at t = 0: the label's program.
     void label_click();
 
     // Menus and toolbar commands (Unit1_menus.cpp).
-    void SpeedButton8Click(vcl::TObject* Sender);  // experiment settings
-    void N37Click(vcl::TObject* Sender);           // choose the live-data object
-    void N39Click(vcl::TObject* Sender);           // data curves
-    void N33Click(vcl::TObject* Sender);           // label settings
-    void N77Click(vcl::TObject* Sender);           // variable editor
-    void N78Click(vcl::TObject* Sender);           // program editor
-    void N4Click(vcl::TObject* Sender);
-    void N5Click(vcl::TObject* Sender);
-    void N7Click(vcl::TObject* Sender);
-    void N12Click(vcl::TObject* Sender);
-    void N13Click(vcl::TObject* Sender);
-    void N14Click(vcl::TObject* Sender);
-    void N16Click(vcl::TObject* Sender);
-    void ClientSocket1Connect(vcl::TObject*) {}
-    void ClientSocket1Error(vcl::TObject*) {}
-    void ClientSocket1Read(vcl::TObject*) {}
+    void SpeedButton8Click(platform::vcl::TObject* Sender);  // experiment settings
+    void N37Click(platform::vcl::TObject* Sender);           // choose the live-data object
+    void N39Click(platform::vcl::TObject* Sender);           // data curves
+    void N33Click(platform::vcl::TObject* Sender);           // label settings
+    void N77Click(platform::vcl::TObject* Sender);           // variable editor
+    void N78Click(platform::vcl::TObject* Sender);           // program editor
+    void N4Click(platform::vcl::TObject* Sender);
+    void N5Click(platform::vcl::TObject* Sender);
+    void N7Click(platform::vcl::TObject* Sender);
+    void N12Click(platform::vcl::TObject* Sender);
+    void N13Click(platform::vcl::TObject* Sender);
+    void N14Click(platform::vcl::TObject* Sender);
+    void N16Click(platform::vcl::TObject* Sender);
+    void ClientSocket1Connect(platform::vcl::TObject*) {}
+    void ClientSocket1Error(platform::vcl::TObject*) {}
+    void ClientSocket1Read(platform::vcl::TObject*) {}
 
     // Pop-up items.
-    vcl::TMenuItem* N4;   // 实验设置
-    vcl::TMenuItem* N5;   // 实时数据输出设置
-    vcl::TMenuItem* N7;   // 实验数据曲线
-    vcl::TMenuItem* N12;  // 运行
-    vcl::TMenuItem* N13;  // 暂停\继续
-    vcl::TMenuItem* N14;  // 停止
-    vcl::TMenuItem* N16;  // 退出
+    platform::vcl::TMenuItem* N4;   // 实验设置
+    platform::vcl::TMenuItem* N5;   // 实时数据输出设置
+    platform::vcl::TMenuItem* N7;   // 实验数据曲线
+    platform::vcl::TMenuItem* N12;  // 运行
+    platform::vcl::TMenuItem* N13;  // 暂停\继续
+    platform::vcl::TMenuItem* N14;  // 停止
+    platform::vcl::TMenuItem* N16;  // 退出
     // Main-menu items (all hidden).
-    vcl::TMenuItem* N1;   // 文件
-    vcl::TMenuItem* N3;   // 打开
-    vcl::TMenuItem* N6;   // 退出
-    vcl::TMenuItem* N34;  // 运行
-    vcl::TMenuItem* N45;  // 运行实验
-    vcl::TMenuItem* N37;  // 实时数据输出设置
-    vcl::TMenuItem* N39;  // 实验数据曲线
-    vcl::TMenuItem* N76;  // 程序
-    vcl::TMenuItem* N77;  // 变量编辑器
-    vcl::TMenuItem* N78;  // 程序编辑器
+    platform::vcl::TMenuItem* N1;   // 文件
+    platform::vcl::TMenuItem* N3;   // 打开
+    platform::vcl::TMenuItem* N6;   // 退出
+    platform::vcl::TMenuItem* N34;  // 运行
+    platform::vcl::TMenuItem* N45;  // 运行实验
+    platform::vcl::TMenuItem* N37;  // 实时数据输出设置
+    platform::vcl::TMenuItem* N39;  // 实验数据曲线
+    platform::vcl::TMenuItem* N76;  // 程序
+    platform::vcl::TMenuItem* N77;  // 变量编辑器
+    platform::vcl::TMenuItem* N78;  // 程序编辑器
 
     // ProgramServices.
     void play_sound(const std::string& path) override;

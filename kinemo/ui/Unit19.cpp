@@ -10,7 +10,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 TForm19* Form19 = nullptr;
 

@@ -15,28 +15,28 @@
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
 
-class TForm19 : public vcl::TForm {
+class TForm19 : public platform::vcl::TForm {
 public:
-    explicit TForm19(vcl::TComponent* Owner);
+    explicit TForm19(platform::vcl::TComponent* Owner);
 
     // The world whose track the dialog edits; the creator sets it.
     WorldCore* world = nullptr;
 
-    vcl::TEdit* Edit1;  // name
-    vcl::TEdit* Edit2;  // end point 1
-    vcl::TEdit* Edit3;
-    vcl::TEdit* Edit4;  // end point 2, rectangular mode
-    vcl::TEdit* Edit5;
-    vcl::TEdit* Edit6;  // length, polar mode
-    vcl::TEdit* Edit7;  // angle in degrees, polar mode
-    vcl::TEdit* Edit8;  // sliding friction
-    vcl::TEdit* Edit9;  // static friction
-    vcl::TRadioButton* RadioButton1;
-    vcl::TRadioButton* RadioButton2;
-    vcl::TBitBtn* BitBtn1;
-    vcl::TBitBtn* BitBtn2;
-    vcl::TBitBtn* BitBtn3;
-    vcl::TMemo* Memo1;
+    platform::vcl::TEdit* Edit1;  // name
+    platform::vcl::TEdit* Edit2;  // end point 1
+    platform::vcl::TEdit* Edit3;
+    platform::vcl::TEdit* Edit4;  // end point 2, rectangular mode
+    platform::vcl::TEdit* Edit5;
+    platform::vcl::TEdit* Edit6;  // length, polar mode
+    platform::vcl::TEdit* Edit7;  // angle in degrees, polar mode
+    platform::vcl::TEdit* Edit8;  // sliding friction
+    platform::vcl::TEdit* Edit9;  // static friction
+    platform::vcl::TRadioButton* RadioButton1;
+    platform::vcl::TRadioButton* RadioButton2;
+    platform::vcl::TBitBtn* BitBtn1;
+    platform::vcl::TBitBtn* BitBtn2;
+    platform::vcl::TBitBtn* BitBtn3;
+    platform::vcl::TMemo* Memo1;
 
     // The end points being edited.
     double x1 = 0;
@@ -44,11 +44,11 @@ public:
     double x2 = 0;
     double y2 = 0;
 
-    void FormActivate(vcl::TObject* Sender);
-    void BitBtn1Click(vcl::TObject* Sender);
-    void BitBtn3Click(vcl::TObject* Sender);
-    void RadioButton1Click(vcl::TObject* Sender);
-    void RadioButton2Click(vcl::TObject* Sender);
+    void FormActivate(platform::vcl::TObject* Sender);
+    void BitBtn1Click(platform::vcl::TObject* Sender);
+    void BitBtn3Click(platform::vcl::TObject* Sender);
+    void RadioButton1Click(platform::vcl::TObject* Sender);
+    void RadioButton2Click(platform::vcl::TObject* Sender);
 
 private:
     double* track() const;
@@ -56,23 +56,23 @@ private:
     void show_rectangular(const std::string& x, const std::string& y);
     void show_polar();
     // Checks button without running its click.
-    void select_shown_mode(vcl::TRadioButton* button);
+    void select_shown_mode(platform::vcl::TRadioButton* button);
     // False after a refused number (reported, focus on its edit).
     bool to_polar();
     bool to_rectangular();
     bool take_track();
     // The mode switches ask for a number without naming the text; OK names it.
-    std::optional<double> switch_number(vcl::TEdit* edit);
+    std::optional<double> switch_number(platform::vcl::TEdit* edit);
     // Reads the boxes in order into the doubles, each as soon as it has passed; false at the
     // first that is no number, which `read` has reported.
-    bool read_in_order(std::initializer_list<std::pair<vcl::TEdit*, double*>> boxes,
-                       std::optional<double> (TForm19::*read)(vcl::TEdit*));
-    std::optional<double> ok_number(vcl::TEdit* edit);
+    bool read_in_order(std::initializer_list<std::pair<platform::vcl::TEdit*, double*>> boxes,
+                       std::optional<double> (TForm19::*read)(platform::vcl::TEdit*));
+    std::optional<double> ok_number(platform::vcl::TEdit* edit);
 
     // The captions of the boxes one mode hides.
-    vcl::TLabel* end2_label = nullptr;
-    vcl::TLabel* length_label = nullptr;
-    vcl::TLabel* angle_label = nullptr;
+    platform::vcl::TLabel* end2_label = nullptr;
+    platform::vcl::TLabel* length_label = nullptr;
+    platform::vcl::TLabel* angle_label = nullptr;
     bool following_mode_ = false;
 };
 

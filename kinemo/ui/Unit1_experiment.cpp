@@ -17,16 +17,16 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 namespace {
 
 // Decodes into a bitmap; a picture that does not decode leaves the bitmap as it was.
 bool load_into(TBitmap* bitmap, const std::vector<std::uint8_t>& bytes, bool jpeg) {
-    gdi::Surface decoded;
+    platform::gdi::Surface decoded;
     std::string error;
-    const bool ok = jpeg ? gdi::decode_jpeg(bytes.data(), bytes.size(), decoded, &error)
-                         : gdi::read_bmp(bytes.data(), bytes.size(), decoded, &error);
+    const bool ok = jpeg ? platform::gdi::decode_jpeg(bytes.data(), bytes.size(), decoded, &error)
+                         : platform::gdi::read_bmp(bytes.data(), bytes.size(), decoded, &error);
     if (!ok) {
         std::fprintf(stderr, "Kinemo: an embedded picture does not decode: %s\n", error.c_str());
         return false;
@@ -51,7 +51,7 @@ void TForm1::load_pictures(const ExperimentPictures& pictures) {
 
 ExperimentStatus TForm1::Read_file_320() {
     std::vector<std::uint8_t> bytes;
-    if (!read_whole_file(fs::resolve_windows_path(file_name), bytes)) {
+    if (!read_whole_file(platform::fs::resolve_windows_path(file_name), bytes)) {
         Application->MessageBox(kMsgCannotOpenFile, kCaptionCannotOpenFile, MB_OKCANCEL);
         return ExperimentStatus::kCannotOpen;
     }
@@ -84,7 +84,7 @@ void TForm1::FormActivate(TObject*) {
     activated_ = true;
     ready_flag = 0;
 
-    const AppendedRead read = read_appended_program(fs::resolve_windows_path(program_file), *this);
+    const AppendedRead read = read_appended_program(platform::fs::resolve_windows_path(program_file), *this);
     if (read.status != ExperimentStatus::kOk) {
         if (read.status == ExperimentStatus::kCannotOpen)
             Application->MessageBox(kMsgCannotOpenProgram, kCaptionProgram, MB_OKCANCEL);

@@ -5,7 +5,7 @@
 #include "kinemo/programs/Cxeform.h"
 #include "kinemo/ui/Unit1.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "kinemo/world/geometry.h"
 #include "kinemo/world/number_text.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "kinemo/world/number_text.h"
 #include "platform/vcl/dialogs.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 namespace {
 

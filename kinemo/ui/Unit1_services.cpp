@@ -8,10 +8,10 @@
 #include "platform/shell/desktop_open.h"
 #include "platform/vcl/dialogs.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 void TForm1::play_sound(const std::string& path) {
-    media::sound_output().play_file(fs::resolve_windows_path(path));
+    platform::media::sound_output().play_file(platform::fs::resolve_windows_path(path));
 }
 
 // The layer has no beep sound yet; the program goes on silently.
@@ -21,10 +21,10 @@ void TForm1::open_target(const std::string& target) {
     const OpenDecision d = decide_open(file_name, target);
     switch (d.kind) {
         case OpenKind::kAddress:
-            shell::open_with_desktop(d.target);
+            platform::shell::open_with_desktop(d.target);
             break;
         case OpenKind::kDocument:
-            shell::open_with_desktop(fs::resolve_windows_path(d.target));
+            platform::shell::open_with_desktop(platform::fs::resolve_windows_path(d.target));
             break;
         case OpenKind::kExperiment:
             OpenFile_By_Name(d.target);

@@ -2,7 +2,7 @@
 
 #include "kinemo/ui/dialog_controls.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 TForm4_dt* Form4_dt = nullptr;
 

@@ -9,32 +9,32 @@
 #include "platform/vcl/forms.h"
 #include "platform/vcl/stdctrls.h"
 
-class TForm4_dt : public vcl::TForm {
+class TForm4_dt : public platform::vcl::TForm {
 public:
-    explicit TForm4_dt(vcl::TComponent* Owner);
+    explicit TForm4_dt(platform::vcl::TComponent* Owner);
 
-    vcl::TLabel* Label1;
-    vcl::TCheckBox* CheckBox1;
-    vcl::TCheckBox* CheckBox2;
-    vcl::TCheckBox* CheckBox3;
-    vcl::TLabel* Label2;
-    vcl::TCheckBox* CheckBox4;
-    vcl::TCheckBox* CheckBox5;
-    vcl::TCheckBox* CheckBox6;
-    vcl::TPanel* Panel1;  // passive forces: hidden for plates and inclines
-    vcl::TLabel* Label3;
-    vcl::TCheckBox* CheckBox8;
-    vcl::TCheckBox* CheckBox9;
-    vcl::TCheckBox* CheckBox10;
-    vcl::TCheckBox* CheckBox11;
-    vcl::TPanel* Panel2;  // other forces: hidden for plates and inclines
-    vcl::TLabel* Label4;
-    vcl::TCheckBox* CheckBox7;
-    vcl::TCheckBox* CheckBox12;
-    vcl::TCheckBox* CheckBox13;
-    vcl::TButton* Button1;
+    platform::vcl::TLabel* Label1;
+    platform::vcl::TCheckBox* CheckBox1;
+    platform::vcl::TCheckBox* CheckBox2;
+    platform::vcl::TCheckBox* CheckBox3;
+    platform::vcl::TLabel* Label2;
+    platform::vcl::TCheckBox* CheckBox4;
+    platform::vcl::TCheckBox* CheckBox5;
+    platform::vcl::TCheckBox* CheckBox6;
+    platform::vcl::TPanel* Panel1;  // passive forces: hidden for plates and inclines
+    platform::vcl::TLabel* Label3;
+    platform::vcl::TCheckBox* CheckBox8;
+    platform::vcl::TCheckBox* CheckBox9;
+    platform::vcl::TCheckBox* CheckBox10;
+    platform::vcl::TCheckBox* CheckBox11;
+    platform::vcl::TPanel* Panel2;  // other forces: hidden for plates and inclines
+    platform::vcl::TLabel* Label4;
+    platform::vcl::TCheckBox* CheckBox7;
+    platform::vcl::TCheckBox* CheckBox12;
+    platform::vcl::TCheckBox* CheckBox13;
+    platform::vcl::TButton* Button1;
 
-    void Button1Click(vcl::TObject* Sender);
+    void Button1Click(platform::vcl::TObject* Sender);
 
     // The object editor's load: a box is checked exactly when its switch byte is 1.
     void load(const S_OBJ& o);
@@ -42,7 +42,7 @@ public:
     void store(S_OBJ& o) const;
 
     struct Switch {
-        vcl::TCheckBox* TForm4_dt::*box;
+        platform::vcl::TCheckBox* TForm4_dt::*box;
         ShowOption option;
     };
     static const Switch kSwitches[13];

@@ -10,46 +10,46 @@
 #include "platform/vcl/forms.h"
 #include "platform/vcl/stdctrls.h"
 
-class TForm4_sz : public vcl::TForm {
+class TForm4_sz : public platform::vcl::TForm {
 public:
-    explicit TForm4_sz(vcl::TComponent* Owner);
+    explicit TForm4_sz(platform::vcl::TComponent* Owner);
 
-    vcl::TBevel* Bevel1;  // column frames: place, velocity, acceleration
-    vcl::TBevel* Bevel2;
-    vcl::TBevel* Bevel3;
-    vcl::TLabel* Label1;
-    vcl::TLabel* Label2;
-    vcl::TLabel* Label3;
-    vcl::TCheckBox* CheckBox6;
-    vcl::TCheckBox* CheckBox1;
-    vcl::TCheckBox* CheckBox7;
-    vcl::TCheckBox* CheckBox2;
-    vcl::TCheckBox* CheckBox3;
-    vcl::TCheckBox* CheckBox4;
-    vcl::TCheckBox* CheckBox9;
-    vcl::TCheckBox* CheckBox13;
-    vcl::TCheckBox* CheckBox14;
-    vcl::TCheckBox* CheckBox8;
-    vcl::TCheckBox* CheckBox5;
-    vcl::TCheckBox* CheckBox11;
-    vcl::TCheckBox* CheckBox12;
-    vcl::TCheckBox* CheckBox10;
-    vcl::TCheckBox* CheckBox15;
-    vcl::TCheckBox* CheckBox16;
-    vcl::TPanel* Panel1;
-    vcl::TLabel* Label4;
-    vcl::TCheckBox* CheckBox17;
-    vcl::TCheckBox* CheckBox18;
-    vcl::TCheckBox* CheckBox19;
-    vcl::TCheckBox* CheckBox20;
-    vcl::TPanel* Panel2;
-    vcl::TLabel* Label5;
-    vcl::TCheckBox* CheckBox21;
-    vcl::TCheckBox* CheckBox22;
-    vcl::TCheckBox* CheckBox23;
-    vcl::TButton* Button1;
+    platform::vcl::TBevel* Bevel1;  // column frames: place, velocity, acceleration
+    platform::vcl::TBevel* Bevel2;
+    platform::vcl::TBevel* Bevel3;
+    platform::vcl::TLabel* Label1;
+    platform::vcl::TLabel* Label2;
+    platform::vcl::TLabel* Label3;
+    platform::vcl::TCheckBox* CheckBox6;
+    platform::vcl::TCheckBox* CheckBox1;
+    platform::vcl::TCheckBox* CheckBox7;
+    platform::vcl::TCheckBox* CheckBox2;
+    platform::vcl::TCheckBox* CheckBox3;
+    platform::vcl::TCheckBox* CheckBox4;
+    platform::vcl::TCheckBox* CheckBox9;
+    platform::vcl::TCheckBox* CheckBox13;
+    platform::vcl::TCheckBox* CheckBox14;
+    platform::vcl::TCheckBox* CheckBox8;
+    platform::vcl::TCheckBox* CheckBox5;
+    platform::vcl::TCheckBox* CheckBox11;
+    platform::vcl::TCheckBox* CheckBox12;
+    platform::vcl::TCheckBox* CheckBox10;
+    platform::vcl::TCheckBox* CheckBox15;
+    platform::vcl::TCheckBox* CheckBox16;
+    platform::vcl::TPanel* Panel1;
+    platform::vcl::TLabel* Label4;
+    platform::vcl::TCheckBox* CheckBox17;
+    platform::vcl::TCheckBox* CheckBox18;
+    platform::vcl::TCheckBox* CheckBox19;
+    platform::vcl::TCheckBox* CheckBox20;
+    platform::vcl::TPanel* Panel2;
+    platform::vcl::TLabel* Label5;
+    platform::vcl::TCheckBox* CheckBox21;
+    platform::vcl::TCheckBox* CheckBox22;
+    platform::vcl::TCheckBox* CheckBox23;
+    platform::vcl::TButton* Button1;
 
-    void Button1Click(vcl::TObject* Sender);
+    void Button1Click(platform::vcl::TObject* Sender);
 
     // The object editor's load: a box is checked exactly when its byte is 1.
     void load(const S_OBJ& o);
@@ -57,7 +57,7 @@ public:
     void store(S_OBJ& o) const;
 
     struct Switch {
-        vcl::TCheckBox* TForm4_sz::*box;
+        platform::vcl::TCheckBox* TForm4_sz::*box;
         FlashOption option;
     };
     static const Switch kSwitches[23];

@@ -3,7 +3,7 @@
 #include "kinemo/ui/dialog_controls.h"
 #include "kinemo/ui/toolbar_glyphs.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 TForm25* Form25 = nullptr;
 

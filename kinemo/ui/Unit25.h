@@ -13,9 +13,9 @@
 #include "platform/vcl/forms.h"
 #include "platform/vcl/stdctrls.h"
 
-class TForm25 : public vcl::TForm, public LiveDataSink {
+class TForm25 : public platform::vcl::TForm, public LiveDataSink {
 public:
-    explicit TForm25(vcl::TComponent* Owner);
+    explicit TForm25(platform::vcl::TComponent* Owner);
 
     // The world it runs and shows; the creator sets it.
     WorldCore* world = nullptr;
@@ -28,65 +28,65 @@ public:
     std::function<void()> rebuild_scene;
     std::function<void()> curve_stop;
 
-    vcl::TSpeedButton* SpeedButton1;  // run
-    vcl::TSpeedButton* SpeedButton2;  // stop
-    vcl::TSpeedButton* SpeedButton3;  // pause / continue
-    vcl::TLabel* Label3;
-    vcl::TComboBox* ComboBox1;  // line index = object slot
-    vcl::TLabel* Label1;
-    vcl::TLabel* Label2;
-    vcl::TEdit* Edit7;
-    vcl::TLabel* Label4;
-    vcl::TLabel* Label5;
-    vcl::TLabel* Label7;
-    vcl::TEdit* Edit1;
-    vcl::TLabel* Label8;
-    vcl::TLabel* Label6;
-    vcl::TEdit* Edit2;
-    vcl::TLabel* Label9;
-    vcl::TLabel* Label10;
-    vcl::TImage* Image1;
-    vcl::TLabel* Label11;
-    vcl::TEdit* Edit3;
-    vcl::TLabel* Label16;
-    vcl::TLabel* Label12;
-    vcl::TEdit* Edit4;
-    vcl::TLabel* Label17;
-    vcl::TLabel* Label22;
-    vcl::TEdit* Edit8;
-    vcl::TLabel* Label24;
-    vcl::TLabel* Label23;
-    vcl::TEdit* Edit9;
-    vcl::TLabel* Label25;
-    vcl::TLabel* Label13;
-    vcl::TImage* Image2;
-    vcl::TLabel* Label14;
-    vcl::TEdit* Edit5;
-    vcl::TLabel* Label18;
-    vcl::TLabel* Label21;
-    vcl::TLabel* Label15;
-    vcl::TEdit* Edit6;
-    vcl::TLabel* Label19;
-    vcl::TLabel* Label20;
-    vcl::TLabel* Label26;
-    vcl::TEdit* Edit10;
-    vcl::TLabel* Label28;
-    vcl::TLabel* Label31;
-    vcl::TLabel* Label27;
-    vcl::TEdit* Edit11;
-    vcl::TLabel* Label29;
+    platform::vcl::TSpeedButton* SpeedButton1;  // run
+    platform::vcl::TSpeedButton* SpeedButton2;  // stop
+    platform::vcl::TSpeedButton* SpeedButton3;  // pause / continue
+    platform::vcl::TLabel* Label3;
+    platform::vcl::TComboBox* ComboBox1;  // line index = object slot
+    platform::vcl::TLabel* Label1;
+    platform::vcl::TLabel* Label2;
+    platform::vcl::TEdit* Edit7;
+    platform::vcl::TLabel* Label4;
+    platform::vcl::TLabel* Label5;
+    platform::vcl::TLabel* Label7;
+    platform::vcl::TEdit* Edit1;
+    platform::vcl::TLabel* Label8;
+    platform::vcl::TLabel* Label6;
+    platform::vcl::TEdit* Edit2;
+    platform::vcl::TLabel* Label9;
+    platform::vcl::TLabel* Label10;
+    platform::vcl::TImage* Image1;
+    platform::vcl::TLabel* Label11;
+    platform::vcl::TEdit* Edit3;
+    platform::vcl::TLabel* Label16;
+    platform::vcl::TLabel* Label12;
+    platform::vcl::TEdit* Edit4;
+    platform::vcl::TLabel* Label17;
+    platform::vcl::TLabel* Label22;
+    platform::vcl::TEdit* Edit8;
+    platform::vcl::TLabel* Label24;
+    platform::vcl::TLabel* Label23;
+    platform::vcl::TEdit* Edit9;
+    platform::vcl::TLabel* Label25;
+    platform::vcl::TLabel* Label13;
+    platform::vcl::TImage* Image2;
+    platform::vcl::TLabel* Label14;
+    platform::vcl::TEdit* Edit5;
+    platform::vcl::TLabel* Label18;
+    platform::vcl::TLabel* Label21;
+    platform::vcl::TLabel* Label15;
+    platform::vcl::TEdit* Edit6;
+    platform::vcl::TLabel* Label19;
+    platform::vcl::TLabel* Label20;
+    platform::vcl::TLabel* Label26;
+    platform::vcl::TEdit* Edit10;
+    platform::vcl::TLabel* Label28;
+    platform::vcl::TLabel* Label31;
+    platform::vcl::TLabel* Label27;
+    platform::vcl::TEdit* Edit11;
+    platform::vcl::TLabel* Label29;
 
-    void FormActivate(vcl::TObject* Sender);
-    void ComboBox1Change(vcl::TObject* Sender);
-    void SpeedButton1Click(vcl::TObject* Sender);
-    void SpeedButton2Click(vcl::TObject* Sender);
-    void SpeedButton3Click(vcl::TObject* Sender);
-    void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action);
+    void FormActivate(platform::vcl::TObject* Sender);
+    void ComboBox1Change(platform::vcl::TObject* Sender);
+    void SpeedButton1Click(platform::vcl::TObject* Sender);
+    void SpeedButton2Click(platform::vcl::TObject* Sender);
+    void SpeedButton3Click(platform::vcl::TObject* Sender);
+    void FormClose(platform::vcl::TObject* Sender, platform::vcl::TCloseAction& Action);
 
     void show_live_data(const LiveData& data) override;
 
 private:
-    static void draw_dial(vcl::TImage* image, const DirectionDial& dial);
+    static void draw_dial(platform::vcl::TImage* image, const DirectionDial& dial);
 };
 
 extern TForm25* Form25;

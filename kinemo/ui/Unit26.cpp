@@ -1,6 +1,6 @@
 #include "kinemo/ui/Unit26.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 TForm26* Form26 = nullptr;
 

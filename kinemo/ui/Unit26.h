@@ -7,21 +7,21 @@
 #include "platform/vcl/forms.h"
 #include "platform/vcl/stdctrls.h"
 
-class TForm26 : public vcl::TForm {
+class TForm26 : public platform::vcl::TForm {
 public:
-    explicit TForm26(vcl::TComponent* Owner);
+    explicit TForm26(platform::vcl::TComponent* Owner);
 
     // The world whose live_obj the dialog sets; the creator sets it.
     WorldCore* world = nullptr;
 
-    vcl::TLabel* Label1;
-    vcl::TComboBox* ComboBox1;  // "不输出数据", then the objects in slot order
-    vcl::TLabel* Label2;
-    vcl::TBitBtn* BitBtn1;
-    vcl::TBitBtn* BitBtn2;
+    platform::vcl::TLabel* Label1;
+    platform::vcl::TComboBox* ComboBox1;  // "不输出数据", then the objects in slot order
+    platform::vcl::TLabel* Label2;
+    platform::vcl::TBitBtn* BitBtn1;
+    platform::vcl::TBitBtn* BitBtn2;
 
-    void FormActivate(vcl::TObject* Sender);
-    void BitBtn1Click(vcl::TObject* Sender);
+    void FormActivate(platform::vcl::TObject* Sender);
+    void BitBtn1Click(platform::vcl::TObject* Sender);
 };
 
 extern TForm26* Form26;

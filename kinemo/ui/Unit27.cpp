@@ -7,7 +7,7 @@
 #include "kinemo/ui/dialog_controls.h"
 #include "platform/vcl/dialogs.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 TForm27* Form27 = nullptr;
 

@@ -12,31 +12,31 @@
 
 class TGcForm;
 
-class TForm27 : public vcl::TForm {
+class TForm27 : public platform::vcl::TForm {
 public:
-    explicit TForm27(vcl::TComponent* Owner);
+    explicit TForm27(platform::vcl::TComponent* Owner);
 
     // The world whose label the dialog edits, and the program editor BitBtn3 opens; the
     // creator sets both.
     WorldCore* world = nullptr;
     TGcForm* program_editor = nullptr;
 
-    vcl::TLabel* Label1;
-    vcl::TEdit* Edit1;
-    vcl::TCheckBox* CheckBox1;
-    vcl::TLabel* Label2;  // its font is the working copy of the label's font
-    vcl::TBitBtn* BitBtn3;
-    vcl::TBitBtn* BitBtn5;
-    vcl::TBitBtn* BitBtn1;
-    vcl::TFontDialog* FontDialog1;
+    platform::vcl::TLabel* Label1;
+    platform::vcl::TEdit* Edit1;
+    platform::vcl::TCheckBox* CheckBox1;
+    platform::vcl::TLabel* Label2;  // its font is the working copy of the label's font
+    platform::vcl::TBitBtn* BitBtn3;
+    platform::vcl::TBitBtn* BitBtn5;
+    platform::vcl::TBitBtn* BitBtn1;
+    platform::vcl::TFontDialog* FontDialog1;
 
-    void FormActivate(vcl::TObject* Sender);
-    void BitBtn5Click(vcl::TObject* Sender);
-    void BitBtn1Click(vcl::TObject* Sender);
-    void Label2MouseDown(vcl::TObject* Sender, vcl::TMouseButton Button, vcl::TShiftState Shift,
+    void FormActivate(platform::vcl::TObject* Sender);
+    void BitBtn5Click(platform::vcl::TObject* Sender);
+    void BitBtn1Click(platform::vcl::TObject* Sender);
+    void Label2MouseDown(platform::vcl::TObject* Sender, platform::vcl::TMouseButton Button, platform::vcl::TShiftState Shift,
                          int X, int Y);
-    void BitBtn3Click(vcl::TObject* Sender);
-    void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action);
+    void BitBtn3Click(platform::vcl::TObject* Sender);
+    void FormClose(platform::vcl::TObject* Sender, platform::vcl::TCloseAction& Action);
 
 private:
     ZHU_SHI& label() const;

@@ -11,7 +11,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 TForm29* Form29 = nullptr;
 int curve_loaded = 0;

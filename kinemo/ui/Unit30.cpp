@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-using namespace vcl;
+using namespace platform::vcl;
 
 TForm30* Form30 = nullptr;
 

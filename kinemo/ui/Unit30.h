@@ -7,20 +7,20 @@
 #include "platform/vcl/forms.h"
 #include "platform/vcl/stdctrls.h"
 
-class TForm30 : public vcl::TForm {
+class TForm30 : public platform::vcl::TForm {
 public:
-    explicit TForm30(vcl::TComponent* Owner);
+    explicit TForm30(platform::vcl::TComponent* Owner);
 
     // The world whose objects the dialog lists; the creator sets it.
     WorldCore* world = nullptr;
 
-    vcl::TLabel* Label1;
-    vcl::TCheckListBox* CheckListBox1;  // line index = object slot
-    vcl::TBitBtn* BitBtn1;
-    vcl::TBitBtn* BitBtn2;
+    platform::vcl::TLabel* Label1;
+    platform::vcl::TCheckListBox* CheckListBox1;  // line index = object slot
+    platform::vcl::TBitBtn* BitBtn1;
+    platform::vcl::TBitBtn* BitBtn2;
 
-    void FormActivate(vcl::TObject* Sender);
-    void BitBtn1Click(vcl::TObject* Sender);
+    void FormActivate(platform::vcl::TObject* Sender);
+    void BitBtn1Click(platform::vcl::TObject* Sender);
 
 private:
     // Objects in slot order up to the first free slot.

@@ -8,7 +8,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 TForm6_sl_set* Form6_sl_set = nullptr;
 

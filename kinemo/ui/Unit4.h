@@ -26,9 +26,9 @@
 class TForm4_dt;
 class TForm4_sz;
 
-class TForm4 : public vcl::TForm {
+class TForm4 : public platform::vcl::TForm {
 public:
-    explicit TForm4(vcl::TComponent* Owner);
+    explicit TForm4(platform::vcl::TComponent* Owner);
 
     // The scene whose selected object the editor edits; the creator sets it
     // before use.
@@ -36,85 +36,85 @@ public:
     ObjectEditorModel* model() const { return model_.get(); }
 
     // Edit[n] is Editn (1 to 26).
-    vcl::TEdit* Edit[27]{};
-    vcl::TCheckBox* CheckBox1;
-    vcl::TCheckBox* CheckBox2;
-    vcl::TCheckBox* CheckBox3;
-    vcl::TCheckBox* CheckBox5;
-    vcl::TCheckBox* CheckBox11;
+    platform::vcl::TEdit* Edit[27]{};
+    platform::vcl::TCheckBox* CheckBox1;
+    platform::vcl::TCheckBox* CheckBox2;
+    platform::vcl::TCheckBox* CheckBox3;
+    platform::vcl::TCheckBox* CheckBox5;
+    platform::vcl::TCheckBox* CheckBox11;
     // Velocity, force and incline side: each pair has a parent of its own, so
     // that the pairs do not uncheck one another.
-    vcl::TRadioButton* RadioButton1;  // velocity rectangular
-    vcl::TRadioButton* RadioButton2;  // velocity polar
-    vcl::TRadioButton* RadioButton3;  // force rectangular
-    vcl::TRadioButton* RadioButton4;  // force polar
-    vcl::TRadioButton* RadioButton5;  // incline to the left
-    vcl::TRadioButton* RadioButton6;
-    vcl::TGroupBox* GroupBox1;    // velocity
-    vcl::TGroupBox* GroupBox2;    // force
-    vcl::TScrollBar* ScrollBar1;  // red
-    vcl::TScrollBar* ScrollBar2;  // green
-    vcl::TScrollBar* ScrollBar3;  // blue
-    vcl::TPanel* Panel1;
-    vcl::TPanel* Panel2;
-    vcl::TPanel* Panel3;
-    vcl::TPanel* Panel4;
-    vcl::TPageControl* PageControl1;
-    vcl::TTabSheet* TabSheet1;  // "使用小球"
-    vcl::TTabSheet* TabSheet2;  // "使用贴图"
-    vcl::TLabel* Label59;
-    vcl::TImage* Image1;
-    vcl::TImage* Image2;  // picture preview, 160 x 160
-    vcl::TButton* Button1;
-    vcl::TButton* Button2;
-    vcl::TShape* Shape1;
-    vcl::TBitBtn* BitBtn1;
-    vcl::TBitBtn* BitBtn2;
-    vcl::TBitBtn* BitBtn3;
-    vcl::TColorDialog* ColorDialog1;
-    vcl::TOpenPictureDialog* OpenPictureDialog1;
-    vcl::TButton* Button3;  // 动态显示高级设置
-    vcl::TButton* Button4;  // 为参数定义变量
-    vcl::TButton* Button5;  // 闪照高级设置
+    platform::vcl::TRadioButton* RadioButton1;  // velocity rectangular
+    platform::vcl::TRadioButton* RadioButton2;  // velocity polar
+    platform::vcl::TRadioButton* RadioButton3;  // force rectangular
+    platform::vcl::TRadioButton* RadioButton4;  // force polar
+    platform::vcl::TRadioButton* RadioButton5;  // incline to the left
+    platform::vcl::TRadioButton* RadioButton6;
+    platform::vcl::TGroupBox* GroupBox1;    // velocity
+    platform::vcl::TGroupBox* GroupBox2;    // force
+    platform::vcl::TScrollBar* ScrollBar1;  // red
+    platform::vcl::TScrollBar* ScrollBar2;  // green
+    platform::vcl::TScrollBar* ScrollBar3;  // blue
+    platform::vcl::TPanel* Panel1;
+    platform::vcl::TPanel* Panel2;
+    platform::vcl::TPanel* Panel3;
+    platform::vcl::TPanel* Panel4;
+    platform::vcl::TPageControl* PageControl1;
+    platform::vcl::TTabSheet* TabSheet1;  // "使用小球"
+    platform::vcl::TTabSheet* TabSheet2;  // "使用贴图"
+    platform::vcl::TLabel* Label59;
+    platform::vcl::TImage* Image1;
+    platform::vcl::TImage* Image2;  // picture preview, 160 x 160
+    platform::vcl::TButton* Button1;
+    platform::vcl::TButton* Button2;
+    platform::vcl::TShape* Shape1;
+    platform::vcl::TBitBtn* BitBtn1;
+    platform::vcl::TBitBtn* BitBtn2;
+    platform::vcl::TBitBtn* BitBtn3;
+    platform::vcl::TColorDialog* ColorDialog1;
+    platform::vcl::TOpenPictureDialog* OpenPictureDialog1;
+    platform::vcl::TButton* Button3;  // 动态显示高级设置
+    platform::vcl::TButton* Button4;  // 为参数定义变量
+    platform::vcl::TButton* Button5;  // 闪照高级设置
 
     // The dialogs the three buttons open; the creator sets them.
     TForm4_dt* display_options = nullptr;
     TForm4_sz* flash_options = nullptr;
-    vcl::TForm* bindings = nullptr;
+    platform::vcl::TForm* bindings = nullptr;
 
-    void FormActivate(vcl::TObject* Sender);
-    void BitBtn2Click(vcl::TObject* Sender);
-    void BitBtn1Click(vcl::TObject* Sender);
-    void BitBtn3Click(vcl::TObject* Sender);
-    void CheckBox2Click(vcl::TObject* Sender);
-    void CheckBox11Click(vcl::TObject* Sender);
-    void Edit2Change(vcl::TObject* Sender);
-    void Edit10Change(vcl::TObject* Sender);
-    void ScrollBar1Change(vcl::TObject* Sender);
-    void RadioButton1Click(vcl::TObject* Sender);
-    void RadioButton2Click(vcl::TObject* Sender);
-    void RadioButton3Click(vcl::TObject* Sender);
-    void RadioButton4Click(vcl::TObject* Sender);
-    void Button1Click(vcl::TObject* Sender);
-    void Button2Click(vcl::TObject* Sender);
-    void Button3Click(vcl::TObject* Sender);
-    void Button4Click(vcl::TObject* Sender);
-    void Button5Click(vcl::TObject* Sender);
-    void Shape1MouseUp(vcl::TObject* Sender, vcl::TMouseButton Button, vcl::TShiftState Shift,
+    void FormActivate(platform::vcl::TObject* Sender);
+    void BitBtn2Click(platform::vcl::TObject* Sender);
+    void BitBtn1Click(platform::vcl::TObject* Sender);
+    void BitBtn3Click(platform::vcl::TObject* Sender);
+    void CheckBox2Click(platform::vcl::TObject* Sender);
+    void CheckBox11Click(platform::vcl::TObject* Sender);
+    void Edit2Change(platform::vcl::TObject* Sender);
+    void Edit10Change(platform::vcl::TObject* Sender);
+    void ScrollBar1Change(platform::vcl::TObject* Sender);
+    void RadioButton1Click(platform::vcl::TObject* Sender);
+    void RadioButton2Click(platform::vcl::TObject* Sender);
+    void RadioButton3Click(platform::vcl::TObject* Sender);
+    void RadioButton4Click(platform::vcl::TObject* Sender);
+    void Button1Click(platform::vcl::TObject* Sender);
+    void Button2Click(platform::vcl::TObject* Sender);
+    void Button3Click(platform::vcl::TObject* Sender);
+    void Button4Click(platform::vcl::TObject* Sender);
+    void Button5Click(platform::vcl::TObject* Sender);
+    void Shape1MouseUp(platform::vcl::TObject* Sender, platform::vcl::TMouseButton Button, platform::vcl::TShiftState Shift,
                        int X, int Y);
-    void Image2MouseUp(vcl::TObject* Sender, vcl::TMouseButton Button, vcl::TShiftState Shift,
+    void Image2MouseUp(platform::vcl::TObject* Sender, platform::vcl::TMouseButton Button, platform::vcl::TShiftState Shift,
                        int X, int Y);
 
 private:
     // A label that belongs to Edit[edit] (0: to no box) and is shown with it.
-    vcl::TLabel* label_for(int edit, vcl::TWinControl* parent, int left, int top,
+    platform::vcl::TLabel* label_for(int edit, platform::vcl::TWinControl* parent, int left, int top,
                            const char* caption);
     // Editn on a kind's panel with its caption and unit (nullptr: the caption above the box).
-    void panel_row(int edit, vcl::TWinControl* panel, int top, const char* caption,
+    void panel_row(int edit, platform::vcl::TWinControl* panel, int top, const char* caption,
                    const char* unit, int width = 80);
     // The boxes of a velocity or force: Vx/Vy beside the rectangular button, magnitude and
     // angle beside the polar one.
-    void vector_rows(vcl::TGroupBox* group, vcl::TRadioButton*& rect, vcl::TRadioButton*& polar,
+    void vector_rows(platform::vcl::TGroupBox* group, platform::vcl::TRadioButton*& rect, platform::vcl::TRadioButton*& polar,
                      std::array<int, 4> edits, std::array<const char*, 4> names,
                      const char* unit);
     void show_report(const EditorReport& r);
@@ -127,7 +127,7 @@ private:
     void draw_bit_image();
 
     std::unique_ptr<ObjectEditorModel> model_;
-    std::vector<vcl::TLabel*> edit_labels_[27];
+    std::vector<platform::vcl::TLabel*> edit_labels_[27];
     bool filling_ = false;
     int sub_dialogs_ = 0;  // dialogs of its own open over it
 };

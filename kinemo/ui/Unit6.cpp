@@ -9,7 +9,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 TForm6* Form6 = nullptr;
 

@@ -19,65 +19,65 @@
 
 class TForm6_sl_set;
 
-class TForm6 : public vcl::TForm {
+class TForm6 : public platform::vcl::TForm {
 public:
-    explicit TForm6(vcl::TComponent* Owner);
+    explicit TForm6(platform::vcl::TComponent* Owner);
 
     // The world whose scalars the dialog edits, and the vector settings it opens; the creator
     // sets both.
     WorldCore* world = nullptr;
     TForm6_sl_set* vector_settings = nullptr;
 
-    vcl::TPanel* Panel1;  // switches
-    vcl::TPanel* Panel2;  // constants
-    vcl::TPanel* Panel3;  // time settings
-    vcl::TCheckBox* CheckBox2;
-    vcl::TCheckBox* CheckBox5;
-    vcl::TCheckBox* CheckBox4;
-    vcl::TCheckBox* CheckBox6;
-    vcl::TCheckBox* CheckBox3;
-    vcl::TCheckBox* CheckBox1;
-    vcl::TShape* Shape7;
-    vcl::TCheckBox* CheckBox8;
-    vcl::TCheckBox* CheckBox9;
-    vcl::TCheckBox* CheckBox7;
-    vcl::TEdit* Edit6;
-    vcl::TEdit* Edit7;
-    vcl::TEdit* Edit8;
-    vcl::TEdit* Edit9;
-    vcl::TEdit* Edit10;
-    vcl::TEdit* Edit1;
-    vcl::TEdit* Edit2;
-    vcl::TEdit* Edit3;
-    vcl::TSpeedButton* SpeedButton1;
-    vcl::TSpeedButton* SpeedButton2;
-    vcl::TSpeedButton* SpeedButton3;
-    vcl::TBitBtn* BitBtn4;  // defaults
-    vcl::TBitBtn* BitBtn3;  // vector display settings
-    vcl::TBitBtn* BitBtn1;
-    vcl::TBitBtn* BitBtn2;
-    vcl::TColorDialog* ColorDialog1;
+    platform::vcl::TPanel* Panel1;  // switches
+    platform::vcl::TPanel* Panel2;  // constants
+    platform::vcl::TPanel* Panel3;  // time settings
+    platform::vcl::TCheckBox* CheckBox2;
+    platform::vcl::TCheckBox* CheckBox5;
+    platform::vcl::TCheckBox* CheckBox4;
+    platform::vcl::TCheckBox* CheckBox6;
+    platform::vcl::TCheckBox* CheckBox3;
+    platform::vcl::TCheckBox* CheckBox1;
+    platform::vcl::TShape* Shape7;
+    platform::vcl::TCheckBox* CheckBox8;
+    platform::vcl::TCheckBox* CheckBox9;
+    platform::vcl::TCheckBox* CheckBox7;
+    platform::vcl::TEdit* Edit6;
+    platform::vcl::TEdit* Edit7;
+    platform::vcl::TEdit* Edit8;
+    platform::vcl::TEdit* Edit9;
+    platform::vcl::TEdit* Edit10;
+    platform::vcl::TEdit* Edit1;
+    platform::vcl::TEdit* Edit2;
+    platform::vcl::TEdit* Edit3;
+    platform::vcl::TSpeedButton* SpeedButton1;
+    platform::vcl::TSpeedButton* SpeedButton2;
+    platform::vcl::TSpeedButton* SpeedButton3;
+    platform::vcl::TBitBtn* BitBtn4;  // defaults
+    platform::vcl::TBitBtn* BitBtn3;  // vector display settings
+    platform::vcl::TBitBtn* BitBtn1;
+    platform::vcl::TBitBtn* BitBtn2;
+    platform::vcl::TColorDialog* ColorDialog1;
 
     // Working values between the parsing and the checks of OK.
     double step = 0;
     std::int32_t step_count = 0;
     double pause_interval = 0;
 
-    void FormActivate(vcl::TObject* Sender);
-    void BitBtn1Click(vcl::TObject* Sender);
-    void BitBtn4Click(vcl::TObject* Sender);
-    void Shape7MouseUp(vcl::TObject* Sender, vcl::TMouseButton Button, vcl::TShiftState Shift,
+    void FormActivate(platform::vcl::TObject* Sender);
+    void BitBtn1Click(platform::vcl::TObject* Sender);
+    void BitBtn4Click(platform::vcl::TObject* Sender);
+    void Shape7MouseUp(platform::vcl::TObject* Sender, platform::vcl::TMouseButton Button, platform::vcl::TShiftState Shift,
                        int X, int Y);
-    void BitBtn3Click(vcl::TObject* Sender);
-    void SpeedButton1Click(vcl::TObject* Sender);
-    void SpeedButton2Click(vcl::TObject* Sender);
-    void SpeedButton3Click(vcl::TObject* Sender);
-    void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action);
+    void BitBtn3Click(platform::vcl::TObject* Sender);
+    void SpeedButton1Click(platform::vcl::TObject* Sender);
+    void SpeedButton2Click(platform::vcl::TObject* Sender);
+    void SpeedButton3Click(platform::vcl::TObject* Sender);
+    void FormClose(platform::vcl::TObject* Sender, platform::vcl::TCloseAction& Action);
 
 private:
-    std::optional<double> real_of(vcl::TEdit* edit);
-    std::optional<int> integer_of(vcl::TEdit* edit);
-    void refuse(const char* message, vcl::TEdit* focus);
+    std::optional<double> real_of(platform::vcl::TEdit* edit);
+    std::optional<int> integer_of(platform::vcl::TEdit* edit);
+    void refuse(const char* message, platform::vcl::TEdit* focus);
 
     int sub_dialogs_ = 0;  // the vector settings open over it
 };

@@ -6,9 +6,9 @@
 #include "platform/vcl/stdctrls.h"
 
 // A label with its caption at (left, top) on parent.
-inline vcl::TLabel* make_label(vcl::TWinControl* parent, vcl::TComponent* owner, int left,
+inline platform::vcl::TLabel* make_label(platform::vcl::TWinControl* parent, platform::vcl::TComponent* owner, int left,
                                int top, const char* caption) {
-    auto* l = new vcl::TLabel(owner);
+    auto* l = new platform::vcl::TLabel(owner);
     l->Parent = parent;
     l->Left = left;
     l->Top = top;
@@ -18,11 +18,11 @@ inline vcl::TLabel* make_label(vcl::TWinControl* parent, vcl::TComponent* owner,
 
 // The small raised "2" of a squared unit, over the blank that the unit label's text leaves
 // after `prefix` (e.g. "(米/秒" of "(米/秒 )").
-inline vcl::TLabel* make_square(vcl::TWinControl* parent, vcl::TComponent* owner,
-                                const vcl::TLabel* unit, const char* prefix) {
-    vcl::TBitmap probe;
+inline platform::vcl::TLabel* make_square(platform::vcl::TWinControl* parent, platform::vcl::TComponent* owner,
+                                const platform::vcl::TLabel* unit, const char* prefix) {
+    platform::vcl::TBitmap probe;
     probe.Canvas->Font = unit->Font;
-    vcl::TLabel* two =
+    platform::vcl::TLabel* two =
         make_label(parent, owner, unit->Left + probe.Canvas->TextWidth(prefix), unit->Top - 4, "2");
     two->Transparent = true;
     two->Font->Height = -9;
@@ -32,7 +32,7 @@ inline vcl::TLabel* make_square(vcl::TWinControl* parent, vcl::TComponent* owner
 // Shows `dialog` modally over a form that refills its boxes on activation. Closing the dialog
 // activates that form again; while `depth` is non-zero its activation keeps the boxes, so what
 // the user typed before opening the dialog is not lost.
-inline int show_over(vcl::TForm* dialog, int& depth) {
+inline int show_over(platform::vcl::TForm* dialog, int& depth) {
     struct Depth {
         int& d;
         explicit Depth(int& v) : d(v) { ++d; }

@@ -68,20 +68,20 @@ void wire_forms() {
 
 void create_kinemo_forms() {
     create_scene_bitmaps();
-    vcl::Application->CreateForm(Form1);
-    vcl::Application->CreateForm(Form19);
-    vcl::Application->CreateForm(Form25);
-    vcl::Application->CreateForm(Form26);
-    vcl::Application->CreateForm(Form27);
-    vcl::Application->CreateForm(Form29);
-    vcl::Application->CreateForm(Form30);
-    vcl::Application->CreateForm(Form4);
-    vcl::Application->CreateForm(Form6);
-    vcl::Application->CreateForm(BlForm);
-    vcl::Application->CreateForm(GcForm);
-    vcl::Application->CreateForm(Form4_dt);
-    vcl::Application->CreateForm(Form4_sz);
-    vcl::Application->CreateForm(Form4_bl);
-    vcl::Application->CreateForm(Form6_sl_set);
+    platform::vcl::Application->CreateForm(Form1);
+    platform::vcl::Application->CreateForm(Form19);
+    platform::vcl::Application->CreateForm(Form25);
+    platform::vcl::Application->CreateForm(Form26);
+    platform::vcl::Application->CreateForm(Form27);
+    platform::vcl::Application->CreateForm(Form29);
+    platform::vcl::Application->CreateForm(Form30);
+    platform::vcl::Application->CreateForm(Form4);
+    platform::vcl::Application->CreateForm(Form6);
+    platform::vcl::Application->CreateForm(BlForm);
+    platform::vcl::Application->CreateForm(GcForm);
+    platform::vcl::Application->CreateForm(Form4_dt);
+    platform::vcl::Application->CreateForm(Form4_sz);
+    platform::vcl::Application->CreateForm(Form4_bl);
+    platform::vcl::Application->CreateForm(Form6_sl_set);
     wire_forms();
 }

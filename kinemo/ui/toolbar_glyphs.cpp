@@ -2,7 +2,7 @@
 
 #include <vector>
 
-using namespace vcl;
+using namespace platform::vcl;
 
 namespace {
 

@@ -6,4 +6,4 @@
 enum class ToolbarGlyph { Settings, LiveData, Curves, Run, Stop, Pause, Exit };
 
 // Paints a 20 x 20 glyph whose bottom-left colour (the background) is transparent.
-void paint_toolbar_glyph(ToolbarGlyph glyph, vcl::TBitmap* bitmap);
+void paint_toolbar_glyph(ToolbarGlyph glyph, platform::vcl::TBitmap* bitmap);

@@ -8,7 +8,7 @@
 #include "platform/fs/file_names.h"
 #include "platform/fs/replacing_file.h"
 
-namespace fs {
+namespace platform::fs {
 
 int CopyFileByBlocks(std::string_view source_gbk, std::string_view target_gbk) {
     const std::string source = resolve_windows_path(source_gbk);
@@ -37,4 +37,4 @@ int CopyFileByBlocks(std::string_view source_gbk, std::string_view target_gbk) {
     return ok && out.Commit() ? 1 : 0;
 }
 
-}  // namespace fs
+}  // namespace platform::fs

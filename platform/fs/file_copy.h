@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace fs {
+namespace platform::fs {
 
 inline constexpr std::size_t kCopyBlock = 10240;
 
@@ -17,4 +17,4 @@ inline int CopyFileWithProgress(std::string_view source_gbk, std::string_view ta
     return CopyFileByBlocks(source_gbk, target_gbk);
 }
 
-}  // namespace fs
+}  // namespace platform::fs

@@ -9,7 +9,7 @@
 
 #include "platform/text/gbk.h"
 
-namespace fs {
+namespace platform::fs {
 
 namespace {
 
@@ -36,7 +36,7 @@ std::string find_entry_no_case(const std::string& folder, std::string_view gbk_c
     while (dirent* entry = readdir(dir)) {
         const std::string name = entry->d_name;
         if (name == "." || name == "..") continue;
-        if (fold_case_gbk(text::utf8_to_gbk(name)) == wanted) {
+        if (fold_case_gbk(platform::text::utf8_to_gbk(name)) == wanted) {
             match = name;
             ++matches;
         }
@@ -50,7 +50,7 @@ std::string find_entry_no_case(const std::string& folder, std::string_view gbk_c
 std::string fold_case_gbk(std::string_view gbk) {
     std::string folded(gbk);
     for (std::size_t i = 0; i < folded.size();) {
-        const std::size_t len = text::gbk_char_len(gbk, i);
+        const std::size_t len = platform::text::gbk_char_len(gbk, i);
         if (len == 1 && folded[i] >= 'A' && folded[i] <= 'Z') folded[i] = folded[i] - 'A' + 'a';
         i += len;
     }
@@ -78,7 +78,7 @@ std::string resolve_windows_path(std::string_view gbk_name, const std::string& b
     std::vector<std::string_view> components;
     std::size_t start = pos;
     while (pos < gbk_name.size()) {
-        const std::size_t len = text::gbk_char_len(gbk_name, pos);
+        const std::size_t len = platform::text::gbk_char_len(gbk_name, pos);
         if (len == 1 && is_separator(gbk_name[pos])) {
             if (pos > start) components.push_back(gbk_name.substr(start, pos - start));
             start = pos + 1;
@@ -90,7 +90,7 @@ std::string resolve_windows_path(std::string_view gbk_name, const std::string& b
     std::string path = absolute ? std::string("/") : base_dir_utf8;
     if (path.empty() && !absolute) path = ".";
     for (std::string_view component : components) {
-        const std::string utf8 = text::gbk_to_utf8(component);
+        const std::string utf8 = platform::text::gbk_to_utf8(component);
         std::string candidate = join(path, utf8);
         if (component != "." && component != ".." && !exists(candidate)) {
             const std::string entry = find_entry_no_case(path, component);
@@ -110,4 +110,4 @@ std::string resolve_windows_path(std::string_view gbk_name) {
     return resolve_windows_path(gbk_name, cwd);
 }
 
-}  // namespace fs
+}  // namespace platform::fs

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace fs {
+namespace platform::fs {
 
 // ASCII letters folded to lower case; GBK two-byte characters kept as they are, so a trail
 // byte that happens to be a letter is never folded.
@@ -24,4 +24,4 @@ std::string resolve_windows_path(std::string_view gbk_name, const std::string& b
 // The same against the current directory.
 std::string resolve_windows_path(std::string_view gbk_name);
 
-}  // namespace fs
+}  // namespace platform::fs

@@ -2,7 +2,7 @@
 
 #include "platform/text/gbk.h"
 
-namespace fs {
+namespace platform::fs {
 
 namespace {
 
@@ -12,7 +12,7 @@ bool is_separator(char c) { return c == '\\' || c == '/'; }
 std::size_t name_start(std::string_view path) {
     std::size_t start = (path.size() >= 2 && path[1] == ':') ? 2 : 0;
     for (std::size_t i = 0; i < path.size();) {
-        const std::size_t len = text::gbk_char_len(path, i);
+        const std::size_t len = platform::text::gbk_char_len(path, i);
         if (len == 1 && is_separator(path[i])) start = i + 1;
         i += len;
     }
@@ -24,7 +24,7 @@ std::size_t extension_start(std::string_view path) {
     const std::size_t start = name_start(path);
     std::size_t dot = std::string_view::npos;
     for (std::size_t i = start; i < path.size();) {
-        const std::size_t len = text::gbk_char_len(path, i);
+        const std::size_t len = platform::text::gbk_char_len(path, i);
         if (len == 1 && path[i] == '.') dot = i;
         i += len;
     }
@@ -52,7 +52,7 @@ std::string ChangeExtension(std::string_view path, std::string_view extension) {
 std::string GetFolder(std::string_view path) {
     std::size_t end = 0;
     for (std::size_t i = 0; i < path.size();) {
-        const std::size_t len = text::gbk_char_len(path, i);
+        const std::size_t len = platform::text::gbk_char_len(path, i);
         if (len == 1 && is_separator(path[i])) end = i + 1;
         i += len;
     }
@@ -74,11 +74,11 @@ bool MakeFullPath(std::string& path, std::string_view folder) {
 std::string upper_case_gbk(std::string_view gbk) {
     std::string upper(gbk);
     for (std::size_t i = 0; i < upper.size();) {
-        const std::size_t len = text::gbk_char_len(gbk, i);
+        const std::size_t len = platform::text::gbk_char_len(gbk, i);
         if (len == 1 && upper[i] >= 'a' && upper[i] <= 'z') upper[i] = upper[i] - 'a' + 'A';
         i += len;
     }
     return upper;
 }
 
-}  // namespace fs
+}  // namespace platform::fs

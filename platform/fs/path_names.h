@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace fs {
+namespace platform::fs {
 
 // The joined path's room, MAX_PATH with its terminator.
 inline constexpr std::size_t kMaxPath = 260;
@@ -32,4 +32,4 @@ bool MakeFullPath(std::string& path, std::string_view folder);
 // ASCII letters upper-cased, GBK two-byte characters kept.
 std::string upper_case_gbk(std::string_view gbk);
 
-}  // namespace fs
+}  // namespace platform::fs

@@ -5,7 +5,7 @@
 #include "platform/fs/file_names.h"
 #include "platform/fs/replacing_file.h"
 
-namespace fs {
+namespace platform::fs {
 
 namespace {
 
@@ -141,4 +141,4 @@ void PrivateProfile::Set(std::string_view section, std::string_view key, std::st
     lines_.push_back(entry);
 }
 
-}  // namespace fs
+}  // namespace platform::fs

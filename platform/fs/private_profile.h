@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace fs {
+namespace platform::fs {
 
 class PrivateProfile {
 public:
@@ -35,4 +35,4 @@ private:
     std::vector<std::string> lines_;
 };
 
-}  // namespace fs
+}  // namespace platform::fs

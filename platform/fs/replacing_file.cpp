@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-namespace fs {
+namespace platform::fs {
 
 ReplacingFile::ReplacingFile(std::string target_posix) : target_(std::move(target_posix)) {
     const std::size_t slash = target_.rfind('/');
@@ -50,4 +50,4 @@ bool ReplacingFile::Commit() {
     return true;
 }
 
-}  // namespace fs
+}  // namespace platform::fs

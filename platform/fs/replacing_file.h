@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-namespace fs {
+namespace platform::fs {
 
 class ReplacingFile {
 public:
@@ -27,4 +27,4 @@ private:
     bool failed_ = false;
 };
 
-}  // namespace fs
+}  // namespace platform::fs

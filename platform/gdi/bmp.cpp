@@ -7,7 +7,7 @@
 #include <mutex>
 #include <utility>
 
-namespace gdi {
+namespace platform::gdi {
 namespace {
 
 constexpr std::size_t kFileHeaderSize = 14;
@@ -419,4 +419,4 @@ bool write_bmp_file(const Surface& s, const std::string& path_utf8, std::string*
     return true;
 }
 
-}  // namespace gdi
+}  // namespace platform::gdi

@@ -8,7 +8,7 @@
 
 #include "platform/gdi/surface.h"
 
-namespace gdi {
+namespace platform::gdi {
 
 // Reads a bitmap file image: file header, then a core (OS/2 1.x), info, V2-V5 or OS/2 2.x
 // header; 1, 4 and 8 bits with palette, BI_RLE8 and BI_RLE4, 16 bits (555, or BI_BITFIELDS),
@@ -26,4 +26,4 @@ bool read_bmp_file(const std::string& path_utf8, Surface& out, std::string* erro
 std::vector<std::uint8_t> write_bmp(const Surface& s);
 bool write_bmp_file(const Surface& s, const std::string& path_utf8, std::string* error = nullptr);
 
-}  // namespace gdi
+}  // namespace platform::gdi

@@ -13,7 +13,7 @@
 #include "platform/gdi/rop3.h"
 #include "platform/text/qtext.h"
 
-namespace gdi {
+namespace platform::gdi {
 
 // Pixels a pen covers, and for a styled pen the pixels between its dashes.
 struct DC::Stroke {
@@ -381,7 +381,7 @@ bool DC::FillSpans(const SpanSet& pixels, COLORREF color) {
 }
 
 bool DC::TextOut(int x, int y, std::string_view gbk) {
-    const QString s = text::to_qstring(gbk);
+    const QString s = platform::text::to_qstring(gbk);
     const QFontMetrics fm(qfont_);
     const int w = fm.horizontalAdvance(s);
     const int h = fm.ascent() + fm.descent();
@@ -477,4 +477,4 @@ bool DC::TransparentBlt(int xd, int yd, int wd, int hd, const Surface& src, int 
     return true;
 }
 
-}  // namespace gdi
+}  // namespace platform::gdi

@@ -13,7 +13,7 @@
 #include "platform/gdi/surface.h"
 #include "platform/gdi/types.h"
 
-namespace gdi {
+namespace platform::gdi {
 
 // Pen styles. Pens wider than one pixel are always solid.
 constexpr int PS_SOLID = 0;
@@ -163,4 +163,4 @@ private:
     std::vector<DCState> saved_;
 };
 
-}  // namespace gdi
+}  // namespace platform::gdi

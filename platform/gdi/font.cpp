@@ -11,7 +11,7 @@
 #include "platform/text/gbk.h"
 #include "platform/text/qtext.h"
 
-namespace gdi {
+namespace platform::gdi {
 
 namespace {
 
@@ -59,7 +59,7 @@ std::string fold_face(std::string_view gbk) {
     std::string out;
     out.reserve(gbk.size());
     for (std::size_t i = 0; i < gbk.size();) {
-        const std::size_t n = text::gbk_char_len(gbk, i);
+        const std::size_t n = platform::text::gbk_char_len(gbk, i);
         if (n == 1) {
             const char c = gbk[i];
             out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
@@ -166,7 +166,7 @@ TextMetric text_metrics(const QFont& font) {
 
 SIZE text_extent(const QFont& font, std::string_view gbk) {
     const QFontMetrics fm(font);
-    return {fm.horizontalAdvance(text::to_qstring(gbk)), fm.ascent() + fm.descent()};
+    return {fm.horizontalAdvance(platform::text::to_qstring(gbk)), fm.ascent() + fm.descent()};
 }
 
-}  // namespace gdi
+}  // namespace platform::gdi

@@ -9,7 +9,7 @@
 
 #include "platform/gdi/types.h"
 
-namespace gdi {
+namespace platform::gdi {
 
 constexpr int FW_DONTCARE = 0;
 constexpr int FW_NORMAL = 400;
@@ -69,4 +69,4 @@ TextMetric text_metrics(const QFont& font);
 // Advance width and cell height of the GBK text.
 SIZE text_extent(const QFont& font, std::string_view gbk);
 
-}  // namespace gdi
+}  // namespace platform::gdi

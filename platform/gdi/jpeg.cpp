@@ -11,7 +11,7 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
-namespace gdi {
+namespace platform::gdi {
 namespace {
 
 constexpr JDIMENSION kMaxSide = 16384;
@@ -158,4 +158,4 @@ bool decode_jpeg(const std::uint8_t* data, std::size_t size, Surface& out, std::
     return true;
 }
 
-}  // namespace gdi
+}  // namespace platform::gdi

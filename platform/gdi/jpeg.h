@@ -7,7 +7,7 @@
 
 #include "platform/gdi/surface.h"
 
-namespace gdi {
+namespace platform::gdi {
 
 // Decodes a baseline or progressive JPEG (greyscale, YCbCr, RGB, CMYK or YCCK) into an RGB32
 // surface. A corrupt, truncated or oversized picture (over 16384 pixels a side or 64M pixels)
@@ -15,4 +15,4 @@ namespace gdi {
 bool decode_jpeg(const std::uint8_t* data, std::size_t size, Surface& out,
                  std::string* error = nullptr);
 
-}  // namespace gdi
+}  // namespace platform::gdi

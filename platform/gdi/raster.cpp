@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace gdi::raster {
+namespace platform::gdi::raster {
 
 namespace {
 
@@ -257,4 +257,4 @@ SpanSet interior(const SpanSet& shape) {
     return result;
 }
 
-}  // namespace gdi::raster
+}  // namespace platform::gdi::raster

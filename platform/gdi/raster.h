@@ -7,7 +7,7 @@
 #include "platform/gdi/spans.h"
 #include "platform/gdi/types.h"
 
-namespace gdi::raster {
+namespace platform::gdi::raster {
 
 // Rasterisers produce only the rows (and for lines the pixels) inside a clip rectangle;
 // what they produce there does not depend on it.
@@ -40,4 +40,4 @@ SpanSet rect_fill(int left, int top, int right, int bottom, const RECT& clip = k
 // The pixels of the set none of whose four neighbours is outside it.
 SpanSet interior(const SpanSet& shape);
 
-}  // namespace gdi::raster
+}  // namespace platform::gdi::raster

@@ -6,7 +6,7 @@
 #include "platform/gdi/raster.h"
 #include "platform/gdi/rop2.h"
 
-namespace gdi {
+namespace platform::gdi {
 
 namespace {
 
@@ -100,4 +100,4 @@ bool InvertRgn(DC& dc, const Region& rgn) {
     return true;
 }
 
-}  // namespace gdi
+}  // namespace platform::gdi

@@ -8,7 +8,7 @@
 #include "platform/gdi/surface.h"
 #include "platform/gdi/types.h"
 
-namespace gdi {
+namespace platform::gdi {
 
 // CombineRgn modes.
 constexpr int RGN_AND = 1;
@@ -61,4 +61,4 @@ bool FillRgn(DC& dc, const Region& rgn, COLORREF color);
 bool PaintRgn(DC& dc, const Region& rgn);
 bool InvertRgn(DC& dc, const Region& rgn);
 
-}  // namespace gdi
+}  // namespace platform::gdi

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace gdi {
+namespace platform::gdi {
 
 namespace {
 
@@ -53,4 +53,4 @@ void rop2_fill(Surface& surface, const SpanSet& pixels, COLORREF color, int rop2
     pick(rop2, std::make_integer_sequence<int, 16>{})(image, pixels, color);
 }
 
-}  // namespace gdi
+}  // namespace platform::gdi

@@ -6,7 +6,7 @@
 #include "platform/gdi/spans.h"
 #include "platform/gdi/surface.h"
 
-namespace gdi {
+namespace platform::gdi {
 
 // Code - 1 is the truth table: bit (P << 1 | D) of it is the result bit.
 constexpr int R2_BLACK = 1;         //  0
@@ -44,4 +44,4 @@ constexpr std::uint32_t rop2_apply(int rop2, std::uint32_t pen, std::uint32_t ds
 // the surface's lock.
 void rop2_fill(Surface& surface, const SpanSet& pixels, COLORREF color, int rop2);
 
-}  // namespace gdi
+}  // namespace platform::gdi

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-namespace gdi {
+namespace platform::gdi {
 namespace {
 
 // The bitwise operations commute with 565 <-> 888 bit replication, so working on the
@@ -439,4 +439,4 @@ void transparent_blit(Surface& dst, int xd, int yd, int wd, int hd, const Surfac
     }
 }
 
-}  // namespace gdi
+}  // namespace platform::gdi

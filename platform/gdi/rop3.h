@@ -5,7 +5,7 @@
 
 #include "platform/gdi/surface.h"
 
-namespace gdi {
+namespace platform::gdi {
 
 // Raster-operation codes; the operation byte is bits 16..23.
 constexpr std::uint32_t SRCCOPY = 0x00CC0020;      // S
@@ -57,4 +57,4 @@ void rop3_stretch_blit(Surface& dst, int xd, int yd, int wd, int hd, const Surfa
 void transparent_blit(Surface& dst, int xd, int yd, int wd, int hd, const Surface& src, int xs,
                       int ys, int ws, int hs, COLORREF key);
 
-}  // namespace gdi
+}  // namespace platform::gdi

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-namespace gdi {
+namespace platform::gdi {
 
 SpanSet SpanSet::rect(int left, int top, int right, int bottom) {
     SpanSet s;
@@ -147,4 +147,4 @@ SpanSet SpanSet::xored(const SpanSet& other) const {
     return combine(spans(), other.spans(), [](bool a, bool b) { return a != b; });
 }
 
-}  // namespace gdi
+}  // namespace platform::gdi

@@ -7,7 +7,7 @@
 
 #include "platform/gdi/types.h"
 
-namespace gdi {
+namespace platform::gdi {
 
 // Pixels x0..x1-1 of row y.
 struct Span {
@@ -51,4 +51,4 @@ private:
     mutable bool normalized_ = true;
 };
 
-}  // namespace gdi
+}  // namespace platform::gdi

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <mutex>
 
-namespace gdi {
+namespace platform::gdi {
 
 // Windows colour value: red + 256 * green + 65536 * blue.
 using COLORREF = std::uint32_t;
@@ -104,4 +104,4 @@ private:
     mutable std::recursive_mutex mutex_;
 };
 
-}  // namespace gdi
+}  // namespace platform::gdi

@@ -1,7 +1,7 @@
 #pragma once
 // Small geometry values the drawing calls take, with the field names the system's code uses.
 
-namespace gdi {
+namespace platform::gdi {
 
 struct POINT {
     int x = 0;
@@ -28,4 +28,4 @@ struct RECT {
 constexpr int ALTERNATE = 1;
 constexpr int WINDING = 2;
 
-}  // namespace gdi
+}  // namespace platform::gdi

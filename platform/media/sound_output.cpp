@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace media {
+namespace platform::media {
 namespace {
 
 SDL_AudioFormat sdl_format(const WaveData& w) {
@@ -121,4 +121,4 @@ SoundOutput& sound_output() {
     return output;
 }
 
-}  // namespace media
+}  // namespace platform::media

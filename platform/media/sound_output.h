@@ -7,7 +7,7 @@
 
 #include "platform/media/wave_file.h"
 
-namespace media {
+namespace platform::media {
 
 class SoundOutput {
 public:
@@ -41,4 +41,4 @@ private:
 // The program's one output.
 SoundOutput& sound_output();
 
-}  // namespace media
+}  // namespace platform::media

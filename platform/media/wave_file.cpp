@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace media {
+namespace platform::media {
 namespace {
 
 constexpr std::size_t kMaxFileBytes = 256u << 20;  // a program's sound, not a recording
@@ -74,4 +74,4 @@ std::optional<WaveData> read_wave_file(const std::string& path) {
     return read_wave(bytes);
 }
 
-}  // namespace media
+}  // namespace platform::media

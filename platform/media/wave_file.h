@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace media {
+namespace platform::media {
 
 struct WaveData {
     static constexpr std::uint16_t kPcm = 1;
@@ -29,4 +29,4 @@ std::optional<WaveData> read_wave(std::span<const std::uint8_t> bytes);
 // The whole file `path` (POSIX, UTF-8); nothing when it cannot be read or is no wave.
 std::optional<WaveData> read_wave_file(const std::string& path);
 
-}  // namespace media
+}  // namespace platform::media

@@ -8,7 +8,7 @@
 
 extern char** environ;
 
-namespace shell {
+namespace platform::shell {
 
 int spawn_detached(const std::vector<std::string>& argv) {
     if (argv.empty()) return EINVAL;
@@ -35,4 +35,4 @@ bool open_with_desktop(const std::string& target, const Launcher& launch) {
     return launch({"xdg-open", target}) == 0;
 }
 
-}  // namespace shell
+}  // namespace platform::shell

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace shell {
+namespace platform::shell {
 
 // Starts argv[0] (looked up in PATH) with the arguments and does not wait for it; 0 when it
 // started, else an errno value.
@@ -19,4 +19,4 @@ using Launcher = std::function<int(const std::vector<std::string>& argv)>;
 // True when the launcher started.
 bool open_with_desktop(const std::string& target, const Launcher& launch = spawn_detached);
 
-}  // namespace shell
+}  // namespace platform::shell

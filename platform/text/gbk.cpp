@@ -6,7 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
-namespace text {
+namespace platform::text {
 namespace {
 
 // One open conversion per direction and thread; iconv descriptors are not thread-safe.
@@ -144,4 +144,4 @@ std::string utf8_to_gbk(std::string_view utf8) {
     return out;
 }
 
-}  // namespace text
+}  // namespace platform::text

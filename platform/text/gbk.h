@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace text {
+namespace platform::text {
 
 // Bytes of the GBK character starting at pos: 2 for a lead byte >= 0x80 followed by
 // another byte, else 1; 0 at or past the end. Never steps past the end.
@@ -25,4 +25,4 @@ std::string gbk_to_utf8(std::string_view gbk);
 std::string utf16_to_gbk(std::u16string_view utf16);
 std::string utf8_to_gbk(std::string_view utf8);
 
-}  // namespace text
+}  // namespace platform::text

@@ -2,7 +2,7 @@
 
 #include "platform/text/gbk.h"
 
-namespace text {
+namespace platform::text {
 
 QString to_qstring(std::string_view gbk) {
     std::u16string u = gbk_to_utf16(gbk);
@@ -14,4 +14,4 @@ std::string from_qstring(const QString& s) {
                                             static_cast<std::size_t>(s.size())));
 }
 
-}  // namespace text
+}  // namespace platform::text

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace text {
+namespace platform::text {
 
 QString to_qstring(std::string_view gbk);
 std::string from_qstring(const QString& s);
 
-}  // namespace text
+}  // namespace platform::text

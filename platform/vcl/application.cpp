@@ -16,7 +16,7 @@
 #include "platform/text/qtext.h"
 #include "platform/vcl/dialogs.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 namespace {
 
@@ -136,15 +136,15 @@ int TApplication::MessageBox(const std::string& Text, const std::string& Caption
 std::string TApplication::GetTitle() const {
     if (!title_.empty()) return title_;
     // The program's file name without its extension, as the old default was.
-    return text::from_qstring(QFileInfo(text::to_qstring(GetExeName())).completeBaseName());
+    return platform::text::from_qstring(QFileInfo(platform::text::to_qstring(GetExeName())).completeBaseName());
 }
 
 std::string TApplication::GetExeName() const {
     std::array<char, 4096> buf{};
     const ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
-    if (n > 0) return text::utf8_to_gbk(std::string(buf.data(), static_cast<std::size_t>(n)));
+    if (n > 0) return platform::text::utf8_to_gbk(std::string(buf.data(), static_cast<std::size_t>(n)));
     if (QCoreApplication::instance() != nullptr)
-        return text::from_qstring(QCoreApplication::applicationFilePath());
+        return platform::text::from_qstring(QCoreApplication::applicationFilePath());
     return {};
 }
 
@@ -223,4 +223,4 @@ void TScreen::activate_most_recent() {
 
 TScreen::ModalScope::ModalScope() : owner_(Screen->active_) {}
 
-}  // namespace vcl
+}  // namespace platform::vcl

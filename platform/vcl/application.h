@@ -13,7 +13,7 @@
 
 class QEventLoop;
 
-namespace vcl {
+namespace platform::vcl {
 
 using TExceptionEvent = std::function<void(TObject* Sender, const std::exception& E)>;
 
@@ -150,4 +150,4 @@ void TApplication::CreateForm(T*& Reference) {
     form_created(form);
 }
 
-}  // namespace vcl
+}  // namespace platform::vcl

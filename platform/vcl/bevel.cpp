@@ -6,7 +6,7 @@
 
 #include "platform/vcl/paint_util.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 namespace {
 
@@ -90,4 +90,4 @@ void TBevel::paint(QPainter& painter) {
     }
 }
 
-}  // namespace vcl
+}  // namespace platform::vcl

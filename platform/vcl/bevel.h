@@ -4,7 +4,7 @@
 
 #include "platform/vcl/controls.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 enum TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
 enum TBevelStyle { bsLowered, bsRaised };
@@ -35,4 +35,4 @@ private:
     TBevelStyle style_ = bsLowered;
 };
 
-}  // namespace vcl
+}  // namespace platform::vcl

@@ -7,7 +7,7 @@
 
 #include "platform/vcl/forms.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 namespace {
 
@@ -79,7 +79,7 @@ void TBitBtn::glyph_changed() {
         push_button()->setIcon(QIcon());
         return;
     }
-    const gdi::Surface& s = glyph_->surface();
+    const platform::gdi::Surface& s = glyph_->surface();
     QImage image;
     {
         const std::lock_guard lock(s.mutex());
@@ -96,4 +96,4 @@ void TBitBtn::glyph_changed() {
     push_button()->setIconSize(image.size());
 }
 
-}  // namespace vcl
+}  // namespace platform::vcl

@@ -7,7 +7,7 @@
 #include "platform/vcl/button.h"
 #include "platform/vcl/buttons.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 enum TBitBtnKind {
     bkCustom,
@@ -54,4 +54,4 @@ private:
     TButtonLayout layout_ = blGlyphLeft;
 };
 
-}  // namespace vcl
+}  // namespace platform::vcl

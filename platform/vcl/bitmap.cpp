@@ -7,7 +7,7 @@
 #include "platform/gdi/bmp.h"
 #include "platform/text/gbk.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 TBitmap::TBitmap() : canvas_(std::make_unique<TCanvas>(surface_)) {
     canvas_->OnChange = [this](TObject*) { Changed(); };
@@ -40,8 +40,8 @@ void TBitmap::set_size(int w, int h) {
 
 void TBitmap::SetPixelFormat(TPixelFormat v) {
     pixel_format_ = v;
-    const gdi::PixelFormat f =
-        v == pf15bit || v == pf16bit ? gdi::PixelFormat::Rgb565 : gdi::PixelFormat::Rgb32;
+    const platform::gdi::PixelFormat f =
+        v == pf15bit || v == pf16bit ? platform::gdi::PixelFormat::Rgb565 : platform::gdi::PixelFormat::Rgb32;
     {
         const std::lock_guard lock(surface_.mutex());
         surface_.set_format(f);
@@ -64,13 +64,13 @@ void TBitmap::SetTransparentColor(TColor v) {
 
 void* TBitmap::GetScanLine(int Row) const {
     if (Row < 0 || Row >= surface_.height()) throw Exception("Scan line index out of range");
-    return const_cast<gdi::Surface&>(surface_).image().scanLine(Row);
+    return const_cast<platform::gdi::Surface&>(surface_).image().scanLine(Row);
 }
 
 void TBitmap::LoadFromFile(const std::string& FileName) {
-    gdi::Surface loaded;
+    platform::gdi::Surface loaded;
     std::string error;
-    if (!gdi::read_bmp_file(text::gbk_to_utf8(FileName), loaded, &error))
+    if (!platform::gdi::read_bmp_file(platform::text::gbk_to_utf8(FileName), loaded, &error))
         throw Exception(error.empty() ? std::string("Bitmap image is not valid") : error);
     {
         const std::lock_guard lock(surface_.mutex());
@@ -85,7 +85,7 @@ void TBitmap::LoadFromFile(const std::string& FileName) {
 void TBitmap::SaveToFile(const std::string& FileName) {
     std::string error;
     const std::lock_guard lock(surface_.mutex());
-    if (!gdi::write_bmp_file(surface_, text::gbk_to_utf8(FileName), &error))
+    if (!platform::gdi::write_bmp_file(surface_, platform::text::gbk_to_utf8(FileName), &error))
         throw Exception(error.empty() ? "Cannot create file " + FileName : error);
 }
 
@@ -117,7 +117,7 @@ void TBitmap::Assign(const TPersistent* Source) {
 
 void TBitmap::Draw(TCanvas& ACanvas, const TRect& R) {
     if (GetEmpty()) return;
-    gdi::DC* dc = ACanvas.Handle;
+    platform::gdi::DC* dc = ACanvas.Handle;
     const int w = GetWidth();
     const int h = GetHeight();
     if (Transparent)
@@ -184,4 +184,4 @@ void TPicture::Assign(const TPersistent* Source) {
     TPersistent::Assign(Source);
 }
 
-}  // namespace vcl
+}  // namespace platform::vcl

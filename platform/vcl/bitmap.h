@@ -10,7 +10,7 @@
 #include "platform/vcl/classes.h"
 #include "platform/vcl/types.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 class TGraphic : public TPersistent {
 public:
@@ -84,13 +84,13 @@ public:
     void Assign(const TPersistent* Source) override;
     void Draw(TCanvas& ACanvas, const TRect& R) override;
 
-    gdi::Surface& surface() { return surface_; }
-    const gdi::Surface& surface() const { return surface_; }
+    platform::gdi::Surface& surface() { return surface_; }
+    const platform::gdi::Surface& surface() const { return surface_; }
 
 private:
     void set_size(int w, int h);
 
-    gdi::Surface surface_;
+    platform::gdi::Surface surface_;
     int width_ = 0;
     int height_ = 0;
     std::unique_ptr<TCanvas> canvas_;
@@ -131,4 +131,4 @@ private:
     mutable std::unique_ptr<TGraphic> graphic_;
 };
 
-}  // namespace vcl
+}  // namespace platform::vcl

@@ -6,7 +6,7 @@
 #include "platform/vcl/forms.h"
 #include "platform/vcl/native_control.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, NoWidget{}) {
     auto* w = new detail::NativeWidget<QPushButton>(this);
@@ -32,11 +32,11 @@ void TButton::Click() {
     TWinControl::Click();
 }
 
-void TButton::caption_changed() { push_button()->setText(text::to_qstring(GetCaption())); }
+void TButton::caption_changed() { push_button()->setText(platform::text::to_qstring(GetCaption())); }
 
 void TButton::font_changed() {
     TWinControl::font_changed();
     detail::apply_font(widget(), *GetFont());
 }
 
-}  // namespace vcl
+}  // namespace platform::vcl

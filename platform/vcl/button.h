@@ -5,7 +5,7 @@
 
 class QPushButton;
 
-namespace vcl {
+namespace platform::vcl {
 
 class TForm;
 
@@ -36,4 +36,4 @@ private:
     int modal_result_ = 0;
 };
 
-}  // namespace vcl
+}  // namespace platform::vcl

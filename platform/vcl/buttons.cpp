@@ -5,7 +5,7 @@
 
 #include "platform/vcl/paint_util.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 TSpeedButton::TSpeedButton(TComponent* AOwner)
     : TGraphicControl(AOwner), glyph_(std::make_unique<TBitmap>()) {
@@ -132,7 +132,7 @@ void TSpeedButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
 
 QImage TSpeedButton::glyph_image() const {
     if (glyph_->GetEmpty()) return {};
-    const gdi::Surface& s = glyph_->surface();
+    const platform::gdi::Surface& s = glyph_->surface();
     const std::lock_guard lock(s.mutex());
     const int count = std::min(num_glyphs_, std::max(1, s.width()));
     const int w = s.width() / count;
@@ -227,4 +227,4 @@ void TSpeedButton::paint(QPainter& painter) {
     }
 }
 
-}  // namespace vcl
+}  // namespace platform::vcl

@@ -6,7 +6,7 @@
 #include "platform/vcl/bitmap.h"
 #include "platform/vcl/controls.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 enum TButtonState { bsUp, bsDisabled, bsDown, bsExclusive };
@@ -80,4 +80,4 @@ private:
     bool mouse_in_ = false;
 };
 
-}  // namespace vcl
+}  // namespace platform::vcl

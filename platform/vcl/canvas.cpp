@@ -4,14 +4,14 @@
 
 #include "platform/vcl/bitmap.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 namespace {
 
-gdi::POINT to_point(TPoint p) { return {p.x, p.y}; }
+platform::gdi::POINT to_point(TPoint p) { return {p.x, p.y}; }
 
-std::vector<gdi::POINT> to_points(const TPoint* points, int last_index) {
-    std::vector<gdi::POINT> pts;
+std::vector<platform::gdi::POINT> to_points(const TPoint* points, int last_index) {
+    std::vector<platform::gdi::POINT> pts;
     if (points == nullptr || last_index < 0) return pts;
     pts.reserve(static_cast<std::size_t>(last_index) + 1);
     for (int i = 0; i <= last_index; ++i) pts.push_back(to_point(points[i]));
@@ -20,9 +20,9 @@ std::vector<gdi::POINT> to_points(const TPoint* points, int last_index) {
 
 }  // namespace
 
-TCanvas::TCanvas(gdi::Surface& surface)
+TCanvas::TCanvas(platform::gdi::Surface& surface)
     : surface_(&surface),
-      dc_(std::make_unique<gdi::DC>(surface)),
+      dc_(std::make_unique<platform::gdi::DC>(surface)),
       pen_(std::make_unique<TPen>()),
       brush_(std::make_unique<TBrush>()),
       font_(std::make_unique<TFont>()) {}
@@ -30,32 +30,32 @@ TCanvas::TCanvas(gdi::Surface& surface)
 TCanvas::~TCanvas() = default;
 
 void TCanvas::sync() const {
-    const gdi::Pen pen = pen_->gdi_pen();
+    const platform::gdi::Pen pen = pen_->gdi_pen();
     if (!(dc_->GetPen() == pen)) dc_->SelectPen(pen);
     dc_->SetROP2(pen_mode_rop2(pen_->Mode));
-    const gdi::Brush brush = brush_->gdi_brush();
+    const platform::gdi::Brush brush = brush_->gdi_brush();
     if (!(dc_->GetBrush() == brush)) dc_->SelectBrush(brush);
     // A clear brush leaves the box behind text and the gaps of styled pens alone.
     if (brush_->Style == bsClear) {
-        dc_->SetBkMode(gdi::TRANSPARENT);
+        dc_->SetBkMode(platform::gdi::TRANSPARENT);
         dc_->SetBkColor(~ColorToRGB(brush_->Color) & 0xFFFFFFu);
     } else {
-        dc_->SetBkMode(gdi::OPAQUE);
+        dc_->SetBkMode(platform::gdi::OPAQUE);
         dc_->SetBkColor(ColorToRGB(brush_->Color));
     }
     // Building a font is the costly part; only a changed one is selected again.
-    const gdi::LogFont lf = font_->log_font();
+    const platform::gdi::LogFont lf = font_->log_font();
     if (!(dc_->GetFont() == lf)) dc_->SelectFont(lf);
     dc_->SetTextColor(ColorToRGB(font_->Color));
 }
 
-gdi::DC* TCanvas::GetHandle() const {
+platform::gdi::DC* TCanvas::GetHandle() const {
     sync();
     return dc_.get();
 }
 
 TPoint TCanvas::GetPenPos() const {
-    const gdi::POINT p = dc_->GetCurrentPosition();
+    const platform::gdi::POINT p = dc_->GetCurrentPosition();
     return {p.x, p.y};
 }
 
@@ -93,7 +93,7 @@ void TCanvas::FillRect(const TRect& R) {
 void TCanvas::FrameRect(const TRect& R) {
     if (brush_->Style == bsClear || R.Right <= R.Left || R.Bottom <= R.Top) return;
     Changing();
-    const gdi::COLORREF c = ColorToRGB(brush_->Color);
+    const platform::gdi::COLORREF c = ColorToRGB(brush_->Color);
     dc_->FillRect({R.Left, R.Top, R.Right, R.Top + 1}, c);
     dc_->FillRect({R.Left, R.Bottom - 1, R.Right, R.Bottom}, c);
     dc_->FillRect({R.Left, R.Top, R.Left + 1, R.Bottom}, c);
@@ -116,7 +116,7 @@ void TCanvas::Arc(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4
 }
 
 void TCanvas::Polygon(const TPoint* Points, int Points_Size) {
-    const std::vector<gdi::POINT> pts = to_points(Points, Points_Size);
+    const std::vector<platform::gdi::POINT> pts = to_points(Points, Points_Size);
     if (pts.empty()) return;
     Changing();
     sync();
@@ -129,7 +129,7 @@ void TCanvas::Polygon(const std::vector<TPoint>& Points) {
 }
 
 void TCanvas::Polyline(const TPoint* Points, int Points_Size) {
-    const std::vector<gdi::POINT> pts = to_points(Points, Points_Size);
+    const std::vector<platform::gdi::POINT> pts = to_points(Points, Points_Size);
     if (pts.empty()) return;
     Changing();
     sync();
@@ -165,14 +165,14 @@ void TCanvas::TextRect(const TRect& R, int X, int Y, const std::string& Text) {
     if (brush_->Style != bsClear)
         dc_->FillRect({R.Left, R.Top, R.Right, R.Bottom}, ColorToRGB(brush_->Color));
     // The device context has no clipping: the text goes through a scratch copy of R.
-    gdi::Surface scratch(R.Width(), R.Height(), surface_->format());
-    gdi::DC sdc(scratch);
-    sdc.BitBlt(0, 0, R.Width(), R.Height(), surface_, R.Left, R.Top, gdi::SRCCOPY);
+    platform::gdi::Surface scratch(R.Width(), R.Height(), surface_->format());
+    platform::gdi::DC sdc(scratch);
+    sdc.BitBlt(0, 0, R.Width(), R.Height(), surface_, R.Left, R.Top, platform::gdi::SRCCOPY);
     sdc.SelectFont(dc_->GetFont());
     sdc.SetTextColor(dc_->GetTextColor());
-    sdc.SetBkMode(gdi::TRANSPARENT);
+    sdc.SetBkMode(platform::gdi::TRANSPARENT);
     sdc.TextOut(X - R.Left, Y - R.Top, Text);
-    dc_->BitBlt(R.Left, R.Top, R.Width(), R.Height(), &scratch, 0, 0, gdi::SRCCOPY);
+    dc_->BitBlt(R.Left, R.Top, R.Width(), R.Height(), &scratch, 0, 0, platform::gdi::SRCCOPY);
     Changed();
 }
 
@@ -182,7 +182,7 @@ int TCanvas::TextHeight(const std::string& Text) { return TextExtent(Text).y; }
 
 TPoint TCanvas::TextExtent(const std::string& Text) {
     sync();
-    const gdi::SIZE s = dc_->GetTextExtent(Text);
+    const platform::gdi::SIZE s = dc_->GetTextExtent(Text);
     return {s.cx, s.cy};
 }
 
@@ -218,4 +218,4 @@ void TCanvas::Unlock() { surface_->mutex().unlock(); }
 
 bool TCanvas::TryLock() { return surface_->mutex().try_lock(); }
 
-}  // namespace vcl
+}  // namespace platform::vcl

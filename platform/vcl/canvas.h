@@ -13,32 +13,32 @@
 #include "platform/gdi/surface.h"
 #include "platform/vcl/graphics.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 class TGraphic;
 
 // CopyRect and Draw combine source and destination with the raster-operation code.
 using TCopyMode = std::uint32_t;
-constexpr TCopyMode cmBlackness = gdi::BLACKNESS;
-constexpr TCopyMode cmDstInvert = gdi::DSTINVERT;
-constexpr TCopyMode cmMergeCopy = gdi::MERGECOPY;
-constexpr TCopyMode cmMergePaint = gdi::MERGEPAINT;
-constexpr TCopyMode cmNotSrcCopy = gdi::NOTSRCCOPY;
-constexpr TCopyMode cmNotSrcErase = gdi::NOTSRCERASE;
-constexpr TCopyMode cmPatCopy = gdi::PATCOPY;
-constexpr TCopyMode cmPatInvert = gdi::PATINVERT;
-constexpr TCopyMode cmPatPaint = gdi::PATPAINT;
-constexpr TCopyMode cmSrcAnd = gdi::SRCAND;
-constexpr TCopyMode cmSrcCopy = gdi::SRCCOPY;
-constexpr TCopyMode cmSrcErase = gdi::SRCERASE;
-constexpr TCopyMode cmSrcInvert = gdi::SRCINVERT;
-constexpr TCopyMode cmSrcPaint = gdi::SRCPAINT;
-constexpr TCopyMode cmWhiteness = gdi::WHITENESS;
+constexpr TCopyMode cmBlackness = platform::gdi::BLACKNESS;
+constexpr TCopyMode cmDstInvert = platform::gdi::DSTINVERT;
+constexpr TCopyMode cmMergeCopy = platform::gdi::MERGECOPY;
+constexpr TCopyMode cmMergePaint = platform::gdi::MERGEPAINT;
+constexpr TCopyMode cmNotSrcCopy = platform::gdi::NOTSRCCOPY;
+constexpr TCopyMode cmNotSrcErase = platform::gdi::NOTSRCERASE;
+constexpr TCopyMode cmPatCopy = platform::gdi::PATCOPY;
+constexpr TCopyMode cmPatInvert = platform::gdi::PATINVERT;
+constexpr TCopyMode cmPatPaint = platform::gdi::PATPAINT;
+constexpr TCopyMode cmSrcAnd = platform::gdi::SRCAND;
+constexpr TCopyMode cmSrcCopy = platform::gdi::SRCCOPY;
+constexpr TCopyMode cmSrcErase = platform::gdi::SRCERASE;
+constexpr TCopyMode cmSrcInvert = platform::gdi::SRCINVERT;
+constexpr TCopyMode cmSrcPaint = platform::gdi::SRCPAINT;
+constexpr TCopyMode cmWhiteness = platform::gdi::WHITENESS;
 
 class TCanvas : public TPersistent {
 public:
     // Draws on surface, which must outlive the canvas.
-    explicit TCanvas(gdi::Surface& surface);
+    explicit TCanvas(platform::gdi::Surface& surface);
     ~TCanvas() override;
 
     TPen* GetPen() const { return pen_.get(); }
@@ -49,7 +49,7 @@ public:
     void SetFont(TFont* v) { font_->Assign(v); }
     TPoint GetPenPos() const;
     void SetPenPos(TPoint p) { MoveTo(p.x, p.y); }
-    gdi::DC* GetHandle() const;
+    platform::gdi::DC* GetHandle() const;
 
     Property<&TCanvas::GetPen, &TCanvas::SetPen> Pen{this};
     Property<&TCanvas::GetBrush, &TCanvas::SetBrush> Brush{this};
@@ -140,7 +140,7 @@ public:
     void Unlock();
     bool TryLock();
 
-    gdi::Surface& surface() const { return *surface_; }
+    platform::gdi::Surface& surface() const { return *surface_; }
 
 protected:
     void Changing();
@@ -150,11 +150,11 @@ private:
     // Pen, brush and font into the device context, as the old canvas realised them.
     void sync() const;
 
-    gdi::Surface* surface_;
-    std::unique_ptr<gdi::DC> dc_;
+    platform::gdi::Surface* surface_;
+    std::unique_ptr<platform::gdi::DC> dc_;
     std::unique_ptr<TPen> pen_;
     std::unique_ptr<TBrush> brush_;
     std::unique_ptr<TFont> font_;
 };
 
-}  // namespace vcl
+}  // namespace platform::vcl

@@ -5,7 +5,7 @@
 #include "platform/text/qtext.h"
 #include "platform/vcl/native_control.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 TCheckBox::TCheckBox(TComponent* AOwner) : TWinControl(AOwner, NoWidget{}) {
     auto* w = new detail::NativeWidget<QCheckBox>(this);
@@ -26,11 +26,11 @@ void TCheckBox::SetChecked(bool v) {
     Click();
 }
 
-void TCheckBox::caption_changed() { check_box()->setText(text::to_qstring(GetCaption())); }
+void TCheckBox::caption_changed() { check_box()->setText(platform::text::to_qstring(GetCaption())); }
 
 void TCheckBox::font_changed() {
     TWinControl::font_changed();
     detail::apply_font(widget(), *GetFont());
 }
 
-}  // namespace vcl
+}  // namespace platform::vcl

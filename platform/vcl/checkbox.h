@@ -5,7 +5,7 @@
 
 class QCheckBox;
 
-namespace vcl {
+namespace platform::vcl {
 
 class TCheckBox : public TWinControl {
 public:
@@ -24,4 +24,4 @@ protected:
     void font_changed() override;
 };
 
-}  // namespace vcl
+}  // namespace platform::vcl

@@ -5,7 +5,7 @@
 #include "platform/text/qtext.h"
 #include "platform/vcl/native_control.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 // TCheckListItems --------------------------------------------------------------------------
 
@@ -13,18 +13,18 @@ int TCheckListItems::GetCount() const { return box_->list()->count(); }
 
 std::string TCheckListItems::Get(int index) const {
     check_index(index, GetCount() - 1);
-    return text::from_qstring(box_->list()->item(index)->text());
+    return platform::text::from_qstring(box_->list()->item(index)->text());
 }
 
 void TCheckListItems::Put(int index, const std::string& s) {
     check_index(index, GetCount() - 1);
     const QSignalBlocker quiet(box_->list());
-    box_->list()->item(index)->setText(text::to_qstring(s));
+    box_->list()->item(index)->setText(platform::text::to_qstring(s));
 }
 
 void TCheckListItems::Insert(int index, const std::string& s) {
     check_index(index, GetCount());
-    auto* item = new QListWidgetItem(text::to_qstring(s));
+    auto* item = new QListWidgetItem(platform::text::to_qstring(s));
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);
     box_->list()->insertItem(index, item);
@@ -74,4 +74,4 @@ void TCheckListBox::font_changed() {
 
 void TCheckListBox::color_changed() { detail::apply_background(widget(), GetColor()); }
 
-}  // namespace vcl
+}  // namespace platform::vcl

@@ -9,7 +9,7 @@
 
 class QListWidget;
 
-namespace vcl {
+namespace platform::vcl {
 
 class TCheckListBox;
 
@@ -79,4 +79,4 @@ private:
     std::unique_ptr<TCheckListItems> items_;
 };
 
-}  // namespace vcl
+}  // namespace platform::vcl

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace vcl {
+namespace platform::vcl {
 
 void TObject::Free() {
     BeforeDestruction();
@@ -91,4 +91,4 @@ void TComponent::RemoveFreeNotification(TComponent* AComponent) {
 
 void TComponent::Notification(TComponent*, TOperation) {}
 
-}  // namespace vcl
+}  // namespace platform::vcl

@@ -9,7 +9,7 @@
 
 #include "platform/vcl/property.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 class TObject {
 public:
@@ -77,4 +77,4 @@ public:
     std::string Message;
 };
 
-}  // namespace vcl
+}  // namespace platform::vcl

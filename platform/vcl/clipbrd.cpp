@@ -6,17 +6,17 @@
 
 #include "platform/text/qtext.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 std::string TClipboard::GetAsText() const {
     QString t = QGuiApplication::clipboard()->text();
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return text::from_qstring(t);
+    return platform::text::from_qstring(t);
 }
 
 void TClipboard::SetAsText(const std::string& v) {
-    QString t = text::to_qstring(v);
+    QString t = platform::text::to_qstring(v);
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     QGuiApplication::clipboard()->setText(t);
 }
@@ -33,4 +33,4 @@ TClipboard* Clipboard() {
     return &clipboard;
 }
 
-}  // namespace vcl
+}  // namespace platform::vcl

@@ -6,7 +6,7 @@
 
 #include "platform/vcl/classes.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 constexpr int CF_TEXT = 1;
 
@@ -24,4 +24,4 @@ public:
 // The one clipboard of the program.
 TClipboard* Clipboard();
 
-}  // namespace vcl
+}  // namespace platform::vcl

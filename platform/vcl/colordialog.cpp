@@ -7,7 +7,7 @@
 #include "platform/vcl/forms.h"
 #include "platform/vcl/paint_util.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 bool TColorDialog::Execute() {
     // A common dialog is no form: the active form stays active and is not activated again
@@ -18,8 +18,8 @@ bool TColorDialog::Execute() {
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     dialog.setCurrentColor(detail::qcolor(Color));
     if (dialog.exec() != QDialog::Accepted) return false;
-    Color = static_cast<TColor>(gdi::from_argb(dialog.currentColor().rgb()));
+    Color = static_cast<TColor>(platform::gdi::from_argb(dialog.currentColor().rgb()));
     return true;
 }
 
-}  // namespace vcl
+}  // namespace platform::vcl

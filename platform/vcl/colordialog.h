@@ -5,7 +5,7 @@
 #include "platform/vcl/classes.h"
 #include "platform/vcl/types.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 class TColorDialog : public TComponent {
 public:
@@ -17,4 +17,4 @@ public:
     bool Execute();
 };
 
-}  // namespace vcl
+}  // namespace platform::vcl

@@ -6,7 +6,7 @@
 #include "platform/text/qtext.h"
 #include "platform/vcl/native_control.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 namespace {
 
@@ -36,18 +36,18 @@ int TComboItems::GetCount() const { return box_->combo()->count(); }
 
 std::string TComboItems::Get(int index) const {
     check_index(index, GetCount() - 1);
-    return text::from_qstring(box_->combo()->itemText(index));
+    return platform::text::from_qstring(box_->combo()->itemText(index));
 }
 
 void TComboItems::Put(int index, const std::string& s) {
     check_index(index, GetCount() - 1);
-    box_->combo()->setItemText(index, text::to_qstring(s));
+    box_->combo()->setItemText(index, platform::text::to_qstring(s));
 }
 
 void TComboItems::Insert(int index, const std::string& s) {
     check_index(index, GetCount());
     const KeepText keep(box_->combo());
-    box_->combo()->insertItem(index, text::to_qstring(s));
+    box_->combo()->insertItem(index, platform::text::to_qstring(s));
 }
 
 void TComboItems::Delete(int index) {
@@ -90,10 +90,10 @@ void TComboBox::item_chosen(int index) {
     if (OnChange) OnChange(this);
 }
 
-std::string TComboBox::GetText() const { return text::from_qstring(combo()->currentText()); }
+std::string TComboBox::GetText() const { return platform::text::from_qstring(combo()->currentText()); }
 
 void TComboBox::SetText(const std::string& v) {
-    const QString t = text::to_qstring(v);
+    const QString t = platform::text::to_qstring(v);
     if (combo()->isEditable()) {
         combo()->setEditText(t);
         return;
@@ -143,4 +143,4 @@ void TComboBox::font_changed() {
 
 void TComboBox::color_changed() { detail::apply_background(widget(), GetColor()); }
 
-}  // namespace vcl
+}  // namespace platform::vcl

@@ -9,7 +9,7 @@
 
 class QComboBox;
 
-namespace vcl {
+namespace platform::vcl {
 
 enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
 
@@ -74,4 +74,4 @@ private:
     TComboBoxStyle style_ = csDropDown;
 };
 
-}  // namespace vcl
+}  // namespace platform::vcl

@@ -4,7 +4,7 @@
 
 #include "platform/vcl/paint_util.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 void TStatusPanel::SetText(const std::string& v) {
     text_ = v;
@@ -96,4 +96,4 @@ void TStatusBar::paint(QPainter& painter) {
     }
 }
 
-}  // namespace vcl
+}  // namespace platform::vcl

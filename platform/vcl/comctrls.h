@@ -7,7 +7,7 @@
 
 #include "platform/vcl/controls.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 class TStatusBar;
 
@@ -89,4 +89,4 @@ private:
     std::string simple_text_;
 };
 
-}  // namespace vcl
+}  // namespace platform::vcl

@@ -4,11 +4,11 @@
 
 #include <QWidget>
 
-namespace vcl {
+namespace platform::vcl {
 class TControl;
 }
 
-namespace vcl::detail {
+namespace platform::vcl::detail {
 
 // What every presenting widget knows: the control it shows, cleared when the control goes.
 class WidgetLink {
@@ -32,4 +32,4 @@ protected:
     void leaveEvent(QEvent* e) override;
 };
 
-}  // namespace vcl::detail
+}  // namespace platform::vcl::detail

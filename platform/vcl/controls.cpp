@@ -13,7 +13,7 @@
 #include "platform/vcl/keys.h"
 #include "platform/vcl/menus.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 Qt::CursorShape qt_cursor_shape(TCursor c) {
     switch (c) {
@@ -278,7 +278,7 @@ void TControl::SetParentShowHint(bool v) {
 void TControl::update_tooltip() {
     if (!widget_) return;
     const std::string tip = hint_.substr(0, hint_.find('|'));
-    widget_->setToolTip(GetShowHint() && !tip.empty() ? text::to_qstring(tip) : QString());
+    widget_->setToolTip(GetShowHint() && !tip.empty() ? platform::text::to_qstring(tip) : QString());
 }
 
 void TControl::SetCaption(const std::string& v) {
@@ -625,4 +625,4 @@ void TWinControl::key_up(WORD key, TShiftState shift) {
     if (OnKeyUp) OnKeyUp(this, key, shift);
 }
 
-}  // namespace vcl
+}  // namespace platform::vcl

@@ -19,7 +19,7 @@
 class QMouseEvent;
 class QPainter;
 
-namespace vcl {
+namespace platform::vcl {
 
 class TWinControl;
 class TPopupMenu;
@@ -310,4 +310,4 @@ public:
     explicit TGraphicControl(TComponent* AOwner) : TControl(AOwner) {}
 };
 
-}  // namespace vcl
+}  // namespace platform::vcl

@@ -11,7 +11,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/forms.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 namespace {
 
@@ -66,14 +66,14 @@ QMessageBox::Icon icon_of(int flags) {
 QMessageBox* make_message_box(const std::string& text, const std::string& caption, int flags,
                               TForm* owner) {
     auto* box = new QMessageBox(owner != nullptr ? owner->widget() : nullptr);
-    box->setWindowTitle(text::to_qstring(caption));
-    box->setText(text::to_qstring(text));
+    box->setWindowTitle(platform::text::to_qstring(caption));
+    box->setText(platform::text::to_qstring(text));
     box->setIcon(icon_of(flags));
     box->setWindowModality(Qt::ApplicationModal);
     const std::vector<BoxButton> kinds = buttons_of(flags);
     for (const BoxButton& s : kinds) {
         QPushButton* b = box->addButton(s.button);
-        b->setText(text::to_qstring(s.text));
+        b->setText(platform::text::to_qstring(s.text));
     }
     const std::size_t def = static_cast<std::size_t>((flags >> 8) & 0x0F);
     box->setDefaultButton(
@@ -148,8 +148,8 @@ int MessageDlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Butto
     TScreen::ModalScope scope;
     auto box =
         std::make_unique<QMessageBox>(scope.owner() != nullptr ? scope.owner()->widget() : nullptr);
-    box->setWindowTitle(text::to_qstring(caption));
-    box->setText(text::to_qstring(Msg));
+    box->setWindowTitle(platform::text::to_qstring(caption));
+    box->setText(platform::text::to_qstring(Msg));
     box->setIcon(icon);
     box->setWindowModality(Qt::ApplicationModal);
     std::map<QAbstractButton*, int> results;
@@ -158,14 +158,14 @@ int MessageDlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Butto
         if (!Buttons.Contains(d.btn)) continue;
         QAbstractButton* b = d.standard != QMessageBox::NoButton
                                  ? box->addButton(d.standard)
-                                 : box->addButton(text::to_qstring(d.text), d.role);
-        b->setText(text::to_qstring(d.text));
+                                 : box->addButton(platform::text::to_qstring(d.text), d.role);
+        b->setText(platform::text::to_qstring(d.text));
         results[b] = d.result;
         by_kind[d.btn] = b;
     }
     if (results.empty()) {
         QAbstractButton* b = box->addButton(QMessageBox::Ok);
-        b->setText(text::to_qstring("确定"));
+        b->setText(platform::text::to_qstring("确定"));
         results[b] = mrOk;
         by_kind[mbOK] = b;
     }
@@ -181,4 +181,4 @@ int MessageDlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Butto
     return it != results.end() ? it->second : mrCancel;
 }
 
-}  // namespace vcl
+}  // namespace platform::vcl

@@ -8,7 +8,7 @@
 
 class QMessageBox;
 
-namespace vcl {
+namespace platform::vcl {
 
 class TForm;
 
@@ -70,4 +70,4 @@ using TMsgDlgButtons = Set<TMsgDlgBtn, 16>;
 int MessageDlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons,
                int HelpCtx = 0);
 
-}  // namespace vcl
+}  // namespace platform::vcl

@@ -5,7 +5,7 @@
 #include "platform/text/qtext.h"
 #include "platform/vcl/native_control.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner, NoWidget{}) {
     auto* w = new detail::NativeWidget<QLineEdit>(this);
@@ -22,9 +22,9 @@ TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner, NoWidget{}) {
 
 QLineEdit* TEdit::line_edit() const { return static_cast<QLineEdit*>(widget()); }
 
-std::string TEdit::GetText() const { return text::from_qstring(line_edit()->text()); }
+std::string TEdit::GetText() const { return platform::text::from_qstring(line_edit()->text()); }
 
-void TEdit::SetText(const std::string& v) { line_edit()->setText(text::to_qstring(v)); }
+void TEdit::SetText(const std::string& v) { line_edit()->setText(platform::text::to_qstring(v)); }
 
 void TEdit::SetMaxLength(int v) {
     max_length_ = std::max(0, v);
@@ -44,4 +44,4 @@ void TEdit::font_changed() {
 
 void TEdit::color_changed() { detail::apply_background(widget(), GetColor()); }
 
-}  // namespace vcl
+}  // namespace platform::vcl

@@ -7,7 +7,7 @@
 
 class QLineEdit;
 
-namespace vcl {
+namespace platform::vcl {
 
 class TEdit : public TWinControl {
 public:
@@ -42,4 +42,4 @@ private:
     int max_length_ = 0;
 };
 
-}  // namespace vcl
+}  // namespace platform::vcl

@@ -8,7 +8,7 @@
 
 #include "platform/vcl/paint_util.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 // TPanel -----------------------------------------------------------------------------------
 
@@ -155,12 +155,12 @@ void TImage::paint(QPainter& painter) {
     TGraphic* g = picture_->GetGraphic();
     auto* bitmap = dynamic_cast<TBitmap*>(g);
     if (bitmap == nullptr || bitmap->GetEmpty()) return;
-    const gdi::Surface& s = bitmap->surface();
+    const platform::gdi::Surface& s = bitmap->surface();
     const std::lock_guard lock(s.mutex());
     QImage image = s.image();
     if (transparent_) {
         image = image.convertToFormat(QImage::Format_ARGB32);
-        const QRgb key = gdi::to_argb(ColorToRGB(bitmap->GetTransparentColor()));
+        const QRgb key = platform::gdi::to_argb(ColorToRGB(bitmap->GetTransparentColor()));
         for (int y = 0; y < image.height(); ++y) {
             auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
             for (int x = 0; x < image.width(); ++x)
@@ -175,4 +175,4 @@ void TImage::paint(QPainter& painter) {
     painter.drawImage(target, image);
 }
 
-}  // namespace vcl
+}  // namespace platform::vcl

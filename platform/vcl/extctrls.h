@@ -6,7 +6,7 @@
 #include "platform/vcl/bitmap.h"
 #include "platform/vcl/controls.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 class TPanel : public TWinControl {
 public:
@@ -92,4 +92,4 @@ private:
     bool transparent_ = false;
 };
 
-}  // namespace vcl
+}  // namespace platform::vcl

@@ -8,7 +8,7 @@
 #include "platform/vcl/file_filters.h"
 #include "platform/vcl/forms.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 bool TOpenPictureDialog::Execute() {
     // A common dialog is no form: the active form stays active.
@@ -18,16 +18,16 @@ bool TOpenPictureDialog::Execute() {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    if (!Title.empty()) dialog.setWindowTitle(text::to_qstring(Title));
+    if (!Title.empty()) dialog.setWindowTitle(platform::text::to_qstring(Title));
     const QStringList filters = detail::name_filters(Filter);
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
-    if (!InitialDir.empty()) dialog.setDirectory(text::to_qstring(InitialDir));
-    if (!FileName.empty()) dialog.selectFile(text::to_qstring(FileName));
+    if (!InitialDir.empty()) dialog.setDirectory(platform::text::to_qstring(InitialDir));
+    if (!FileName.empty()) dialog.selectFile(platform::text::to_qstring(FileName));
     if (dialog.exec() != QDialog::Accepted) return false;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return false;
-    FileName = text::from_qstring(chosen.front());
+    FileName = platform::text::from_qstring(chosen.front());
     return true;
 }
 
-}  // namespace vcl
+}  // namespace platform::vcl

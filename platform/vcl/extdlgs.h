@@ -7,7 +7,7 @@
 #include "platform/vcl/classes.h"
 #include "platform/vcl/savedialog.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 class TOpenPictureDialog : public TComponent {
 public:
@@ -24,4 +24,4 @@ public:
     bool Execute();
 };
 
-}  // namespace vcl
+}  // namespace platform::vcl

@@ -8,10 +8,10 @@
 
 #include "platform/text/qtext.h"
 
-namespace vcl::detail {
+namespace platform::vcl::detail {
 
 inline QStringList name_filters(const std::string& filter) {
-    QStringList parts = text::to_qstring(filter).split(QLatin1Char('|'));
+    QStringList parts = platform::text::to_qstring(filter).split(QLatin1Char('|'));
     QStringList out;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts[i + 1];
@@ -21,4 +21,4 @@ inline QStringList name_filters(const std::string& filter) {
     return out;
 }
 
-}  // namespace vcl::detail
+}  // namespace platform::vcl::detail

@@ -6,7 +6,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/forms.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 TFontDialog::TFontDialog(TComponent* AOwner) : TComponent(AOwner), font_(new TFont) {}
 
@@ -20,7 +20,7 @@ bool TFontDialog::Execute() {
     if (dialog.exec() != QDialog::Accepted) return false;
     const QFont f = dialog.selectedFont();
     // The face stands for a substituted family: a family left as it was keeps the face name.
-    if (f.family() != initial.family()) font_->Name = text::from_qstring(f.family());
+    if (f.family() != initial.family()) font_->Name = platform::text::from_qstring(f.family());
     if (f.pixelSize() > 0)
         font_->Height = -f.pixelSize();
     else if (f.pointSize() > 0)
@@ -34,4 +34,4 @@ bool TFontDialog::Execute() {
     return true;
 }
 
-}  // namespace vcl
+}  // namespace platform::vcl

@@ -7,7 +7,7 @@
 #include "platform/vcl/classes.h"
 #include "platform/vcl/graphics.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 class TFontDialog : public TComponent {
 public:
@@ -24,4 +24,4 @@ private:
     std::unique_ptr<TFont> font_;
 };
 
-}  // namespace vcl
+}  // namespace platform::vcl

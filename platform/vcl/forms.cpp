@@ -18,7 +18,7 @@
 #include "platform/vcl/keys.h"
 #include "platform/vcl/menus.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 namespace {
 
@@ -538,13 +538,13 @@ void TForm::caption_changed() {
     const bool titled_by_application =
         border_style_ == bsNone && Application != nullptr && Application->MainForm == this;
     window()->setWindowTitle(
-        text::to_qstring(titled_by_application ? Application->Title.get() : GetCaption()));
+        platform::text::to_qstring(titled_by_application ? Application->Title.get() : GetCaption()));
 }
 
 void TForm::title_changed() { caption_changed(); }
 
 void TForm::paint(QPainter& painter) {
-    painter.fillRect(client_->rect(), QColor::fromRgb(gdi::to_argb(ColorToRGB(GetColor()))));
+    painter.fillRect(client_->rect(), QColor::fromRgb(platform::gdi::to_argb(ColorToRGB(GetColor()))));
     if (OnPaint) OnPaint(this);
 }
 
@@ -561,4 +561,4 @@ void TForm::window_key(const QKeyEvent& e, bool down) {
     key_down(key, shift, ch);
 }
 
-}  // namespace vcl
+}  // namespace platform::vcl

@@ -24,7 +24,7 @@ class QSize;
 class QPoint;
 class QKeyEvent;
 
-namespace vcl {
+namespace platform::vcl {
 
 class TMainMenu;
 namespace detail {
@@ -182,4 +182,4 @@ private:
     int last_client_height_ = -1;
 };
 
-}  // namespace vcl
+}  // namespace platform::vcl

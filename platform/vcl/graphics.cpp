@@ -4,44 +4,44 @@
 
 #include "platform/gdi/dc.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 int pen_mode_rop2(TPenMode mode) {
     switch (mode) {
         case pmBlack:
-            return gdi::R2_BLACK;
+            return platform::gdi::R2_BLACK;
         case pmWhite:
-            return gdi::R2_WHITE;
+            return platform::gdi::R2_WHITE;
         case pmNop:
-            return gdi::R2_NOP;
+            return platform::gdi::R2_NOP;
         case pmNot:
-            return gdi::R2_NOT;
+            return platform::gdi::R2_NOT;
         case pmCopy:
-            return gdi::R2_COPYPEN;
+            return platform::gdi::R2_COPYPEN;
         case pmNotCopy:
-            return gdi::R2_NOTCOPYPEN;
+            return platform::gdi::R2_NOTCOPYPEN;
         case pmMergePenNot:
-            return gdi::R2_MERGEPENNOT;
+            return platform::gdi::R2_MERGEPENNOT;
         case pmMaskPenNot:
-            return gdi::R2_MASKPENNOT;
+            return platform::gdi::R2_MASKPENNOT;
         case pmMergeNotPen:
-            return gdi::R2_MERGENOTPEN;
+            return platform::gdi::R2_MERGENOTPEN;
         case pmMaskNotPen:
-            return gdi::R2_MASKNOTPEN;
+            return platform::gdi::R2_MASKNOTPEN;
         case pmMerge:
-            return gdi::R2_MERGEPEN;
+            return platform::gdi::R2_MERGEPEN;
         case pmNotMerge:
-            return gdi::R2_NOTMERGEPEN;
+            return platform::gdi::R2_NOTMERGEPEN;
         case pmMask:
-            return gdi::R2_MASKPEN;
+            return platform::gdi::R2_MASKPEN;
         case pmNotMask:
-            return gdi::R2_NOTMASKPEN;
+            return platform::gdi::R2_NOTMASKPEN;
         case pmXor:
-            return gdi::R2_XORPEN;
+            return platform::gdi::R2_XORPEN;
         case pmNotXor:
-            return gdi::R2_NOTXORPEN;
+            return platform::gdi::R2_NOTXORPEN;
     }
-    return gdi::R2_COPYPEN;
+    return platform::gdi::R2_COPYPEN;
 }
 
 void TPen::Assign(const TPersistent* Source) {
@@ -53,27 +53,27 @@ void TPen::Assign(const TPersistent* Source) {
     Mode = pen->Mode;
 }
 
-gdi::Pen TPen::gdi_pen() const {
-    gdi::Pen pen;
+platform::gdi::Pen TPen::gdi_pen() const {
+    platform::gdi::Pen pen;
     switch (Style) {
         case psSolid:
         case psInsideFrame:
-            pen.style = gdi::PS_SOLID;
+            pen.style = platform::gdi::PS_SOLID;
             break;
         case psDash:
-            pen.style = gdi::PS_DASH;
+            pen.style = platform::gdi::PS_DASH;
             break;
         case psDot:
-            pen.style = gdi::PS_DOT;
+            pen.style = platform::gdi::PS_DOT;
             break;
         case psDashDot:
-            pen.style = gdi::PS_DASHDOT;
+            pen.style = platform::gdi::PS_DASHDOT;
             break;
         case psDashDotDot:
-            pen.style = gdi::PS_DASHDOTDOT;
+            pen.style = platform::gdi::PS_DASHDOTDOT;
             break;
         case psClear:
-            pen.style = gdi::PS_NULL;
+            pen.style = platform::gdi::PS_NULL;
             break;
     }
     pen.width = Width;
@@ -88,10 +88,10 @@ void TBrush::Assign(const TPersistent* Source) {
     Style = brush->Style;
 }
 
-gdi::Brush TBrush::gdi_brush() const {
-    gdi::Brush brush;
+platform::gdi::Brush TBrush::gdi_brush() const {
+    platform::gdi::Brush brush;
     // Hatched brushes draw solid; the program uses only solid and clear ones.
-    brush.style = Style == bsClear ? gdi::BS_NULL : gdi::BS_SOLID;
+    brush.style = Style == bsClear ? platform::gdi::BS_NULL : platform::gdi::BS_SOLID;
     brush.color = ColorToRGB(Color);
     return brush;
 }
@@ -155,10 +155,10 @@ void TFont::Assign(const TPersistent* Source) {
     changed();
 }
 
-gdi::LogFont TFont::log_font() const {
-    gdi::LogFont lf;
+platform::gdi::LogFont TFont::log_font() const {
+    platform::gdi::LogFont lf;
     lf.height = height_;
-    lf.weight = style_.Contains(fsBold) ? gdi::FW_BOLD : gdi::FW_NORMAL;
+    lf.weight = style_.Contains(fsBold) ? platform::gdi::FW_BOLD : platform::gdi::FW_NORMAL;
     lf.italic = style_.Contains(fsItalic);
     lf.underline = style_.Contains(fsUnderline);
     lf.strike_out = style_.Contains(fsStrikeOut);
@@ -173,4 +173,4 @@ void TFont::changed() {
     if (OnChange) OnChange(this);
 }
 
-}  // namespace vcl
+}  // namespace platform::vcl

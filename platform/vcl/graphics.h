@@ -11,7 +11,7 @@
 #include "platform/vcl/classes.h"
 #include "platform/vcl/types.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
 
@@ -57,7 +57,7 @@ public:
     TPenMode Mode = pmCopy;
 
     void Assign(const TPersistent* Source) override;
-    gdi::Pen gdi_pen() const;
+    platform::gdi::Pen gdi_pen() const;
 };
 
 class TBrush : public TPersistent {
@@ -66,7 +66,7 @@ public:
     TBrushStyle Style = bsSolid;
 
     void Assign(const TPersistent* Source) override;
-    gdi::Brush gdi_brush() const;
+    platform::gdi::Brush gdi_brush() const;
 };
 
 enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
@@ -114,8 +114,8 @@ public:
     void Assign(const TPersistent* Source) override;
     void Assign(const TFont& Source) { Assign(&Source); }
 
-    gdi::LogFont log_font() const;
-    QFont qfont() const { return gdi::make_qfont(log_font()); }
+    platform::gdi::LogFont log_font() const;
+    QFont qfont() const { return platform::gdi::make_qfont(log_font()); }
 
 private:
     void changed();
@@ -124,8 +124,8 @@ private:
     int height_ = -11;
     TColor color_ = clWindowText;
     TFontStyles style_;
-    TFontCharset charset_ = gdi::DEFAULT_CHARSET;
+    TFontCharset charset_ = platform::gdi::DEFAULT_CHARSET;
     TFontPitch pitch_ = fpDefault;
 };
 
-}  // namespace vcl
+}  // namespace platform::vcl

@@ -11,7 +11,7 @@
 #include "platform/vcl/native_control.h"
 #include "platform/vcl/paint_util.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 namespace {
 
@@ -500,4 +500,4 @@ void TStringGrid::paint(QPainter& painter) {
     painter.restore();
 }
 
-}  // namespace vcl
+}  // namespace platform::vcl

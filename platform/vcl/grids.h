@@ -11,7 +11,7 @@
 
 class QScrollBar;
 
-namespace vcl {
+namespace platform::vcl {
 
 enum TGridOption {
     goFixedVertLine,
@@ -230,4 +230,4 @@ private:
     bool syncing_bars_ = false;
 };
 
-}  // namespace vcl
+}  // namespace platform::vcl

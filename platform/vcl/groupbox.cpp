@@ -4,7 +4,7 @@
 
 #include "platform/vcl/paint_util.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 TGroupBox::TGroupBox(TComponent* AOwner) : TWinControl(AOwner) {
     SetBounds(0, 0, 185, 105);
@@ -31,4 +31,4 @@ void TGroupBox::paint(QPainter& painter) {
                       Qt::AlignLeft | Qt::AlignTop, caption, true);
 }
 
-}  // namespace vcl
+}  // namespace platform::vcl

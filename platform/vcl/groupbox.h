@@ -3,7 +3,7 @@
 
 #include "platform/vcl/controls.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 class TGroupBox : public TWinControl {
 public:
@@ -16,4 +16,4 @@ protected:
     TRect align_rect() const override;
 };
 
-}  // namespace vcl
+}  // namespace platform::vcl

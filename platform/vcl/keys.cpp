@@ -1,6 +1,6 @@
 #include "platform/vcl/keys.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 std::uint16_t vk_from_qt_key(int qt_key, Qt::KeyboardModifiers modifiers) {
     if (qt_key >= Qt::Key_A && qt_key <= Qt::Key_Z)
@@ -107,4 +107,4 @@ TShiftState shift_state(Qt::KeyboardModifiers modifiers, Qt::MouseButtons button
     return s;
 }
 
-}  // namespace vcl
+}  // namespace platform::vcl

@@ -6,7 +6,7 @@
 
 #include "platform/vcl/types.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 constexpr std::uint16_t VK_LBUTTON = 0x01;
 constexpr std::uint16_t VK_RBUTTON = 0x02;
@@ -53,4 +53,4 @@ std::uint16_t vk_from_qt_key(int qt_key, Qt::KeyboardModifiers modifiers);
 
 TShiftState shift_state(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
 
-}  // namespace vcl
+}  // namespace platform::vcl

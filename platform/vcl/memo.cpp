@@ -7,13 +7,13 @@
 #include "platform/vcl/clipbrd.h"
 #include "platform/vcl/native_control.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 namespace {
 
 // Qt holds "\n"; the program sees "\r\n".
 QString to_qt_text(const std::string& gbk) {
-    QString t = text::to_qstring(gbk);
+    QString t = platform::text::to_qstring(gbk);
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return t;
@@ -23,7 +23,7 @@ std::string from_qt_text(QString t) {
     // A selection ends its paragraphs with U+2029.
     t.replace(QChar(0x2029), QLatin1Char('\n'));
     t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return text::from_qstring(t);
+    return platform::text::from_qstring(t);
 }
 
 struct LineText {
@@ -174,4 +174,4 @@ void TMemo::font_changed() {
 
 void TMemo::color_changed() { detail::apply_background(widget(), GetColor()); }
 
-}  // namespace vcl
+}  // namespace platform::vcl

@@ -10,7 +10,7 @@
 
 class QPlainTextEdit;
 
-namespace vcl {
+namespace platform::vcl {
 
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
@@ -94,4 +94,4 @@ private:
     TBorderStyle border_style_ = bsSingle;
 };
 
-}  // namespace vcl
+}  // namespace platform::vcl

@@ -9,7 +9,7 @@
 #include "platform/text/qtext.h"
 #include "platform/vcl/application.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner) {
     action_ = new QAction();
@@ -74,7 +74,7 @@ void TMenuItem::SetRadioItem(bool v) {
 void TMenuItem::update_action() {
     if (!action_) return;
     action_->setSeparator(caption_ == "-");
-    action_->setText(text::to_qstring(caption_));
+    action_->setText(platform::text::to_qstring(caption_));
     action_->setVisible(visible_);
     action_->setEnabled(enabled_);
     action_->setCheckable(checked_ || radio_item_);
@@ -181,4 +181,4 @@ void TPopupMenu::Popup(int X, int Y) {
     GetItems()->submenu()->exec(QPoint(X, Y));
 }
 
-}  // namespace vcl
+}  // namespace platform::vcl

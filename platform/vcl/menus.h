@@ -12,7 +12,7 @@ class QAction;
 class QMenu;
 class QMenuBar;
 
-namespace vcl {
+namespace platform::vcl {
 
 class TMenu;
 
@@ -128,4 +128,4 @@ public:
     TNotifyEvent OnPopup;
 };
 
-}  // namespace vcl
+}  // namespace platform::vcl

@@ -5,7 +5,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/paint_util.h"
 
-namespace vcl::detail {
+namespace platform::vcl::detail {
 
 void run_guarded(TObject* sender, const std::function<void()>& f) {
     try {
@@ -31,4 +31,4 @@ void apply_background(QWidget* w, TColor color) {
     w->setPalette(p);
 }
 
-}  // namespace vcl::detail
+}  // namespace platform::vcl::detail

@@ -9,7 +9,7 @@
 #include "platform/vcl/control_widget.h"
 #include "platform/vcl/graphics.h"
 
-namespace vcl::detail {
+namespace platform::vcl::detail {
 
 // A Qt widget that knows the control it presents.
 template <class QtWidget>
@@ -26,4 +26,4 @@ void run_guarded(TObject* sender, const std::function<void()>& f);
 void apply_font(QWidget* w, const TFont& font);
 void apply_background(QWidget* w, TColor color);
 
-}  // namespace vcl::detail
+}  // namespace platform::vcl::detail

@@ -5,7 +5,7 @@
 
 #include "platform/vcl/paint_util.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 TTabSheet::TTabSheet(TComponent* AOwner) : TWinControl(AOwner) {
     SetColor(clBtnFace);
@@ -157,4 +157,4 @@ void TPageControl::paint(QPainter& painter) {
     }
 }
 
-}  // namespace vcl
+}  // namespace platform::vcl

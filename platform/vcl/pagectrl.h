@@ -5,7 +5,7 @@
 
 #include "platform/vcl/controls.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 class TPageControl;
 
@@ -78,4 +78,4 @@ private:
     TTabSheet* active_ = nullptr;
 };
 
-}  // namespace vcl
+}  // namespace platform::vcl

@@ -4,7 +4,7 @@
 
 #include "platform/text/qtext.h"
 
-namespace vcl::detail {
+namespace platform::vcl::detail {
 
 void frame3d(QPainter& p, QRect& r, TColor top_left, TColor bottom_right, int width) {
     const QColor tl = qcolor(top_left);
@@ -25,7 +25,7 @@ void bevel(QPainter& p, QRect& r, bool raised) {
 namespace {
 
 QString display_text(const std::string& text, bool accel) {
-    QString s = text::to_qstring(text);
+    QString s = platform::text::to_qstring(text);
     if (!accel) s.replace(QLatin1Char('&'), QLatin1String("&&"));
     return s;
 }
@@ -55,4 +55,4 @@ QSize text_size(const TFont& font, const std::string& text, bool accel) {
     return {b.width(), std::max(b.height(), fm.height())};
 }
 
-}  // namespace vcl::detail
+}  // namespace platform::vcl::detail

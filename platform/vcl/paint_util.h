@@ -9,9 +9,9 @@
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/types.h"
 
-namespace vcl::detail {
+namespace platform::vcl::detail {
 
-inline QColor qcolor(TColor c) { return QColor::fromRgb(gdi::to_argb(ColorToRGB(c))); }
+inline QColor qcolor(TColor c) { return QColor::fromRgb(platform::gdi::to_argb(ColorToRGB(c))); }
 
 // Lines of the given width, top and left in one colour, bottom and right in the other; the
 // rectangle shrinks by the width.
@@ -31,4 +31,4 @@ void draw_disabled_text(QPainter& p, const TFont& font, const QRect& r, int qt_f
 // Width and height of the text in the font ("&" left out when accel is set).
 QSize text_size(const TFont& font, const std::string& text, bool accel);
 
-}  // namespace vcl::detail
+}  // namespace platform::vcl::detail

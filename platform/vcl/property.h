@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace vcl {
+namespace platform::vcl {
 
 namespace detail {
 
@@ -140,4 +140,4 @@ private:
     const Class* self_;
 };
 
-}  // namespace vcl
+}  // namespace platform::vcl

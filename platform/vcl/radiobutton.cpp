@@ -5,7 +5,7 @@
 #include "platform/text/qtext.h"
 #include "platform/vcl/native_control.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 TRadioButton::TRadioButton(TComponent* AOwner) : TWinControl(AOwner, NoWidget{}) {
     auto* w = new detail::NativeWidget<QRadioButton>(this);
@@ -30,11 +30,11 @@ void TRadioButton::SetChecked(bool v) {
     if (!v) b->setAutoExclusive(true);
 }
 
-void TRadioButton::caption_changed() { radio_button()->setText(text::to_qstring(GetCaption())); }
+void TRadioButton::caption_changed() { radio_button()->setText(platform::text::to_qstring(GetCaption())); }
 
 void TRadioButton::font_changed() {
     TWinControl::font_changed();
     detail::apply_font(widget(), *GetFont());
 }
 
-}  // namespace vcl
+}  // namespace platform::vcl

@@ -5,7 +5,7 @@
 
 class QRadioButton;
 
-namespace vcl {
+namespace platform::vcl {
 
 class TRadioButton : public TWinControl {
 public:
@@ -25,4 +25,4 @@ protected:
     void font_changed() override;
 };
 
-}  // namespace vcl
+}  // namespace platform::vcl

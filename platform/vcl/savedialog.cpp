@@ -8,7 +8,7 @@
 #include "platform/vcl/file_filters.h"
 #include "platform/vcl/forms.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 bool TSaveDialog::Execute() {
     // A common dialog is no form: the active form stays active.
@@ -19,17 +19,17 @@ bool TSaveDialog::Execute() {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, (Options & ofOverwritePrompt) == 0);
-    if (!Title.empty()) dialog.setWindowTitle(text::to_qstring(Title));
-    if (!DefaultExt.empty()) dialog.setDefaultSuffix(text::to_qstring(DefaultExt));
+    if (!Title.empty()) dialog.setWindowTitle(platform::text::to_qstring(Title));
+    if (!DefaultExt.empty()) dialog.setDefaultSuffix(platform::text::to_qstring(DefaultExt));
     const QStringList filters = detail::name_filters(Filter);
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
-    if (!InitialDir.empty()) dialog.setDirectory(text::to_qstring(InitialDir));
-    if (!FileName.empty()) dialog.selectFile(text::to_qstring(FileName));
+    if (!InitialDir.empty()) dialog.setDirectory(platform::text::to_qstring(InitialDir));
+    if (!FileName.empty()) dialog.selectFile(platform::text::to_qstring(FileName));
     if (dialog.exec() != QDialog::Accepted) return false;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return false;
-    FileName = text::from_qstring(chosen.front());
+    FileName = platform::text::from_qstring(chosen.front());
     return true;
 }
 
-}  // namespace vcl
+}  // namespace platform::vcl

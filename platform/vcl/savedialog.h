@@ -6,7 +6,7 @@
 
 #include "platform/vcl/classes.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 enum TOpenOption {
     ofReadOnly = 0x1,
@@ -35,4 +35,4 @@ public:
     bool Execute();
 };
 
-}  // namespace vcl
+}  // namespace platform::vcl

@@ -4,7 +4,7 @@
 
 #include "platform/vcl/native_control.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 TScrollBar::TScrollBar(TComponent* AOwner) : TWinControl(AOwner, NoWidget{}) {
     auto* w = new detail::NativeWidget<QScrollBar>(this);
@@ -39,4 +39,4 @@ void TScrollBar::SetKind(TScrollBarKind v) {
     scroll_bar()->setOrientation(v == sbVertical ? Qt::Vertical : Qt::Horizontal);
 }
 
-}  // namespace vcl
+}  // namespace platform::vcl

@@ -5,7 +5,7 @@
 
 class QScrollBar;
 
-namespace vcl {
+namespace platform::vcl {
 
 enum TScrollBarKind { sbHorizontal, sbVertical };
 
@@ -43,4 +43,4 @@ private:
     TScrollBarKind kind_ = sbHorizontal;
 };
 
-}  // namespace vcl
+}  // namespace platform::vcl

@@ -5,7 +5,7 @@
 
 #include "platform/vcl/paint_util.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 TShape::TShape(TComponent* AOwner)
     : TGraphicControl(AOwner), brush_(std::make_unique<TBrush>()), pen_(std::make_unique<TPen>()) {
@@ -81,4 +81,4 @@ void TShape::paint(QPainter& painter) {
     }
 }
 
-}  // namespace vcl
+}  // namespace platform::vcl

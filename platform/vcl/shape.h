@@ -6,7 +6,7 @@
 
 #include "platform/vcl/controls.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 enum TShapeType { stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle };
 
@@ -37,4 +37,4 @@ private:
     std::unique_ptr<TPen> pen_;
 };
 
-}  // namespace vcl
+}  // namespace platform::vcl

@@ -4,7 +4,7 @@
 
 #include "platform/vcl/paint_util.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 TSplitter::TSplitter(TComponent* AOwner) : TGraphicControl(AOwner) {
     SetBounds(0, 0, 3, 100);
@@ -88,4 +88,4 @@ void TSplitter::paint(QPainter& painter) {
     if (Beveled) detail::bevel(painter, r, true);
 }
 
-}  // namespace vcl
+}  // namespace platform::vcl

@@ -4,7 +4,7 @@
 
 #include "platform/vcl/controls.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 class TSplitter : public TGraphicControl {
 public:
@@ -32,4 +32,4 @@ private:
     TPoint down_;
 };
 
-}  // namespace vcl
+}  // namespace platform::vcl

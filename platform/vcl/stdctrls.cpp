@@ -6,7 +6,7 @@
 #include "platform/text/qtext.h"
 #include "platform/vcl/paint_util.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
     SetBounds(0, 0, 65, 17);
@@ -75,7 +75,7 @@ void TLabel::adjust_bounds() {
     int h = 0;
     if (word_wrap_) {
         const QFontMetrics fm(GetFont()->qfont());
-        QString s = text::to_qstring(text);
+        QString s = platform::text::to_qstring(text);
         if (!show_accel_char_) s.replace(QLatin1Char('&'), QLatin1String("&&"));
         h = fm.boundingRect(QRect(0, 0, std::max(1, w), 100000),
                             Qt::TextWordWrap | Qt::TextShowMnemonic, s)
@@ -101,4 +101,4 @@ void TLabel::paint(QPainter& painter) {
                                    show_accel_char_);
 }
 
-}  // namespace vcl
+}  // namespace platform::vcl

@@ -3,7 +3,7 @@
 
 #include "platform/vcl/controls.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 class TLabel : public TGraphicControl {
 public:
@@ -48,4 +48,4 @@ private:
     bool show_accel_char_ = true;
 };
 
-}  // namespace vcl
+}  // namespace platform::vcl

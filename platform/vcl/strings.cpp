@@ -1,6 +1,6 @@
 #include "platform/vcl/strings.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 std::vector<std::string> split_lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -90,4 +90,4 @@ void TStringList::Delete(int index) {
     items_.erase(items_.begin() + index);
 }
 
-}  // namespace vcl
+}  // namespace platform::vcl

@@ -6,7 +6,7 @@
 
 #include "platform/vcl/classes.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 class TStrings : public TPersistent {
 public:
@@ -83,4 +83,4 @@ private:
 // Splits a text into lines as TStrings::SetText does.
 std::vector<std::string> split_lines(const std::string& text);
 
-}  // namespace vcl
+}  // namespace platform::vcl

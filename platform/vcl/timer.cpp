@@ -5,7 +5,7 @@
 
 #include "platform/vcl/application.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner), timer_(std::make_unique<QTimer>()) {
     timer_->setTimerType(Qt::PreciseTimer);
@@ -45,4 +45,4 @@ void TTimer::Timer() {
     if (OnTimer) OnTimer(this);
 }
 
-}  // namespace vcl
+}  // namespace platform::vcl

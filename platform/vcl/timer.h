@@ -8,7 +8,7 @@
 
 class QTimer;
 
-namespace vcl {
+namespace platform::vcl {
 
 class TTimer : public TComponent {
 public:
@@ -41,4 +41,4 @@ private:
     std::unique_ptr<QTimer> timer_;
 };
 
-}  // namespace vcl
+}  // namespace platform::vcl

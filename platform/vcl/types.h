@@ -8,7 +8,7 @@
 
 #include "platform/gdi/surface.h"
 
-namespace vcl {
+namespace platform::vcl {
 
 struct TPoint {
     int x = 0;
@@ -137,11 +137,11 @@ constexpr TColor clInfoBk = clSystemColor | 24;
 
 // The plain RGB value of a colour; system colours take the classic Windows scheme so that
 // the program looks the same on every desktop.
-gdi::COLORREF ColorToRGB(TColor color);
+platform::gdi::COLORREF ColorToRGB(TColor color);
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
 enum TShiftStateItem { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
 using TShiftState = Set<TShiftStateItem, 8>;
 
-}  // namespace vcl
+}  // namespace platform::vcl

@@ -1,6 +1,6 @@
 #pragma once
 // The whole form library, for the program's windows: `#include "platform/vcl/vcl.h"` and
-// `using namespace vcl;`.
+// `using namespace platform::vcl;`.
 
 #include "platform/vcl/application.h"
 #include "platform/vcl/bevel.h"

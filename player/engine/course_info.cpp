@@ -18,7 +18,7 @@ std::string Cut(std::string value) {
     if (value.size() <= kValueLimit) return value;
     std::size_t end = 0;
     while (end < value.size()) {
-        const std::size_t next = text::gbk_next(value, end);
+        const std::size_t next = platform::text::gbk_next(value, end);
         if (next > kValueLimit) break;
         end = next;
     }
@@ -61,13 +61,13 @@ constexpr IntKey kIntKeys[] = {
 }  // namespace
 
 void CCourseInfo::Read(const std::string& ini_gbk, const std::string& spt_gbk) {
-    fs::PrivateProfile ini;
+    platform::fs::PrivateProfile ini;
     ini.Load(ini_gbk);
     for (const Key& k : kStringKeys) this->*k.field = Cut(ini.GetString(k.section, k.key, ""));
     for (const IntKey& k : kIntKeys) this->*k.field = ini.GetInt("WIN", k.key, k.fallback);
 
     m_strScript.clear();
-    std::FILE* f = std::fopen(fs::resolve_windows_path(spt_gbk).c_str(), "rb");
+    std::FILE* f = std::fopen(platform::fs::resolve_windows_path(spt_gbk).c_str(), "rb");
     if (f == nullptr) return;
     // Read in text mode: CR LF becomes LF.
     int c;
@@ -82,7 +82,7 @@ void CCourseInfo::Read(const std::string& ini_gbk, const std::string& spt_gbk) {
 }
 
 bool CCourseInfo::Write(const std::string& ini_gbk, const std::string& spt_gbk) const {
-    fs::PrivateProfile ini;
+    platform::fs::PrivateProfile ini;
     ini.Load(ini_gbk);  // kept: comments and keys of others
     for (const Key& k : kStringKeys) ini.Set(k.section, k.key, this->*k.field);
     for (const IntKey& k : kIntKeys) ini.Set("WIN", k.key, std::to_string(this->*k.field));
@@ -93,7 +93,7 @@ bool CCourseInfo::Write(const std::string& ini_gbk, const std::string& spt_gbk) 
         if (c == '\n') script += '\r';
         script += c;
     }
-    fs::ReplacingFile spt(fs::resolve_windows_path(spt_gbk));
+    platform::fs::ReplacingFile spt(platform::fs::resolve_windows_path(spt_gbk));
     const bool spt_written = spt.Write(script.data(), script.size()) && spt.Commit();
     return ini_written && spt_written;
 }

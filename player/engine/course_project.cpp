@@ -14,8 +14,8 @@ namespace player {
 
 void CCourseProject::SetPath(const std::string& path) {
     m_strPath = path;
-    m_strFolder = fs::upper_case_gbk(fs::GetFolder(path));
-    m_strName = path.substr(fs::GetFolder(path).size());
+    m_strFolder = platform::fs::upper_case_gbk(platform::fs::GetFolder(path));
+    m_strName = path.substr(platform::fs::GetFolder(path).size());
 }
 
 void CCourseProject::New(const std::string& path) {
@@ -26,18 +26,18 @@ void CCourseProject::New(const std::string& path) {
 }
 
 int CCourseProject::Open(const std::string& path) {
-    std::FILE* f = std::fopen(fs::resolve_windows_path(path).c_str(), "rb");
+    std::FILE* f = std::fopen(platform::fs::resolve_windows_path(path).c_str(), "rb");
     if (f == nullptr) return 0;
     SetPath(path);
     CopyLibraryIn();
     // Old answers belong to the old library; all are listed first, then deleted.
-    const std::string folder = fs::resolve_windows_path(m_strFolder);
+    const std::string folder = platform::fs::resolve_windows_path(m_strFolder);
     std::vector<std::string> answers;
     if (DIR* dir = opendir(folder.c_str())) {
         while (dirent* e = readdir(dir)) {
             const std::string name = e->d_name;
             if (name.size() > 4 &&
-                fs::compare_no_case_gbk(name.substr(name.size() - 4), ".sav") == 0) {
+                platform::fs::compare_no_case_gbk(name.substr(name.size() - 4), ".sav") == 0) {
                 answers.push_back(folder + "/" + name);
             }
         }
@@ -71,14 +71,14 @@ int CCourseProject::Open(const std::string& path) {
 int CCourseProject::Save() {
     std::string out = std::to_string(m_aSources.size()) + "\r\n";
     for (const std::string& s : m_aSources) out += s + "\r\n";
-    fs::ReplacingFile f(fs::resolve_windows_path(m_strPath));
+    platform::fs::ReplacingFile f(platform::fs::resolve_windows_path(m_strPath));
     f.Write(out.data(), out.size()) && f.Commit();
     return 1;
 }
 
 bool CCourseProject::DescriptionBase(std::string& base) {
     // The last "." of the file's own name, for reading and writing alike.
-    const std::string ext = fs::GetExtension(m_strPath);
+    const std::string ext = platform::fs::GetExtension(m_strPath);
     if (ext.empty()) {
         if (m_pSink) m_pSink->Show(kMsgNoExtension, MessageText(kMsgNoExtension, m_strPath));
         return false;
@@ -112,9 +112,9 @@ int CCourseProject::Build() {
     bool has_start = false;
     for (int r = 0; r < m_library.GetCount(); ++r) {
         const MMLIndexRecord* rec = m_library.GetRecord(r);
-        has_start |= fs::compare_no_case_gbk(FieldText(rec->name, kNameSize), "Start") == 0;
+        has_start |= platform::fs::compare_no_case_gbk(FieldText(rec->name, kNameSize), "Start") == 0;
         for (std::size_t s = 0; s < m_aSources.size(); ++s) {
-            if (fs::compare_no_case_gbk(FieldText(rec->source, kSourceSize), m_aSources[s]) == 0) {
+            if (platform::fs::compare_no_case_gbk(FieldText(rec->source, kSourceSize), m_aSources[s]) == 0) {
                 m_pSourcePages[s].push_back(r);
             }
         }
@@ -143,13 +143,13 @@ void CCourseProject::RemoveSource(int index) {
 int CCourseProject::FindSource(const std::string& path) const {
     const std::string relative = MakeRelative(path);
     for (const std::string& s : m_aSources) {
-        if (fs::compare_no_case_gbk(s, relative) == 0) return 1;
+        if (platform::fs::compare_no_case_gbk(s, relative) == 0) return 1;
     }
     return 0;
 }
 
 std::string CCourseProject::MakeRelative(const std::string& path) const {
-    const std::string upper = fs::upper_case_gbk(path);
+    const std::string upper = platform::fs::upper_case_gbk(path);
     if (!m_strFolder.empty() && upper.compare(0, m_strFolder.size(), m_strFolder) == 0) {
         return upper.substr(m_strFolder.size());
     }
@@ -157,13 +157,13 @@ std::string CCourseProject::MakeRelative(const std::string& path) const {
 }
 
 void CCourseProject::CopyLibraryIn() {
-    fs::CopyFileWithProgress(m_strFolder + "MML.dat", m_library.DataPath());
-    fs::CopyFileWithProgress(m_strFolder + "MML.idx", m_library.IndexPath());
+    platform::fs::CopyFileWithProgress(m_strFolder + "MML.dat", m_library.DataPath());
+    platform::fs::CopyFileWithProgress(m_strFolder + "MML.idx", m_library.IndexPath());
 }
 
 void CCourseProject::CopyLibraryOut() {
-    fs::CopyFileWithProgress(m_library.DataPath(), m_strFolder + "MML.dat");
-    fs::CopyFileWithProgress(m_library.IndexPath(), m_strFolder + "MML.idx");
+    platform::fs::CopyFileWithProgress(m_library.DataPath(), m_strFolder + "MML.dat");
+    platform::fs::CopyFileWithProgress(m_library.IndexPath(), m_strFolder + "MML.idx");
 }
 
 void CCourseProject::Reset() {
@@ -174,7 +174,7 @@ void CCourseProject::Reset() {
 
 void CCourseProject::ChangeToFolder() {
     if (!m_strFolder.empty()) {
-        [[maybe_unused]] const int rc = chdir(fs::resolve_windows_path(m_strFolder).c_str());
+        [[maybe_unused]] const int rc = chdir(platform::fs::resolve_windows_path(m_strFolder).c_str());
     }
 }
 

@@ -27,7 +27,7 @@ std::string ProgramFolder() {
     char buf[4096];
     const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
     if (n <= 0) return {};
-    return fs::GetFolder(text::utf8_to_gbk(std::string_view(buf, static_cast<std::size_t>(n))));
+    return platform::fs::GetFolder(platform::text::utf8_to_gbk(std::string_view(buf, static_cast<std::size_t>(n))));
 }
 
 struct FileCloser {
@@ -36,7 +36,7 @@ struct FileCloser {
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
 File OpenRead(const std::string& gbk) {
-    return File(std::fopen(fs::resolve_windows_path(gbk).c_str(), "rb"));
+    return File(std::fopen(platform::fs::resolve_windows_path(gbk).c_str(), "rb"));
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ void SetField(char* field, std::size_t size, std::string_view s) {
     std::memset(field, 0, size);
     std::size_t end = 0;
     while (end < s.size()) {
-        const std::size_t next = text::gbk_next(s, end);
+        const std::size_t next = platform::text::gbk_next(s, end);
         if (next > size - 1) break;
         end = next;
     }
@@ -122,7 +122,7 @@ int CMMLLibrary::ParseIndex(std::string_view bytes) {
 bool CMMLLibrary::Find(std::string_view name, int& index) const {
     const int count = GetCount();
     const auto cmp = [&](int i) {
-        return fs::compare_no_case_gbk(name, FieldText(m_records[i].name, kNameSize));
+        return platform::fs::compare_no_case_gbk(name, FieldText(m_records[i].name, kNameSize));
     };
     // Where the binary search misses, an index sorted by another rule may still hold it.
     const auto scan = [&](int miss) {
@@ -192,8 +192,8 @@ int CMMLLibrary::WriteLibrary(const CCourseInfo& info, std::string* message) {
         return 0;
     };
     if (m_records.size() > 65535) return refuse("页面超过 65535 个");
-    fs::ReplacingFile idx(fs::resolve_windows_path(IndexPath()));
-    fs::ReplacingFile dat(fs::resolve_windows_path(DataPath()));
+    platform::fs::ReplacingFile idx(platform::fs::resolve_windows_path(IndexPath()));
+    platform::fs::ReplacingFile dat(platform::fs::resolve_windows_path(DataPath()));
     if (!idx.IsOpen() || !dat.IsOpen()) return refuse(m_strIndexPath);
 
     std::string out;

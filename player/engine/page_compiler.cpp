@@ -69,7 +69,7 @@ int CMMLLibrary::NextToken(std::string_view text, std::string& token, std::size_
     if (pos >= text.size()) return kTokEnd;
 
     const char c = text[pos];
-    const std::size_t len = text::gbk_char_len(text, pos);
+    const std::size_t len = platform::text::gbk_char_len(text, pos);
     if (static_cast<unsigned char>(c) < 0x80 && !IsAlnum(c) && c != '_') {
         token = c;
         ++pos;
@@ -85,7 +85,7 @@ int CMMLLibrary::NextToken(std::string_view text, std::string& token, std::size_
     // An identifier of whole characters, at most 127 bytes.
     while (pos < text.size()) {
         const char b = text[pos];
-        const std::size_t n = text::gbk_char_len(text, pos);
+        const std::size_t n = platform::text::gbk_char_len(text, pos);
         const bool ident = static_cast<unsigned char>(b) >= 0x80
                                ? (n == 1 || WideKind(text.substr(pos, 2)) == 0)
                                : (IsAlnum(b) || b == '_');
@@ -93,7 +93,7 @@ int CMMLLibrary::NextToken(std::string_view text, std::string& token, std::size_
         token.append(text.substr(pos, n));
         pos += n;
     }
-    return fs::compare_no_case_gbk(token, "page") == 0 ? kTokPage : kTokIdentifier;
+    return platform::fs::compare_no_case_gbk(token, "page") == 0 ? kTokPage : kTokIdentifier;
 }
 
 int CMMLLibrary::ParsePageHeader(std::string_view text, std::size_t& pos, MMLIndexRecord& record,
@@ -166,7 +166,7 @@ int CMMLLibrary::CompileFile(std::string_view path_gbk, std::string& message) {
         Append(message, MessageText(kMsgCannotOpen, path_gbk));
         return 2;
     }
-    std::FILE* f = std::fopen(fs::resolve_windows_path(path_gbk).c_str(), "rb");
+    std::FILE* f = std::fopen(platform::fs::resolve_windows_path(path_gbk).c_str(), "rb");
     if (f == nullptr) {
         Append(message, MessageText(kMsgCannotOpen, path_gbk));
         return 2;

@@ -48,7 +48,7 @@ std::string program_folder() {
     std::error_code ec;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) return ".";
-    return text::utf8_to_gbk((self.parent_path() / "../../kinemo/ui").lexically_normal().string());
+    return platform::text::utf8_to_gbk((self.parent_path() / "../../kinemo/ui").lexically_normal().string());
 }
 
 // t and every object's position and velocity after each of `ticks` timer ticks of a run.
@@ -61,14 +61,14 @@ void print_ticks(WorldCore& world, int ticks) {
         for (int i = 0; i < kMaxObj && world.s_obj[i].rest_mass != 0; ++i) {
             const S_OBJ& o = world.s_obj[i];
             std::printf("  %s: x = %.10g, y = %.10g, vx = %.10g, vy = %.10g\n",
-                        text::gbk_to_utf8(o.name).c_str(), o.x, o.y, o.vx, o.vy);
+                        platform::text::gbk_to_utf8(o.name).c_str(), o.x, o.y, o.vx, o.vy);
         }
         if (r.last_result == 2) {
             std::printf("stopped: an object left the drawable range\n");
             break;
         }
         if (!world.pause_msg.empty()) {
-            std::printf("halted: %s\n", text::gbk_to_utf8(world.pause_msg).c_str());
+            std::printf("halted: %s\n", platform::text::gbk_to_utf8(world.pause_msg).c_str());
             break;
         }
     }

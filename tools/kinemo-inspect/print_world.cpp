@@ -7,7 +7,7 @@
 namespace {
 
 // The system's texts are GBK; the terminal is UTF-8.
-std::string u(const std::string& gbk) { return "\"" + text::gbk_to_utf8(gbk) + "\""; }
+std::string u(const std::string& gbk) { return "\"" + platform::text::gbk_to_utf8(gbk) + "\""; }
 
 template <typename List>
 void print_list(std::FILE* out, const char* name, const List& list) {

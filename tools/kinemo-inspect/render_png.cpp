@@ -11,7 +11,7 @@
 #include "platform/gdi/region.h"
 #include "platform/text/gbk.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 namespace {
 
@@ -20,10 +20,10 @@ constexpr int kFormHeight = 768;
 constexpr int kToolbarHeight = 33;
 
 bool load_into(TBitmap* bitmap, const std::vector<std::uint8_t>& bytes, bool jpeg) {
-    gdi::Surface decoded;
+    platform::gdi::Surface decoded;
     std::string error;
-    const bool ok = jpeg ? gdi::decode_jpeg(bytes.data(), bytes.size(), decoded, &error)
-                         : gdi::read_bmp(bytes.data(), bytes.size(), decoded, &error);
+    const bool ok = jpeg ? platform::gdi::decode_jpeg(bytes.data(), bytes.size(), decoded, &error)
+                         : platform::gdi::read_bmp(bytes.data(), bytes.size(), decoded, &error);
     if (!ok) {
         std::fprintf(stderr, "kinemo-inspect: an embedded picture does not decode: %s\n",
                      error.c_str());
@@ -98,7 +98,7 @@ void finish_scene_setup(SceneCore& scene, const ExperimentPictures& pictures) {
     // and those stored without one get a stand-in so that they show.
     ObjectEditorModel editor(scene);
     editor.report = [](const EditorReport& r) {
-        std::fprintf(stderr, "kinemo-inspect: %s\n", text::gbk_to_utf8(r.text).c_str());
+        std::fprintf(stderr, "kinemo-inspect: %s\n", platform::text::gbk_to_utf8(r.text).c_str());
     };
     build_ball_images(scene, editor);
     for (int i = 0; i < kMaxObj && scene.s_obj[i].rest_mass != 0; ++i) {

@@ -40,7 +40,7 @@ QString out_dir;
 std::string only;
 
 // before runs ahead of the showing (and its activation), shown after it.
-void shoot(vcl::TForm* form, const std::string& name, const std::function<void()>& before = {},
+void shoot(platform::vcl::TForm* form, const std::string& name, const std::function<void()>& before = {},
            const std::function<void()>& shown = {}) {
     if (name.compare(0, only.size(), only) != 0) return;
     if (before) before();
@@ -48,7 +48,7 @@ void shoot(vcl::TForm* form, const std::string& name, const std::function<void()
     if (shown) shown();
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     const QImage shot = form->client_widget()->grab().toImage();
-    const QString path = out_dir + QStringLiteral("/") + text::to_qstring(name) +
+    const QString path = out_dir + QStringLiteral("/") + platform::text::to_qstring(name) +
                          QStringLiteral(".png");
     if (!shot.save(path)) std::fprintf(stderr, "kinemo-shots: cannot write %s\n", name.c_str());
     std::printf("%s %dx%d\n", name.c_str(), shot.width(), shot.height());
@@ -76,8 +76,8 @@ int main(int argc, char** argv) {
     QApplication qt(argc, argv);
     out_dir = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(out_dir);
-    vcl::Application->Initialize();
-    vcl::Application->Title = "Kinemo";
+    platform::vcl::Application->Initialize();
+    platform::vcl::Application->Title = "Kinemo";
     create_kinemo_forms();
     Form1->file_name = argv[1];
     if (Form1->Read_file_320() != ExperimentStatus::kOk) {

@@ -25,7 +25,7 @@
 #include "tests/support/experiment_writer.h"
 #include "tests/support/modal_driver.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 namespace {
 
@@ -109,7 +109,7 @@ TEST_F(Simulator, RunOpensTheDataWindowWhoseFieldsFollowTheBallWithTheSettingsTa
     std::vector<std::string> times, xs, ys, vys;
     std::string caption;
     driver.answer_next([&](QWidget* w) {
-        caption = text::from_qstring(w->window()->windowTitle());
+        caption = platform::text::from_qstring(w->window()->windowTitle());
         for (int tick = 1; tick <= 3; ++tick) {
             Form1->advance_ticks(1);
             times.push_back(Form25->Edit7->Text);
@@ -149,7 +149,7 @@ TEST_F(SimulatorWithoutDataWindow, TheCurveWindowRunsTheExperimentAndPlotsItsCur
     int dots = 0;
     double time_in_window = 0;
     driver.answer_next([&](QWidget* w) {
-        caption = text::from_qstring(w->window()->windowTitle());
+        caption = platform::text::from_qstring(w->window()->windowTitle());
         TBitmap* graph = Form29->Image1->Picture->Bitmap;
         std::vector<TColor> empty;
         for (int y = 0; y < graph->Height; ++y)

@@ -21,7 +21,7 @@
 #include "tests/kinemo/dialogs/dialog_fixture.h"
 #include "tests/kinemo/world/world_builder.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 namespace {
 
@@ -78,7 +78,7 @@ protected:
             static_cast<QDialog*>(d)->accept();
         });
         f.BitBtn4Click(&f);
-        QFile file(text::to_qstring(f.SaveDialog1->FileName));
+        QFile file(platform::text::to_qstring(f.SaveDialog1->FileName));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 };
@@ -473,7 +473,7 @@ TEST_F(CurveWindow, TheSavedBitmapHoldsTheGraphWithItsDots) {
     });
     f.BitBtn4Click(&f);
     ASSERT_EQ(f.SaveDialog1->FileName,
-              text::from_qstring(dir.filePath(QStringLiteral("curve.bmp"))));
+              platform::text::from_qstring(dir.filePath(QStringLiteral("curve.bmp"))));
     TBitmap saved;
     saved.LoadFromFile(f.SaveDialog1->FileName);
     ASSERT_EQ(saved.Width, 252);
@@ -514,7 +514,7 @@ TEST_F(CurveWindow, AProjectilesXIsPlottedAgainstTAndSavedAsA252SquareBitmap) {
 
     const QByteArray bmp = save_picture(dir, "throw");
     EXPECT_EQ(f.SaveDialog1->FileName,
-              text::from_qstring(dir.filePath(QStringLiteral("throw.bmp"))));
+              platform::text::from_qstring(dir.filePath(QStringLiteral("throw.bmp"))));
     ASSERT_GE(bmp.size(), 54);
     EXPECT_EQ(bmp.left(2), QByteArray("BM"));
     EXPECT_EQ(le32(bmp, 2), bmp.size());

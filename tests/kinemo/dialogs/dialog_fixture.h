@@ -37,7 +37,7 @@ inline void collect_box(ModalDriver& driver, std::vector<Box>& boxes) {
             boxes.push_back({"<not a message box>", "", false});
             return;
         }
-        boxes.push_back({text::from_qstring(box->windowTitle()), text::from_qstring(box->text()),
+        boxes.push_back({platform::text::from_qstring(box->windowTitle()), platform::text::from_qstring(box->text()),
                          box->button(QMessageBox::Cancel) != nullptr});
         box->button(QMessageBox::Ok)->click();
     });
@@ -68,7 +68,7 @@ std::vector<Box> boxes_of(F&& handler, int expected) {
 
 // The control that has the focus in its window, or would have it once the window is active
 // (the offscreen desktop activates no window).
-inline bool has_focus_in_window(const vcl::TWinControl* c) {
+inline bool has_focus_in_window(const platform::vcl::TWinControl* c) {
     const QWidget* w = c->widget();
     return w != nullptr && w->window()->focusWidget() == w;
 }

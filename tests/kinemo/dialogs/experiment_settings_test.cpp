@@ -10,7 +10,7 @@
 #include "tests/kinemo/dialogs/dialog_fixture.h"
 #include "tests/kinemo/dialogs/dialog_layout.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 namespace {
 

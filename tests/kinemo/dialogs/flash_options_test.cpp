@@ -14,7 +14,7 @@
 #include "tests/kinemo/dialogs/dialog_fixture.h"
 #include "tests/kinemo/dialogs/dialog_layout.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 namespace {
 
@@ -227,7 +227,7 @@ TEST_F(FlashOptions, TheFramesShowRaisedWithTheirHeadingsOverThem) {
     f.Show();
     const QImage shot = f.client_widget()->grab().toImage();
     f.Hide();
-    auto argb = [](TColor c) { return gdi::to_argb(ColorToRGB(c)); };
+    auto argb = [](TColor c) { return platform::gdi::to_argb(ColorToRGB(c)); };
     for (TBevel* b : {f.Bevel1, f.Bevel2, f.Bevel3}) {
         EXPECT_EQ(shot.pixel(b->Left, b->Top + 50), argb(clBtnHighlight)) << b->Name;
         EXPECT_EQ(shot.pixel(b->Left + b->Width - 1, b->Top + 50), argb(clBtnShadow)) << b->Name;

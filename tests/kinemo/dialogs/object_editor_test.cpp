@@ -12,7 +12,7 @@
 #include "kinemo/world/number_text.h"
 #include "tests/kinemo/dialogs/dialog_fixture.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 namespace {
 

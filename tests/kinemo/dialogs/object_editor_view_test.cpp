@@ -19,7 +19,7 @@
 #include "tests/kinemo/dialogs/dialog_layout.h"
 #include "tests/platform/vcl/input.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 namespace {
 
@@ -214,7 +214,7 @@ TEST_F(ObjectEditorView, ALoadedPictureIsPreviewedAndClearingLeavesThePreviewSil
     picture.SetSize(41, 30);
     picture.Canvas->Brush->Color = clBlue;
     picture.Canvas->FillRect(TRect(0, 0, 41, 30));
-    picture.SaveToFile(text::from_qstring(path));
+    picture.SaveToFile(platform::text::from_qstring(path));
 
     ModalDriver driver;
     QStringList filters;
@@ -230,7 +230,7 @@ TEST_F(ObjectEditorView, ALoadedPictureIsPreviewedAndClearingLeavesThePreviewSil
     EXPECT_EQ(filters.front(), QStringLiteral("Bitmaps (*.bmp) (*.bmp)"));
     EXPECT_EQ(folder, QDir::current().absolutePath());
     const S_OBJ& e = f.model()->edit_obj;
-    EXPECT_EQ(e.pic_file, text::from_qstring(path));
+    EXPECT_EQ(e.pic_file, platform::text::from_qstring(path));
     EXPECT_EQ(e.pic_mode, 1);
     EXPECT_EQ(e.img_left, -20);
     EXPECT_EQ(e.img_right, 20);
@@ -256,7 +256,7 @@ TEST_F(ObjectEditorView, OkKeepsThePictureOnlyWhileThePicturePageIsActive) {
     const QString path = dir.filePath(QStringLiteral("p.bmp"));
     TBitmap picture;
     picture.SetSize(16, 16);
-    picture.SaveToFile(text::from_qstring(path));
+    picture.SaveToFile(platform::text::from_qstring(path));
     const S_OBJ& r = scene->s_obj[0];
     for (const bool picture_page : {true, false}) {
         form->FormActivate(form.get());
@@ -268,7 +268,7 @@ TEST_F(ObjectEditorView, OkKeepsThePictureOnlyWhileThePicturePageIsActive) {
         form->Button1->Click();
         form->BitBtn2Click(form.get());
         EXPECT_EQ(r.pic_mode, picture_page ? 1 : 0) << picture_page;
-        EXPECT_EQ(r.pic_file, picture_page ? text::from_qstring(path) : "") << picture_page;
+        EXPECT_EQ(r.pic_file, picture_page ? platform::text::from_qstring(path) : "") << picture_page;
     }
 }
 
@@ -280,7 +280,7 @@ TEST_F(ObjectEditorView, AClickOnThePreviewCentresTheObjectAndTheShapePicksTheBa
     const QString path = dir.filePath(QStringLiteral("odd.bmp"));
     TBitmap picture;
     picture.SetSize(41, 31);
-    picture.SaveToFile(text::from_qstring(path));
+    picture.SaveToFile(platform::text::from_qstring(path));
     ModalDriver driver;
     QStringList filters;
     QString folder;
@@ -438,7 +438,7 @@ TEST_F(ObjectEditorView, TheTransparencySwitchAfterLoadingDecidesThePicture) {
     const QString path = dir.filePath(QStringLiteral("p.bmp"));
     TBitmap picture;
     picture.SetSize(16, 16);
-    picture.SaveToFile(text::from_qstring(path));
+    picture.SaveToFile(platform::text::from_qstring(path));
     for (const bool transparent : {true, false}) {
         f.FormActivate(&f);
         f.PageControl1->ActivePage = f.TabSheet2;

@@ -6,7 +6,7 @@
 #include "kinemo/world/number_text.h"
 #include "tests/kinemo/programs_ui/editor_fixture.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 class BindingDialog : public ::testing::Test {
 protected:

@@ -68,7 +68,7 @@ inline void collect_message(ModalDriver& driver, std::vector<std::string>& texts
             texts.push_back("<not a message box>");
             return;
         }
-        texts.push_back(text::from_qstring(box->text()));
+        texts.push_back(platform::text::from_qstring(box->text()));
         box->button(QMessageBox::Ok)->click();
     });
 }

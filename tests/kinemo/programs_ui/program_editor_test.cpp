@@ -12,7 +12,7 @@
 #include "platform/vcl/clipbrd.h"
 #include "tests/kinemo/programs_ui/editor_fixture.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 class ProgramEditor : public ::testing::Test {
 protected:
@@ -50,7 +50,7 @@ TEST_F(ProgramEditor, TheErrorDialogOfProgramZeroNamesTheLineAndReportsTheStopRe
     std::string title;
     ModalDriver driver;
     driver.answer_next([&](QWidget* win) {
-        title = text::from_qstring(win->windowTitle());
+        title = platform::text::from_qstring(win->windowTitle());
         auto* form = dynamic_cast<TGcForm*>(TControl::from_widget(win));
         ASSERT_NE(form, nullptr);
         form->SpeedButton2->Click();  // 停止

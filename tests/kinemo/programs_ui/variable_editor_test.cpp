@@ -5,7 +5,7 @@
 
 #include "tests/kinemo/programs_ui/editor_fixture.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 class VariableEditor : public ::testing::Test {
 protected:

@@ -18,15 +18,15 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 using Stroke = std::array<int, 4>;  // x0, y0, x1, y1
 
 // The present picture with `draw` made on a copy of it: what a drawing should have given.
-QImage expected_after(const SceneCore& scene, const std::function<void(vcl::TCanvas*)>& draw) {
-    vcl::TBitmap b;
+QImage expected_after(const SceneCore& scene, const std::function<void(platform::vcl::TCanvas*)>& draw) {
+    platform::vcl::TBitmap b;
     b.Assign(scene.picture());
     draw(b.Canvas);
     return b.surface().image().copy();
 }
 
-void white_strokes(vcl::TCanvas* c, const std::vector<Stroke>& strokes) {
-    c->Pen->Mode = vcl::pmCopy;
+void white_strokes(platform::vcl::TCanvas* c, const std::vector<Stroke>& strokes) {
+    c->Pen->Mode = platform::vcl::pmCopy;
     c->Pen->Color = kWhite;
     c->Pen->Width = 1;
     for (const Stroke& s : strokes) {
@@ -69,7 +69,7 @@ TEST_P(InitialVelocityArrow, LandsOnTheStatedPixels) {
     o.x_init = 77;               // the stored pixel position counts, not the world one
     add_ball(-100, 50).pr = 10;  // at rest: no arrow
     const QImage want =
-        expected_after(*scene, [&](vcl::TCanvas* cv) { white_strokes(cv, c.strokes); });
+        expected_after(*scene, [&](platform::vcl::TCanvas* cv) { white_strokes(cv, c.strokes); });
     scene->Draw_obj_d();
     EXPECT_EQ(image(), want);
     EXPECT_EQ(pixel(c.strokes[0][0], c.strokes[0][1]), kWhite);
@@ -90,12 +90,12 @@ TEST_F(SceneTest, EditRingIsAWhiteOutlineAtTheStoredPixels) {
     o.py = 100;
     o.pr = 12;
     scene->sel_index = 1;
-    vcl::TCanvas* c = scene->scene_canvas();
-    c->Brush->Style = vcl::bsSolid;  // the ring sets its clear brush itself
+    platform::vcl::TCanvas* c = scene->scene_canvas();
+    c->Brush->Style = platform::vcl::bsSolid;  // the ring sets its clear brush itself
     c->Brush->Color = 0x0000FF;
-    const QImage want = expected_after(*scene, [](vcl::TCanvas* cv) {
+    const QImage want = expected_after(*scene, [](platform::vcl::TCanvas* cv) {
         cv->Pen->Color = kWhite;
-        cv->Brush->Style = vcl::bsClear;
+        cv->Brush->Style = platform::vcl::bsClear;
         cv->Ellipse(108, 88, 132, 112);
     });
     const std::uint32_t inside = pixel(120, 100);
@@ -103,7 +103,7 @@ TEST_F(SceneTest, EditRingIsAWhiteOutlineAtTheStoredPixels) {
     EXPECT_EQ(image(), want);
     EXPECT_EQ(pixel(120, 100), inside);
     EXPECT_EQ(pixel(108, 100), kWhite);
-    EXPECT_EQ(c->Brush->Style, vcl::bsClear);
+    EXPECT_EQ(c->Brush->Style, platform::vcl::bsClear);
 }
 
 TEST_F(SceneTest, EditRingOfNoObjectDrawsNothing) {
@@ -143,7 +143,7 @@ TEST_P(XorObjectDrawing, ErasingAndDrawingLeavesOneCopy) {
     scene->sel_index = 0;
     busy_background();
     const QImage bare = image();
-    scene->scene_canvas()->Pen->Mode = vcl::pmXor;
+    scene->scene_canvas()->Pen->Mode = platform::vcl::pmXor;
     d.draw(*scene);
     ASSERT_NE(image(), bare);
     for (int tick = 0; tick < 40; ++tick) {
@@ -194,11 +194,11 @@ public:
 
     // An object with a solid image of w x h pixels centred on it.
     void solid_image(int i, int w, int h, std::uint32_t color) {
-        vcl::TBitmap* b = obj_bitmap[i];
+        platform::vcl::TBitmap* b = obj_bitmap[i];
         b->SetSize(w, h);
-        b->Canvas->Brush->Style = vcl::bsSolid;
+        b->Canvas->Brush->Style = platform::vcl::bsSolid;
         b->Canvas->Brush->Color = color;
-        b->Canvas->FillRect(vcl::Rect(0, 0, w, h));
+        b->Canvas->FillRect(platform::vcl::Rect(0, 0, w, h));
         S_OBJ& o = scene->s_obj[i];
         o.img_left = -(w / 2);
         o.img_top = -(h / 2);
@@ -237,10 +237,10 @@ TEST_F(ComposedScene, DraggingClearsWhatMovedSinceTheRebuild) {
     imaged_ball(0, 0, 200);
     scene->prepar_obj();
     const QImage rebuilt = image();
-    vcl::TCanvas* c = scene->scene_canvas();
-    c->Brush->Style = vcl::bsSolid;
+    platform::vcl::TCanvas* c = scene->scene_canvas();
+    c->Brush->Style = platform::vcl::bsSolid;
     c->Brush->Color = 0x00FF00;
-    c->FillRect(vcl::Rect(250, 20, 300, 60));
+    c->FillRect(platform::vcl::Rect(250, 20, 300, 60));
     scene->justing_draw();
     EXPECT_EQ(image(), rebuilt);
 }
@@ -379,11 +379,11 @@ TEST_F(ComposedScene, ReducedRepaintClearsToBlackAndPutsObjectsUnderTheStatics) 
     scene->bg_color = 0x402010;
     S_OBJ& o = imaged_ball(-150, 100, 255, 8);  // under the fixed mass's ring
     o.x = 55;
-    vcl::TCanvas* c = scene->scene_canvas();
-    c->Brush->Style = vcl::bsSolid;
+    platform::vcl::TCanvas* c = scene->scene_canvas();
+    c->Brush->Style = platform::vcl::bsSolid;
     c->Brush->Color = 0x00FF00;
-    c->FillRect(vcl::Rect(0, 0, kW, kH));
-    c->Pen->Mode = vcl::pmXor;  // as a tick leaves it
+    c->FillRect(platform::vcl::Rect(0, 0, kW, kH));
+    c->Pen->Mode = platform::vcl::pmXor;  // as a tick leaves it
     const QImage copy_before = scene_copy();
     scene->sub_obj();
     EXPECT_EQ(pixel(390, 290), 0u);
@@ -467,8 +467,8 @@ public:
         dir_ = dir;
         std::filesystem::create_directories(dir_ / "res");
         scene.exe_dir = dir;
-        vcl::TBitmap t;
-        t.PixelFormat = vcl::pf24bit;
+        platform::vcl::TBitmap t;
+        t.PixelFormat = platform::vcl::pf24bit;
         t.SetSize(40, 30);
         for (int x = 0; x < 40; ++x)
             for (int y = 0; y < 30; ++y) t.Canvas->Pixels[x][y] = texel(x, y);
@@ -514,10 +514,10 @@ TEST_P(BlockImage, IsTheTurnedTextureWithWhiteCorners) {
     EXPECT_EQ(block.side, c.side);
     EXPECT_EQ(block.angle_left, c.angle_left);
     EXPECT_EQ(block.angle_right, c.angle_right);
-    vcl::TBitmap* image = obj_bitmap[1];
+    platform::vcl::TBitmap* image = obj_bitmap[1];
     ASSERT_EQ(image->Width, c.W);
     ASSERT_EQ(image->Height, c.V);
-    const gdi::Surface& s = image->surface();
+    const platform::gdi::Surface& s = image->surface();
     for (const auto& p : c.white) EXPECT_EQ(s.pixel(p[0], p[1]), kWhite) << p[0] << "," << p[1];
     for (const auto& p : c.texture)
         EXPECT_EQ(s.pixel(p[0], p[1]), texel(p[0], p[1])) << p[0] << "," << p[1];
@@ -531,7 +531,7 @@ TEST_P(BlockImage, IsTheTurnedTextureWithWhiteCorners) {
     else
         EXPECT_NEAR(kept, area, area * 0.15);
     EXPECT_TRUE(image->Transparent);
-    const vcl::TColor transparent = image->TransparentColor;
+    const platform::vcl::TColor transparent = image->TransparentColor;
     EXPECT_EQ(transparent, 0xFFFFFF);
     EXPECT_EQ(block.pic_mode, 1);
     EXPECT_EQ(block.img_left, -(c.W / 2));

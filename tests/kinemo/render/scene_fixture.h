@@ -19,9 +19,9 @@ public:
 
     void SetUp() override {
         create_scene_bitmaps();
-        for (vcl::TBitmap*& b : obj_bitmap) {
-            if (!b) b = new vcl::TBitmap;
-            b->PixelFormat = vcl::pf32bit;
+        for (platform::vcl::TBitmap*& b : obj_bitmap) {
+            if (!b) b = new platform::vcl::TBitmap;
+            b->PixelFormat = platform::vcl::pf32bit;
             b->SetSize(0, 0);
             b->Transparent = false;
         }
@@ -36,15 +36,15 @@ public:
     }
 
     void clear(std::int32_t color) {
-        vcl::TCanvas* c = scene->scene_canvas();
-        c->Brush->Style = vcl::bsSolid;
+        platform::vcl::TCanvas* c = scene->scene_canvas();
+        c->Brush->Style = platform::vcl::bsSolid;
         c->Brush->Color = color;
-        c->FillRect(vcl::Rect(0, 0, kW, kH));
+        c->FillRect(platform::vcl::Rect(0, 0, kW, kH));
     }
 
     // A picture with something under the drawings: XOR has to restore more than black.
     void busy_background() {
-        vcl::TCanvas* c = scene->scene_canvas();
+        platform::vcl::TCanvas* c = scene->scene_canvas();
         for (int x = 0; x < kW; ++x)
             for (int y = 0; y < kH; y += 3) c->Pixels[x][y] = (x * 37 + y * 11) & 0xFFFFFF;
     }

@@ -116,10 +116,10 @@ TEST_F(SceneTest, BallImageIsTheShadedDisc) {
     o.radius = 9.5;  // c = 10
     o.red = 255;
     scene->draw_ball_bitmap(0);
-    vcl::TBitmap* b = obj_bitmap[0];
+    platform::vcl::TBitmap* b = obj_bitmap[0];
     ASSERT_EQ(b->Width, 20);
     ASSERT_EQ(b->Height, 20);
-    const gdi::Surface& s = b->surface();
+    const platform::gdi::Surface& s = b->surface();
     // Highlight (8, 8); red falls by 255 div 12 = 21 per pixel; the other channels stay 48.
     EXPECT_EQ(s.pixel(8, 8), 255u + 48 * 256 + 48 * 65536);
     EXPECT_EQ(s.pixel(8, 13), 198u + 48 * 256 + 48 * 65536);  // 255 - 5 * 21 + 48

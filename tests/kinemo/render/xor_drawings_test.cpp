@@ -141,15 +141,15 @@ TEST_F(SceneTest, LinkDrawingsLeaveTheCopyPen) {
     std::copy(r, r + 6, scene->list_TH.rec[0]);
     scene->line_width = 1;
     scene->Draw_TH(1);
-    EXPECT_EQ(scene->scene_canvas()->Pen->Mode, vcl::pmCopy);
+    EXPECT_EQ(scene->scene_canvas()->Pen->Mode, platform::vcl::pmCopy);
     scene->Draw_GAN(1);
-    EXPECT_EQ(scene->scene_canvas()->Pen->Mode, vcl::pmCopy);
+    EXPECT_EQ(scene->scene_canvas()->Pen->Mode, platform::vcl::pmCopy);
     EXPECT_EQ(scene->scene_canvas()->Pen->Width, 1);
 }
 
 // A spring whose object sits on its fixed point is a vertical stroke 5 px either side.
 TEST_F(SceneTest, DegenerateSpringIsAVerticalStroke) {
-    vcl::TCanvas* c = scene->scene_canvas();
+    platform::vcl::TCanvas* c = scene->scene_canvas();
     c->Pen->Color = 0xFFFFFF;
     scene->draw_spring(100, 100, 100, 100);
     EXPECT_EQ(pixel(100, 96), 0xFFFFFFu);

@@ -22,7 +22,7 @@
 #include "tests/support/experiment_writer.h"
 #include "tests/support/modal_driver.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 namespace {
 
@@ -116,8 +116,8 @@ protected:
         driver.answer_next([text, caption](QWidget* w) {
             auto* box = qobject_cast<QMessageBox*>(w);
             ASSERT_NE(box, nullptr);
-            EXPECT_EQ(text::from_qstring(box->text()), text);
-            EXPECT_EQ(text::from_qstring(box->windowTitle()), caption);
+            EXPECT_EQ(platform::text::from_qstring(box->text()), text);
+            EXPECT_EQ(platform::text::from_qstring(box->windowTitle()), caption);
             ModalDriver::force_close(w);
         });
     }
@@ -293,8 +293,8 @@ TEST_F(MainWindow, EmbeddedPicturesDecodeIntoTheImages) {
     EXPECT_EQ(obj_bitmap[0]->Canvas->Pixels[2][2], static_cast<TColor>(0x0000FF));
     EXPECT_EQ(bg_bitmap->Width, 16);
     const TColor bg = bg_bitmap->Canvas->Pixels[8][4];
-    EXPECT_GT(gdi::GetGValue(static_cast<gdi::COLORREF>(bg)), 200);
-    EXPECT_LT(gdi::GetRValue(static_cast<gdi::COLORREF>(bg)), 60);
+    EXPECT_GT(platform::gdi::GetGValue(static_cast<platform::gdi::COLORREF>(bg)), 200);
+    EXPECT_LT(platform::gdi::GetRValue(static_cast<platform::gdi::COLORREF>(bg)), 60);
 }
 
 TEST_F(MainWindow, StartUpShowsShadedAndPictureBallsWithTheirTransparentColours) {
@@ -331,7 +331,7 @@ TEST_F(MainWindow, StartUpShowsShadedAndPictureBallsWithTheirTransparentColours)
         b.Canvas->Brush->Color = clRed;
         b.Canvas->FillRect(TRect(5, 5, 15, 15));
         const QString path = QDir::temp().filePath(QStringLiteral("kinemo_pic_ball.bmp"));
-        b.SaveToFile(text::from_qstring(path));
+        b.SaveToFile(platform::text::from_qstring(path));
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray bytes = f.readAll();

@@ -47,8 +47,8 @@ TEST_F(OpenFile, AMissingFileIsReportedAndTheCurrentNameKept) {
     driver.answer_next([](QWidget* w) {
         auto* box = qobject_cast<QMessageBox*>(w);
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(text::from_qstring(box->text()), kMsgCannotOpenFile);
-        EXPECT_EQ(text::from_qstring(box->windowTitle()), "warning");
+        EXPECT_EQ(platform::text::from_qstring(box->text()), kMsgCannotOpenFile);
+        EXPECT_EQ(platform::text::from_qstring(box->windowTitle()), "warning");
         ModalDriver::force_close(w);
     });
     form_->OpenFile_By_Name("none.exp");

@@ -17,7 +17,7 @@
 #include "tests/kinemo/ui/window_fixture.h"
 #include "tests/support/modal_driver.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 namespace {
 
@@ -51,7 +51,7 @@ TEST_F(RunControl, TicksMoveTheBallLeaveItsTrailAndHoldOneCopyOfEveryOutline) {
     TBitmap* picture = form_->Image1->Picture->Bitmap;
     const S_OBJ& ball = form_->s_obj[0];
     const TColor centre = picture->Canvas->Pixels[ball.px][ball.py];
-    EXPECT_GT(gdi::GetRValue(static_cast<gdi::COLORREF>(centre)), 60);
+    EXPECT_GT(platform::gdi::GetRValue(static_cast<platform::gdi::COLORREF>(centre)), 60);
     const int start_py = 300 - 100;
     EXPECT_EQ(picture->Canvas->Pixels[ball.px][start_py + 2], clRed);
     EXPECT_EQ(scene_bitmap->Canvas->Pixels[ball.px][start_py + 2], clRed);

@@ -67,7 +67,7 @@ protected:
         if (::mkdtemp(dir_.data()) == nullptr) dir_.clear();
         read_whole_file("/proc/self/exe", self_);
         create_scene_bitmaps();
-        form_.reset(new TForm1(vcl::Application));
+        form_.reset(new TForm1(platform::vcl::Application));
         Form1 = form_.get();
         form_->drive_ticks_by_hand();
         form_->exit_process = [this](int code) { exit_code_ = code; };

@@ -32,13 +32,13 @@ protected:
 };
 
 TEST_F(FsFiles, CopiesWholeFilesOfEveryBlockSize) {
-    for (std::size_t size : {std::size_t{0}, std::size_t{1}, fs::kCopyBlock - 1, fs::kCopyBlock,
-                             fs::kCopyBlock + 1, 3 * fs::kCopyBlock + 7}) {
+    for (std::size_t size : {std::size_t{0}, std::size_t{1}, platform::fs::kCopyBlock - 1, platform::fs::kCopyBlock,
+                             platform::fs::kCopyBlock + 1, 3 * platform::fs::kCopyBlock + 7}) {
         std::string bytes(size, '\0');
         for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 7);
         Write("src.bin", bytes);
         Write("dst.bin", "old old old");
-        ASSERT_EQ(fs::CopyFileByBlocks(root_ + "\\SRC.BIN", root_ + "\\dst.bin"), 1) << size;
+        ASSERT_EQ(platform::fs::CopyFileByBlocks(root_ + "\\SRC.BIN", root_ + "\\dst.bin"), 1) << size;
         EXPECT_EQ(Read("dst.bin"), bytes) << size;
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root_), {}), 2);
@@ -47,16 +47,16 @@ TEST_F(FsFiles, CopiesWholeFilesOfEveryBlockSize) {
 TEST_F(FsFiles, RefusesACopyOntoItselfAndAMissingSource) {
     Write("a.bin", "keep me");
     std::filesystem::create_hard_link(root_ + "/a.bin", root_ + "/b.bin");
-    EXPECT_EQ(fs::CopyFileByBlocks(root_ + "/a.bin", root_ + "/A.BIN"), 0);
-    EXPECT_EQ(fs::CopyFileByBlocks(root_ + "/a.bin", root_ + "/b.bin"), 0);
+    EXPECT_EQ(platform::fs::CopyFileByBlocks(root_ + "/a.bin", root_ + "/A.BIN"), 0);
+    EXPECT_EQ(platform::fs::CopyFileByBlocks(root_ + "/a.bin", root_ + "/b.bin"), 0);
     EXPECT_EQ(Read("a.bin"), "keep me");
-    EXPECT_EQ(fs::CopyFileByBlocks(root_ + "/none.bin", root_ + "/c.bin"), 0);
+    EXPECT_EQ(platform::fs::CopyFileByBlocks(root_ + "/none.bin", root_ + "/c.bin"), 0);
     EXPECT_FALSE(std::filesystem::exists(root_ + "/c.bin"));
-    EXPECT_EQ(fs::CopyFileByBlocks(root_ + "/a.bin", root_ + "/nofolder/c.bin"), 0);
+    EXPECT_EQ(platform::fs::CopyFileByBlocks(root_ + "/a.bin", root_ + "/nofolder/c.bin"), 0);
 }
 
 TEST(PrivateProfile, ReadsValuesAsGetPrivateProfileDoes) {
-    fs::PrivateProfile ini;
+    platform::fs::PrivateProfile ini;
     ini.Parse(
         "; comment\r\n[Name]\r\n  name = 物理课 \r\nQuoted=\"a b\"\r\n[WIN]\r\ncx=800px\r\n"
         "cy=-12\r\nbad=x\r\n[other]\r\nname=no\r\n");
@@ -71,7 +71,7 @@ TEST(PrivateProfile, ReadsValuesAsGetPrivateProfileDoes) {
 }
 
 TEST(PrivateProfile, RewriteKeepsCommentsAndUnknownKeys) {
-    fs::PrivateProfile ini;
+    platform::fs::PrivateProfile ini;
     ini.Parse("; top\n[NAME]\nNAME=old\n; keep\nEXTRA=1\n\n[WIN]\nCX=1\n");
     ini.Set("name", "name", "新");
     ini.Set("NAME", "FULLNAME", "full");

@@ -42,63 +42,63 @@ TEST_F(ResolveTest, FindsEachComponentWithoutRegardToCase) {
         {"missing\\x.bmp", "/missing/x.bmp"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(fs::resolve_windows_path(c.name, root_), root_ + c.expected) << c.name;
+        EXPECT_EQ(platform::fs::resolve_windows_path(c.name, root_), root_ + c.expected) << c.name;
     }
 }
 
 TEST_F(ResolveTest, AbsoluteNamesStartAtTheRoot) {
-    const std::string upper = fs::upper_case_gbk(root_);
-    EXPECT_EQ(fs::resolve_windows_path("c:" + upper + "\\COURSE\\pic", "/elsewhere"),
+    const std::string upper = platform::fs::upper_case_gbk(root_);
+    EXPECT_EQ(platform::fs::resolve_windows_path("c:" + upper + "\\COURSE\\pic", "/elsewhere"),
               root_ + "/Course/Pic");
-    EXPECT_EQ(fs::resolve_windows_path(upper + "/course/", "/elsewhere"), root_ + "/Course");
+    EXPECT_EQ(platform::fs::resolve_windows_path(upper + "/course/", "/elsewhere"), root_ + "/Course");
 }
 
 TEST_F(ResolveTest, TwoEntriesDifferingOnlyInCaseKeepTheNameAsWritten) {
     std::ofstream(root_ + "/Course/Pic/sun.bmp") << "y";
-    EXPECT_EQ(fs::resolve_windows_path("course\\pic\\SUN.bmp", root_),
+    EXPECT_EQ(platform::fs::resolve_windows_path("course\\pic\\SUN.bmp", root_),
               root_ + "/Course/Pic/SUN.bmp");
-    EXPECT_EQ(fs::resolve_windows_path("course\\pic\\sun.bmp", root_),
+    EXPECT_EQ(platform::fs::resolve_windows_path("course\\pic\\sun.bmp", root_),
               root_ + "/Course/Pic/sun.bmp");
 }
 
 TEST(FoldCase, FoldsAsciiLettersOnly) {
     // 諥 is GBK D6 41: its trail byte "A" must not fold.
-    EXPECT_EQ(fs::fold_case_gbk("AbC\xD6\x41Z"), "abc\xD6\x41z");
-    EXPECT_EQ(fs::compare_no_case_gbk("START", "start"), 0);
-    EXPECT_LT(fs::compare_no_case_gbk("a", "B"), 0);
-    EXPECT_NE(fs::compare_no_case_gbk("\xD6\x41", "\xD6\x61"), 0);
-    EXPECT_GT(fs::compare_no_case_gbk("中", "z"), 0);  // bytes compare unsigned
+    EXPECT_EQ(platform::fs::fold_case_gbk("AbC\xD6\x41Z"), "abc\xD6\x41z");
+    EXPECT_EQ(platform::fs::compare_no_case_gbk("START", "start"), 0);
+    EXPECT_LT(platform::fs::compare_no_case_gbk("a", "B"), 0);
+    EXPECT_NE(platform::fs::compare_no_case_gbk("\xD6\x41", "\xD6\x61"), 0);
+    EXPECT_GT(platform::fs::compare_no_case_gbk("中", "z"), 0);  // bytes compare unsigned
 }
 
 TEST(PathNames, SplitAndJoin) {
-    EXPECT_EQ(fs::IsAbsolutePath("c:x"), 1);
-    EXPECT_EQ(fs::IsAbsolutePath("\\x"), 1);
-    EXPECT_EQ(fs::IsAbsolutePath("/x"), 1);
-    EXPECT_EQ(fs::IsAbsolutePath("x\\y"), 0);
-    EXPECT_EQ(fs::IsAbsolutePath("..\\y"), 0);
+    EXPECT_EQ(platform::fs::IsAbsolutePath("c:x"), 1);
+    EXPECT_EQ(platform::fs::IsAbsolutePath("\\x"), 1);
+    EXPECT_EQ(platform::fs::IsAbsolutePath("/x"), 1);
+    EXPECT_EQ(platform::fs::IsAbsolutePath("x\\y"), 0);
+    EXPECT_EQ(platform::fs::IsAbsolutePath("..\\y"), 0);
 
     std::string p = "pic\\a.bmp";
-    EXPECT_TRUE(fs::MakeFullPath(p, "d:\\course\\"));
+    EXPECT_TRUE(platform::fs::MakeFullPath(p, "d:\\course\\"));
     EXPECT_EQ(p, "d:\\course\\pic\\a.bmp");
     p = "d:\\a.bmp";
-    EXPECT_TRUE(fs::MakeFullPath(p, "d:\\course\\"));
+    EXPECT_TRUE(platform::fs::MakeFullPath(p, "d:\\course\\"));
     EXPECT_EQ(p, "d:\\a.bmp");
     p = std::string(200, 'n');
-    EXPECT_FALSE(fs::MakeFullPath(p, std::string(60, 'f')));
+    EXPECT_FALSE(platform::fs::MakeFullPath(p, std::string(60, 'f')));
     EXPECT_EQ(p, std::string(200, 'n'));
-    EXPECT_TRUE(fs::MakeFullPath(p, std::string(59, 'f')));  // 259 bytes and the terminator
+    EXPECT_TRUE(platform::fs::MakeFullPath(p, std::string(59, 'f')));  // 259 bytes and the terminator
 
-    EXPECT_EQ(fs::GetFolder("a.bmp"), "");
-    EXPECT_EQ(fs::GetFolder("d:\\x\\a.bmp"), "d:\\x\\");
-    EXPECT_EQ(fs::GetFolder("d:\\x\\圹.bmp"), "d:\\x\\");
-    EXPECT_EQ(fs::GetFolder("d:\\圹"), "d:\\");
-    EXPECT_EQ(fs::ChangeExtension("d:\\x\\a.fml", ".bmp"), "d:\\x\\a.bmp");
-    EXPECT_EQ(fs::ChangeExtension("d:\\x.y\\a", ".bmp"), "d:\\x.y\\a.bmp");
-    EXPECT_EQ(fs::GetExtension("d:\\x.y\\a"), "");
-    EXPECT_EQ(fs::GetExtension("a.b.BMP"), ".BMP");
-    EXPECT_EQ(fs::GetNameAndExt("d:\\x\\a.bmp"), "a.bmp");
-    EXPECT_EQ(fs::GetNameAndExt("d:a.bmp"), "a.bmp");
-    EXPECT_EQ(fs::upper_case_gbk("d:\\x\xD6\x61"), "D:\\X\xD6\x61");
+    EXPECT_EQ(platform::fs::GetFolder("a.bmp"), "");
+    EXPECT_EQ(platform::fs::GetFolder("d:\\x\\a.bmp"), "d:\\x\\");
+    EXPECT_EQ(platform::fs::GetFolder("d:\\x\\圹.bmp"), "d:\\x\\");
+    EXPECT_EQ(platform::fs::GetFolder("d:\\圹"), "d:\\");
+    EXPECT_EQ(platform::fs::ChangeExtension("d:\\x\\a.fml", ".bmp"), "d:\\x\\a.bmp");
+    EXPECT_EQ(platform::fs::ChangeExtension("d:\\x.y\\a", ".bmp"), "d:\\x.y\\a.bmp");
+    EXPECT_EQ(platform::fs::GetExtension("d:\\x.y\\a"), "");
+    EXPECT_EQ(platform::fs::GetExtension("a.b.BMP"), ".BMP");
+    EXPECT_EQ(platform::fs::GetNameAndExt("d:\\x\\a.bmp"), "a.bmp");
+    EXPECT_EQ(platform::fs::GetNameAndExt("d:a.bmp"), "a.bmp");
+    EXPECT_EQ(platform::fs::upper_case_gbk("d:\\x\xD6\x61"), "D:\\X\xD6\x61");
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace gdi {
+namespace platform::gdi {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -393,4 +393,4 @@ TEST(BmpFile, WritesAndReadsAFile) {
 }
 
 }  // namespace
-}  // namespace gdi
+}  // namespace platform::gdi

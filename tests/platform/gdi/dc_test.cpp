@@ -12,7 +12,7 @@
 #include "platform/gdi/region.h"
 #include "platform/gdi/rop3.h"
 
-namespace gdi {
+namespace platform::gdi {
 
 // Readable failures: a pixel set as its runs, a rectangle as its edges.
 [[maybe_unused]] static void PrintTo(const SpanSet& s, std::ostream* os) {
@@ -680,4 +680,4 @@ TEST(FarCoordinates, DrawOnlyWhatShowsAndKeepThePattern) {
 }
 
 }  // namespace
-}  // namespace gdi
+}  // namespace platform::gdi

@@ -11,7 +11,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/spans.h"
 
-namespace gdi {
+namespace platform::gdi {
 
 // Readable failures: a pixel set as its runs, a rectangle as its edges.
 [[maybe_unused]] static void PrintTo(const SpanSet& s, std::ostream* os) {
@@ -229,4 +229,4 @@ TEST_F(TextOutTest, AlignmentMovesTheBox) {
 }
 
 }  // namespace
-}  // namespace gdi
+}  // namespace platform::gdi

@@ -10,7 +10,7 @@
 // jpeglib.h needs FILE and size_t declared first.
 #include <jpeglib.h>
 
-namespace gdi {
+namespace platform::gdi {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -218,4 +218,4 @@ TEST(Jpeg, CorruptAndOversizedInputsFail) {
 }
 
 }  // namespace
-}  // namespace gdi
+}  // namespace platform::gdi

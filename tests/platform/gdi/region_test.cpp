@@ -5,7 +5,7 @@
 #include <ostream>
 #include <vector>
 
-namespace gdi {
+namespace platform::gdi {
 
 // Readable failures: a pixel set as its runs, a rectangle as its edges.
 [[maybe_unused]] static void PrintTo(const SpanSet& s, std::ostream* os) {
@@ -162,4 +162,4 @@ TEST(SpanSet, KeepsRunsSortedAndMerged) {
 }
 
 }  // namespace
-}  // namespace gdi
+}  // namespace platform::gdi

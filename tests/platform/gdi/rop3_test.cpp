@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace gdi {
+namespace platform::gdi {
 namespace {
 
 // Per-bit reference: bit i of the operation byte is the result for minterm (P << 2)|(S << 1)|D.
@@ -300,4 +300,4 @@ TEST(TransparentBlit, KeyMatchesInTheSourceFormat) {
 }
 
 }  // namespace
-}  // namespace gdi
+}  // namespace platform::gdi

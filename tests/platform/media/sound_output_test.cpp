@@ -7,8 +7,8 @@
 
 namespace {
 
-media::WaveData tone(std::uint16_t bits, std::size_t frames) {
-    media::WaveData w;
+platform::media::WaveData tone(std::uint16_t bits, std::size_t frames) {
+    platform::media::WaveData w;
     w.channels = 1;
     w.sample_rate = 22050;
     w.bits = bits;
@@ -18,7 +18,7 @@ media::WaveData tone(std::uint16_t bits, std::size_t frames) {
 
 // The test command selects the dummy driver, so this runs without sound hardware.
 TEST(SoundOutput, PlaysOnTheSilentDriverAndCutsTheSoundBefore) {
-    media::SoundOutput out;
+    platform::media::SoundOutput out;
     ASSERT_TRUE(out.open());
     if (const char* d = std::getenv("SDL_AUDIODRIVER")) {
         EXPECT_EQ(out.driver(), d);
@@ -35,7 +35,7 @@ TEST(SoundOutput, PlaysOnTheSilentDriverAndCutsTheSoundBefore) {
 }
 
 TEST(SoundOutput, AMissingFileIsNoSound) {
-    media::SoundOutput out;
+    platform::media::SoundOutput out;
     EXPECT_FALSE(out.play_file("/nonexistent/ding.wav"));
 }
 

@@ -63,7 +63,7 @@ const Bytes kSamples = {1, 2, 3, 4, 5, 6, 7, 8};
 
 TEST(WaveFile, ReadsFormatAndSamples) {
     auto w =
-        media::read_wave(riff({chunk("fmt ", fmt_body(1, 2, 22050, 16)), chunk("data", kSamples)}));
+        platform::media::read_wave(riff({chunk("fmt ", fmt_body(1, 2, 22050, 16)), chunk("data", kSamples)}));
     ASSERT_TRUE(w);
     EXPECT_EQ(w->channels, 2);
     EXPECT_EQ(w->sample_rate, 22050u);
@@ -72,7 +72,7 @@ TEST(WaveFile, ReadsFormatAndSamples) {
 }
 
 TEST(WaveFile, SkipsOtherChunksWithTheirPadding) {
-    auto w = media::read_wave(
+    auto w = platform::media::read_wave(
         riff({chunk("LIST", {'a', 'b', 'c'}), chunk("fmt ", fmt_body(1, 1, 8000, 8)),
               chunk("fact", {0, 0, 0, 0}), chunk("data", {9, 8, 7})}));
     ASSERT_TRUE(w);
@@ -80,7 +80,7 @@ TEST(WaveFile, SkipsOtherChunksWithTheirPadding) {
 }
 
 TEST(WaveFile, ADataChunkLongerThanTheFileIsCutToWholeFrames) {
-    auto w = media::read_wave(riff(
+    auto w = platform::media::read_wave(riff(
         {chunk("fmt ", fmt_body(1, 2, 8000, 16)), chunk("data", {1, 2, 3, 4, 5, 6}, 0x7FFFFFFF)}));
     ASSERT_TRUE(w);
     EXPECT_EQ(w->samples, (Bytes{1, 2, 3, 4}));
@@ -106,7 +106,7 @@ TEST(WaveFile, MalformedFilesGiveNothing) {
         {"odd bits", riff({chunk("fmt ", fmt_body(1, 1, 8000, 12)), chunk("data", kSamples)})},
         {"float 64", riff({chunk("fmt ", fmt_body(3, 1, 8000, 64)), chunk("data", kSamples)})},
     };
-    for (const auto& [name, bytes] : cases) EXPECT_FALSE(media::read_wave(bytes)) << name;
+    for (const auto& [name, bytes] : cases) EXPECT_FALSE(platform::media::read_wave(bytes)) << name;
 }
 
 TEST(WaveFile, ExtensibleFormatTakesItsSubFormat) {
@@ -116,9 +116,9 @@ TEST(WaveFile, ExtensibleFormatTakesItsSubFormat) {
     put32(f, 4);
     put16(f, 3);  // float
     f.resize(40, 0);
-    auto w = media::read_wave(riff({chunk("fmt ", f), chunk("data", kSamples)}));
+    auto w = platform::media::read_wave(riff({chunk("fmt ", f), chunk("data", kSamples)}));
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->format, media::WaveData::kFloat);
+    EXPECT_EQ(w->format, platform::media::WaveData::kFloat);
 }
 
 }  // namespace

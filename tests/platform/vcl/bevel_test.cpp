@@ -14,7 +14,7 @@
 #include "platform/vcl/stdctrls.h"
 #include "tests/platform/vcl/input.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 namespace {
 
@@ -34,7 +34,7 @@ struct BevelHost {
     QImage shot() const { return form->client_widget()->grab().toImage(); }
 };
 
-unsigned argb(TColor c) { return gdi::to_argb(ColorToRGB(c)); }
+unsigned argb(TColor c) { return platform::gdi::to_argb(ColorToRGB(c)); }
 
 }  // namespace
 

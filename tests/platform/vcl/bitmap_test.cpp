@@ -13,13 +13,13 @@
 #include "platform/text/qtext.h"
 #include "platform/vcl/extctrls.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 namespace {
 
 // A GBK file name in the temporary folder.
 std::string file_in(const QTemporaryDir& dir, const char* gbk_name) {
-    return text::from_qstring(dir.path()) + "/" + gbk_name;
+    return platform::text::from_qstring(dir.path()) + "/" + gbk_name;
 }
 
 }  // namespace
@@ -32,10 +32,10 @@ TEST(Bitmap, SaveToFileThenLoadFromFileGivesTheSamePixels) {
     b.Height = 5;
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 7; ++x)
-            b.Canvas->Pixels[x][y] = static_cast<TColor>(gdi::RGB(x * 30, y * 50, 200 - x * y));
+            b.Canvas->Pixels[x][y] = static_cast<TColor>(platform::gdi::RGB(x * 30, y * 50, 200 - x * y));
     const std::string name = file_in(dir, "轨迹.bmp");
     b.SaveToFile(name);
-    EXPECT_TRUE(QFile::exists(text::to_qstring(name)));
+    EXPECT_TRUE(QFile::exists(platform::text::to_qstring(name)));
 
     TBitmap loaded;
     int changes = 0;
@@ -54,7 +54,7 @@ TEST(Bitmap, ASixteenBitBitmapKeepsFiveSixFiveColoursThroughAFile) {
     TBitmap b;
     b.PixelFormat = pf16bit;
     b.SetSize(4, 3);
-    EXPECT_EQ(b.surface().format(), gdi::PixelFormat::Rgb565);
+    EXPECT_EQ(b.surface().format(), platform::gdi::PixelFormat::Rgb565);
     b.Canvas->Pixels[1][1] = clRed;
     const std::string name = file_in(dir, "sixteen.bmp");
     b.SaveToFile(name);
@@ -62,7 +62,7 @@ TEST(Bitmap, ASixteenBitBitmapKeepsFiveSixFiveColoursThroughAFile) {
     loaded.LoadFromFile(name);
     EXPECT_EQ(loaded.Width, 4);
     EXPECT_EQ(loaded.Height, 3);
-    EXPECT_EQ(loaded.surface().pixel(1, 1), gdi::RGB(255, 0, 0));
+    EXPECT_EQ(loaded.surface().pixel(1, 1), platform::gdi::RGB(255, 0, 0));
 }
 
 TEST(Bitmap, LoadingAMissingOrBrokenFileThrowsAndKeepsThePixels) {
@@ -72,7 +72,7 @@ TEST(Bitmap, LoadingAMissingOrBrokenFileThrowsAndKeepsThePixels) {
     b.Canvas->Pixels[0][0] = clRed;
     EXPECT_THROW(b.LoadFromFile(file_in(dir, "none.bmp")), Exception);
     const std::string broken = file_in(dir, "broken.bmp");
-    QFile f(text::to_qstring(broken));
+    QFile f(platform::text::to_qstring(broken));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("BM\x10\x00", 4);
     f.close();
@@ -138,7 +138,7 @@ TEST(Bitmap, ScanLineRowsAreTheTopDownPixelRows) {
     row[4 * 2 + 0] = 0x10;  // blue
     row[4 * 2 + 1] = 0x20;  // green
     row[4 * 2 + 2] = 0x30;  // red
-    EXPECT_EQ(b.surface().pixel(2, 1), gdi::RGB(0x30, 0x20, 0x10));
+    EXPECT_EQ(b.surface().pixel(2, 1), platform::gdi::RGB(0x30, 0x20, 0x10));
     EXPECT_THROW(b.ScanLine[2], Exception);
 }
 

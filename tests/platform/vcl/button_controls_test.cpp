@@ -12,7 +12,7 @@
 #include "platform/vcl/vcl.h"
 #include "tests/support/modal_driver.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 TEST(Button, ClickSetsTheFormsModalResultBeforeOnClick) {
     auto form = std::make_unique<TForm>(nullptr);
@@ -24,7 +24,7 @@ TEST(Button, ClickSetsTheFormsModalResultBeforeOnClick) {
     int seen = -1;
     b->OnClick = [&](TObject*) { seen = form->ModalResult; };
     ModalDriver driver;
-    driver.press_next(text::to_qstring("确定"));
+    driver.press_next(platform::text::to_qstring("确定"));
     EXPECT_EQ(form->ShowModal(), mrOk);
     EXPECT_EQ(seen, mrOk);
 }
@@ -63,8 +63,8 @@ TEST(BitBtn, ACustomButtonOnlyClicksAndTheModalFormStaysOpen) {
     b->OnClick = [&](TObject*) { log.push_back("custom " + std::to_string(form->ModalResult)); };
     close->OnClick = [&](TObject*) { log.push_back("close"); };
     ModalDriver driver;
-    driver.press_next(text::to_qstring("变量编辑器"));
-    driver.press_next(text::to_qstring("关闭"));
+    driver.press_next(platform::text::to_qstring("变量编辑器"));
+    driver.press_next(platform::text::to_qstring("关闭"));
     EXPECT_EQ(form->ShowModal(), mrCancel);
     EXPECT_EQ(log, (std::vector<std::string>{"custom 0", "close"}));
 }

@@ -9,7 +9,7 @@
 
 #include "platform/vcl/bitmap.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 namespace {
 
@@ -17,12 +17,12 @@ namespace {
 void fill_pattern(TBitmap& b) {
     for (int y = 0; y < b.Height; ++y) {
         for (int x = 0; x < b.Width; ++x)
-            b.surface().set_pixel(x, y, gdi::RGB(x * 11 + y, 255 - y * 7, (x * y) & 0xFF));
+            b.surface().set_pixel(x, y, platform::gdi::RGB(x * 11 + y, 255 - y * 7, (x * y) & 0xFF));
     }
 }
 
-std::vector<gdi::COLORREF> pixels(const TBitmap& b) {
-    std::vector<gdi::COLORREF> out;
+std::vector<platform::gdi::COLORREF> pixels(const TBitmap& b) {
+    std::vector<platform::gdi::COLORREF> out;
     for (int y = 0; y < b.Height; ++y) {
         for (int x = 0; x < b.Width; ++x) out.push_back(b.surface().pixel(x, y));
     }
@@ -104,7 +104,7 @@ TEST(Canvas, PixelsReadAndWriteColours) {
     c->Pixels[9][9] = clBtnFace;  // system colours become their RGB
     EXPECT_EQ(static_cast<TColor>(c->Pixels[3][4]), clRed);
     EXPECT_EQ(static_cast<TColor>(c->Pixels[9][9]), 0xC0C0C0);
-    EXPECT_EQ(b->surface().pixel(3, 4), gdi::RGB(255, 0, 0));
+    EXPECT_EQ(b->surface().pixel(3, 4), platform::gdi::RGB(255, 0, 0));
     // A new bitmap is white; off the bitmap reads CLR_INVALID.
     EXPECT_EQ(static_cast<TColor>(c->Pixels[0][0]), clWhite);
     EXPECT_EQ(static_cast<TColor>(c->Pixels[10][0]), -1);

@@ -14,7 +14,7 @@
 #include "platform/vcl/forms.h"
 #include "tests/support/modal_driver.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 TEST(CheckBox, SettingCheckedClicksOnlyWhenItChanges) {
     auto form = std::make_unique<TForm>(nullptr);
@@ -32,7 +32,7 @@ TEST(CheckBox, SettingCheckedClicksOnlyWhenItChanges) {
     EXPECT_EQ(clicks, 1);
     c->Checked = true;
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(text::from_qstring(c->check_box()->text()), "显示坐标系");
+    EXPECT_EQ(platform::text::from_qstring(c->check_box()->text()), "显示坐标系");
 }
 
 TEST(CheckBox, TheUsersClickTogglesAndClicks) {

@@ -11,7 +11,7 @@
 #include "platform/text/qtext.h"
 #include "platform/vcl/forms.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 namespace {
 
@@ -35,7 +35,7 @@ TEST_F(CheckList, LinesComeUntickedAndShowTheirText) {
     ASSERT_EQ(box->Items->Count, 3);
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(box->Checked[i]) << i;
     EXPECT_EQ(box->Items->Get(1), "木块");
-    EXPECT_EQ(text::from_qstring(box->list()->item(2)->text()), "小球2");
+    EXPECT_EQ(platform::text::from_qstring(box->list()->item(2)->text()), "小球2");
 }
 
 TEST_F(CheckList, TicksByProgramAreNoEventsAndFollowTheirLines) {

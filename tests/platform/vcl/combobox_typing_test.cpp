@@ -10,7 +10,7 @@
 #include "platform/vcl/combobox.h"
 #include "platform/vcl/forms.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 TEST(ComboBoxTyping, ATextOtherThanTheChosenItemLeavesNoChoice) {
     auto form = std::make_unique<TForm>(nullptr);
@@ -25,7 +25,7 @@ TEST(ComboBoxTyping, ATextOtherThanTheChosenItemLeavesNoChoice) {
     for (const auto& k : cases) {
         c->ItemIndex = 1;
         ASSERT_EQ(c->ItemIndex, 1);
-        c->combo()->lineEdit()->setText(text::to_qstring(k.typed));
+        c->combo()->lineEdit()->setText(platform::text::to_qstring(k.typed));
         EXPECT_EQ(c->ItemIndex, k.index) << k.typed;
         EXPECT_EQ(c->Text.get(), k.typed);
     }

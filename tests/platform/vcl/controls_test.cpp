@@ -14,7 +14,7 @@
 #include "platform/vcl/vcl.h"
 #include "tests/platform/vcl/input.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 using vcl_test::click;
 using vcl_test::press;
 using vcl_test::release;
@@ -241,7 +241,7 @@ TEST(Hints, TooltipIsTheShortHintWhenShowHintHoldsForTheControl) {
     b->Hint = "开始|开始运动";
     EXPECT_TRUE(b->widget()->toolTip().isEmpty());  // the form does not show hints
     h.form->ShowHint = true;
-    EXPECT_EQ(b->widget()->toolTip(), text::to_qstring("开始"));
+    EXPECT_EQ(b->widget()->toolTip(), platform::text::to_qstring("开始"));
     b->ShowHint = false;
     EXPECT_TRUE(b->widget()->toolTip().isEmpty());
     EXPECT_FALSE(b->ParentShowHint);

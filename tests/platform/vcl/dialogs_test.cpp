@@ -15,11 +15,11 @@
 #include "platform/vcl/vcl.h"
 #include "tests/support/modal_driver.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 namespace {
 
-QString q(const char* gbk) { return text::to_qstring(gbk); }
+QString q(const char* gbk) { return platform::text::to_qstring(gbk); }
 
 }  // namespace
 

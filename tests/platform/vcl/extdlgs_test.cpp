@@ -14,7 +14,7 @@
 #include "platform/text/qtext.h"
 #include "tests/support/modal_driver.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 namespace {
 
@@ -54,7 +54,7 @@ TEST(OpenPictureDialog, OkKeepsTheChosenPictureAndCancelKeepsTheOldOne) {
     }
     TOpenPictureDialog dlg(nullptr);
     dlg.Filter = "Bitmaps (*.bmp)|*.bmp";
-    dlg.InitialDir = text::from_qstring(dir.path());
+    dlg.InitialDir = platform::text::from_qstring(dir.path());
     ModalDriver driver;
     Seen seen;
     answer_file(driver, picture, true, &seen);
@@ -63,7 +63,7 @@ TEST(OpenPictureDialog, OkKeepsTheChosenPictureAndCancelKeepsTheOldOne) {
     EXPECT_EQ(seen.filters.front(), QStringLiteral("Bitmaps (*.bmp) (*.bmp)"));
     EXPECT_EQ(seen.directory, QDir(dir.path()).absolutePath());
     EXPECT_TRUE(seen.open_existing);
-    const std::string chosen = text::from_qstring(picture);
+    const std::string chosen = platform::text::from_qstring(picture);
     EXPECT_EQ(dlg.FileName, chosen);
 
     // The kept name is proposed again.

@@ -13,7 +13,7 @@
 #include "platform/vcl/forms.h"
 #include "tests/support/modal_driver.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 namespace {
 

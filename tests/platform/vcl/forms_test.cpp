@@ -20,7 +20,7 @@
 #include "tests/platform/vcl/input.h"
 #include "tests/support/modal_driver.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 namespace {
 
@@ -200,7 +200,7 @@ TEST(FormFrame, AMenuTakesItsHeightFromTheClientAreaAndReportsAResize) {
     EXPECT_EQ(resizes, 1);
     EXPECT_EQ(form->client_widget()->y(), form->menu_height());
     ASSERT_EQ(form->menu_bar()->actions().size(), 1);
-    EXPECT_EQ(form->menu_bar()->actions()[0]->text(), text::to_qstring("文件(&F)"));
+    EXPECT_EQ(form->menu_bar()->actions()[0]->text(), platform::text::to_qstring("文件(&F)"));
 
     delete menu;  // the form lets go of a destroyed menu
     EXPECT_EQ(form->Menu.get(), nullptr);
@@ -444,7 +444,7 @@ TEST(FormWindow, MaximizedStateShowsMaximizedAndCaptionIsTheTitle) {
     EXPECT_FALSE(form.widget()->isVisible());
     form.Show();
     EXPECT_TRUE(form.widget()->isMaximized());
-    EXPECT_EQ(form.widget()->windowTitle(), text::to_qstring("运动学"));
+    EXPECT_EQ(form.widget()->windowTitle(), platform::text::to_qstring("运动学"));
     form.WindowState = wsNormal;
     EXPECT_FALSE(form.widget()->isMaximized());
 }

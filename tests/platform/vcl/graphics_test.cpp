@@ -6,7 +6,7 @@
 
 #include "platform/vcl/types.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 TEST(MulDiv, RoundsToNearestWithHalvesAwayFromZero) {
     struct Case {
@@ -75,31 +75,31 @@ TEST(Font, LogicalFontCarriesHeightStyleFaceAndCharset) {
     f.Name = "楷体";
     f.Size = 12;
     f.Style = TFontStyles{fsBold, fsStrikeOut};
-    f.Charset = gdi::GB2312_CHARSET;
-    const gdi::LogFont lf = f.log_font();
+    f.Charset = platform::gdi::GB2312_CHARSET;
+    const platform::gdi::LogFont lf = f.log_font();
     EXPECT_EQ(lf.height, -16);
-    EXPECT_EQ(lf.weight, gdi::FW_BOLD);
+    EXPECT_EQ(lf.weight, platform::gdi::FW_BOLD);
     EXPECT_FALSE(lf.italic);
     EXPECT_FALSE(lf.underline);
     EXPECT_TRUE(lf.strike_out);
-    EXPECT_EQ(lf.charset, gdi::GB2312_CHARSET);
+    EXPECT_EQ(lf.charset, platform::gdi::GB2312_CHARSET);
     EXPECT_EQ(lf.face_name, "楷体");
 }
 
 TEST(Color, ColorToRgbKeepsPlainColoursAndMapsSystemOnes) {
     struct Case {
         TColor in;
-        gdi::COLORREF out;
+        platform::gdi::COLORREF out;
     };
     const Case cases[] = {
-        {clRed, gdi::RGB(255, 0, 0)},           {clNavy, gdi::RGB(0, 0, 128)},
-        {clTeal, gdi::RGB(0, 128, 128)},        {clBtnFace, gdi::RGB(192, 192, 192)},
-        {clBtnShadow, gdi::RGB(128, 128, 128)}, {clBtnHighlight, gdi::RGB(255, 255, 255)},
-        {clWindow, gdi::RGB(255, 255, 255)},    {clWindowText, gdi::RGB(0, 0, 0)},
-        {clHighlight, gdi::RGB(0, 0, 128)},     {clInfoBk, gdi::RGB(255, 255, 225)},
+        {clRed, platform::gdi::RGB(255, 0, 0)},           {clNavy, platform::gdi::RGB(0, 0, 128)},
+        {clTeal, platform::gdi::RGB(0, 128, 128)},        {clBtnFace, platform::gdi::RGB(192, 192, 192)},
+        {clBtnShadow, platform::gdi::RGB(128, 128, 128)}, {clBtnHighlight, platform::gdi::RGB(255, 255, 255)},
+        {clWindow, platform::gdi::RGB(255, 255, 255)},    {clWindowText, platform::gdi::RGB(0, 0, 0)},
+        {clHighlight, platform::gdi::RGB(0, 0, 128)},     {clInfoBk, platform::gdi::RGB(255, 255, 225)},
     };
     for (const Case& c : cases) EXPECT_EQ(ColorToRGB(c.in), c.out) << std::hex << c.in;
-    EXPECT_EQ(static_cast<gdi::COLORREF>(clYellow), gdi::RGB(255, 255, 0));
+    EXPECT_EQ(static_cast<platform::gdi::COLORREF>(clYellow), platform::gdi::RGB(255, 255, 0));
 }
 
 TEST(PenAndBrush, StylesAndModesMapToTheDeviceContextCodes) {
@@ -107,9 +107,9 @@ TEST(PenAndBrush, StylesAndModesMapToTheDeviceContextCodes) {
         TPenStyle style;
         int ps;
     };
-    for (const Case c : {Case{psSolid, gdi::PS_SOLID}, Case{psDash, gdi::PS_DASH},
-                         Case{psDot, gdi::PS_DOT}, Case{psDashDot, gdi::PS_DASHDOT},
-                         Case{psDashDotDot, gdi::PS_DASHDOTDOT}, Case{psClear, gdi::PS_NULL}}) {
+    for (const Case c : {Case{psSolid, platform::gdi::PS_SOLID}, Case{psDash, platform::gdi::PS_DASH},
+                         Case{psDot, platform::gdi::PS_DOT}, Case{psDashDot, platform::gdi::PS_DASHDOT},
+                         Case{psDashDotDot, platform::gdi::PS_DASHDOTDOT}, Case{psClear, platform::gdi::PS_NULL}}) {
         TPen pen;
         pen.Style = c.style;
         EXPECT_EQ(pen.gdi_pen().style, c.ps);
@@ -117,24 +117,24 @@ TEST(PenAndBrush, StylesAndModesMapToTheDeviceContextCodes) {
     TPen pen;
     pen.Color = clBtnShadow;
     pen.Width = 3;
-    EXPECT_EQ(pen.gdi_pen().color, gdi::RGB(128, 128, 128));
+    EXPECT_EQ(pen.gdi_pen().color, platform::gdi::RGB(128, 128, 128));
     EXPECT_EQ(pen.gdi_pen().width, 3);
 
     const int rop2[] = {
-        gdi::R2_BLACK,       gdi::R2_WHITE,      gdi::R2_NOP,         gdi::R2_NOT,
-        gdi::R2_COPYPEN,     gdi::R2_NOTCOPYPEN, gdi::R2_MERGEPENNOT, gdi::R2_MASKPENNOT,
-        gdi::R2_MERGENOTPEN, gdi::R2_MASKNOTPEN, gdi::R2_MERGEPEN,    gdi::R2_NOTMERGEPEN,
-        gdi::R2_MASKPEN,     gdi::R2_NOTMASKPEN, gdi::R2_XORPEN,      gdi::R2_NOTXORPEN};
+        platform::gdi::R2_BLACK,       platform::gdi::R2_WHITE,      platform::gdi::R2_NOP,         platform::gdi::R2_NOT,
+        platform::gdi::R2_COPYPEN,     platform::gdi::R2_NOTCOPYPEN, platform::gdi::R2_MERGEPENNOT, platform::gdi::R2_MASKPENNOT,
+        platform::gdi::R2_MERGENOTPEN, platform::gdi::R2_MASKNOTPEN, platform::gdi::R2_MERGEPEN,    platform::gdi::R2_NOTMERGEPEN,
+        platform::gdi::R2_MASKPEN,     platform::gdi::R2_NOTMASKPEN, platform::gdi::R2_XORPEN,      platform::gdi::R2_NOTXORPEN};
     for (int m = pmBlack; m <= pmNotXor; ++m)
         EXPECT_EQ(pen_mode_rop2(static_cast<TPenMode>(m)), rop2[m]) << m;
 
     TBrush brush;
     brush.Style = bsClear;
-    EXPECT_EQ(brush.gdi_brush().style, gdi::BS_NULL);
+    EXPECT_EQ(brush.gdi_brush().style, platform::gdi::BS_NULL);
     brush.Style = bsSolid;
     brush.Color = clLime;
-    EXPECT_EQ(brush.gdi_brush().style, gdi::BS_SOLID);
-    EXPECT_EQ(brush.gdi_brush().color, gdi::RGB(0, 255, 0));
+    EXPECT_EQ(brush.gdi_brush().style, platform::gdi::BS_SOLID);
+    EXPECT_EQ(brush.gdi_brush().color, platform::gdi::RGB(0, 255, 0));
 }
 
 TEST(Set, ShiftStatesCombineAndCompare) {

@@ -10,7 +10,7 @@
 #include "platform/vcl/vcl.h"
 #include "tests/platform/vcl/input.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 using vcl_test::press;
 using vcl_test::release;
 using vcl_test::send_mouse;

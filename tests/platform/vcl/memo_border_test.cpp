@@ -8,7 +8,7 @@
 #include "platform/vcl/forms.h"
 #include "platform/vcl/memo.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 TEST(Memo, BorderStyleNoneRemovesTheFrameAndSingleRestoresIt) {
     auto form = std::make_unique<TForm>(nullptr);

@@ -12,7 +12,7 @@
 #include "platform/vcl/vcl.h"
 #include "tests/support/modal_driver.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 namespace {
 
@@ -43,7 +43,7 @@ TEST(MenuItem, ItemsKeepTheirOrderAndDashIsASeparator) {
     const QList<QAction*> actions = file->submenu()->actions();
     ASSERT_EQ(actions.size(), 4);
     EXPECT_EQ(actions[1], save->action());
-    EXPECT_EQ(actions[3]->text(), text::to_qstring("退出(&X)"));
+    EXPECT_EQ(actions[3]->text(), platform::text::to_qstring("退出(&X)"));
     EXPECT_EQ(file->action()->menu(), file->submenu());
 
     file->Delete(1);

@@ -12,7 +12,7 @@
 #include "platform/vcl/forms.h"
 #include "tests/platform/vcl/input.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 namespace {
 

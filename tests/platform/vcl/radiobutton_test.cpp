@@ -13,7 +13,7 @@
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 namespace {
 
@@ -41,7 +41,7 @@ struct Group {
 TEST(RadioButton, CheckingByProgramUnchecksTheSiblingAndClicksOnce) {
     Group g;
     g.a->Caption = "直角坐标方式";
-    EXPECT_EQ(text::from_qstring(g.a->radio_button()->text()), "直角坐标方式");
+    EXPECT_EQ(platform::text::from_qstring(g.a->radio_button()->text()), "直角坐标方式");
     EXPECT_FALSE(g.a->Checked);
     EXPECT_FALSE(g.b->Checked);
     g.a->Checked = true;

@@ -13,7 +13,7 @@
 #include "platform/text/qtext.h"
 #include "tests/support/modal_driver.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 namespace {
 
@@ -56,13 +56,13 @@ TEST(SaveDialog, OkKeepsTheNameWithTheDefaultExtensionAndCancelKeepsTheOldOne) {
     Seen seen;
     answer_file(driver, dir.filePath(QStringLiteral("曲线")), true, &seen);
     ASSERT_TRUE(dlg.Execute());
-    EXPECT_EQ(text::from_qstring(seen.title), "生成实验曲线图象");
+    EXPECT_EQ(platform::text::from_qstring(seen.title), "生成实验曲线图象");
     ASSERT_EQ(seen.filters.size(), 1);
-    EXPECT_EQ(text::from_qstring(seen.filters.front()), "(图象 *.Bmp) (*.bmp)");
+    EXPECT_EQ(platform::text::from_qstring(seen.filters.front()), "(图象 *.Bmp) (*.bmp)");
     EXPECT_EQ(seen.suffix, QStringLiteral("bmp"));
     EXPECT_TRUE(seen.confirms_overwrite);
     EXPECT_TRUE(seen.save_mode);
-    const std::string chosen = text::from_qstring(dir.filePath(QStringLiteral("曲线.bmp")));
+    const std::string chosen = platform::text::from_qstring(dir.filePath(QStringLiteral("曲线.bmp")));
     EXPECT_EQ(dlg.FileName, chosen);
 
     answer_file(driver, dir.filePath(QStringLiteral("other.bmp")), false, &seen);

@@ -11,7 +11,7 @@
 
 #include "platform/vcl/forms.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "platform/vcl/forms.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "platform/vcl/vcl.h"
 
-using namespace vcl;
+using namespace platform::vcl;
 
 namespace {
 

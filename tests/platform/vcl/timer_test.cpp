@@ -6,7 +6,7 @@
 
 #include <QTimer>
 
-using namespace vcl;
+using namespace platform::vcl;
 
 TEST(Timer, IntervalsBelowTenMillisecondsTickEveryTenOnAPreciseTimer) {
     struct Case {
