@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // What was read must write back and read again to the same size.
         const std::vector<std::uint8_t> bytes = platform::gdi::write_bmp(s);
         platform::gdi::Surface back;
-        if (!platform::gdi::read_bmp(bytes.data(), bytes.size(), back) || back.width() != s.width() ||
-            back.height() != s.height())
+        if (!platform::gdi::read_bmp(bytes.data(), bytes.size(), back) ||
+            back.width() != s.width() || back.height() != s.height())
             __builtin_trap();
     } else if (error.empty()) {
         __builtin_trap();

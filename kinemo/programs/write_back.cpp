@@ -24,7 +24,8 @@ std::string shown(double v, int digits) { return short_number_text(v, std::clamp
 std::string cut_text(const std::string& s) {
     if (s.size() <= kTextBytes) return s;
     std::size_t end = 0;
-    while (end < s.size() && platform::text::gbk_next(s, end) <= kTextBytes) end = platform::text::gbk_next(s, end);
+    while (end < s.size() && platform::text::gbk_next(s, end) <= kTextBytes)
+        end = platform::text::gbk_next(s, end);
     return s.substr(0, end);
 }
 

@@ -17,7 +17,8 @@ constexpr double kDeg = scene::kPi / 180;
 
 void fill_triangle(TBitmap* image, int x0, int y0, int x1, int y1, int x2, int y2) {
     const platform::gdi::POINT pts[3] = {{x0, y0}, {x1, y1}, {x2, y2}};
-    const platform::gdi::Region rgn = platform::gdi::CreatePolygonRgn(pts, 3, platform::gdi::ALTERNATE);
+    const platform::gdi::Region rgn =
+        platform::gdi::CreatePolygonRgn(pts, 3, platform::gdi::ALTERNATE);
     platform::gdi::FillRgn(*image->Canvas->Handle, rgn, kWhite);
 }
 
@@ -712,7 +713,8 @@ void build_ball_images(SceneCore& scene, ObjectEditorModel& editor) {
         S_OBJ& o = scene.s_obj[i];
         if (o.kind == 1) {
             // A ball the editor would refuse still gets its image; it is named below.
-            if (!editor.rebuild_from_record()) too_large += (too_large.empty() ? "" : "、") + o.name;
+            if (!editor.rebuild_from_record())
+                too_large += (too_large.empty() ? "" : "、") + o.name;
         } else if (o.kind == 2 || o.kind == 4) {
             o.pic_bg_color = kWhite;
             o.pic_transparent = 1;

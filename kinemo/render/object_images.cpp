@@ -16,7 +16,8 @@ constexpr TColor kWhite = 0xFFFFFF;
 
 void fill_triangle(TBitmap* image, int x0, int y0, int x1, int y1, int x2, int y2) {
     const platform::gdi::POINT pts[3] = {{x0, y0}, {x1, y1}, {x2, y2}};
-    const platform::gdi::Region rgn = platform::gdi::CreatePolygonRgn(pts, 3, platform::gdi::ALTERNATE);
+    const platform::gdi::Region rgn =
+        platform::gdi::CreatePolygonRgn(pts, 3, platform::gdi::ALTERNATE);
     platform::gdi::FillRgn(*image->Canvas->Handle, rgn, kWhite);
 }
 

@@ -3,8 +3,8 @@
 // the experiment's background picture, the copy of the static scene that erasing restores
 // from, and the label drawing's work copy.
 
-#include "platform/vcl/bitmap.h"
 #include "kinemo/world/world.h"
+#include "platform/vcl/bitmap.h"
 
 extern platform::vcl::TBitmap* obj_bitmap[kMaxObj];  // created by the main window's FormCreate
 extern platform::vcl::TBitmap* bg_bitmap;

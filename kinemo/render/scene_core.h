@@ -37,9 +37,9 @@ public:
 
     // Fonts of the main window's hidden labels and of SpeedButton1, with their designed
     // values; the main window copies its own in.
-    platform::vcl::TFont label1_font;        // axis labels: Arial 13 px aqua italic
-    platform::vcl::TFont label2_font;        // measurement and flash-photo texts: Arial 13 px white
-    platform::vcl::TFont label3_font;        // default of labels, points, text blocks: Arial 16 px white
+    platform::vcl::TFont label1_font;  // axis labels: Arial 13 px aqua italic
+    platform::vcl::TFont label2_font;  // measurement and flash-photo texts: Arial 13 px white
+    platform::vcl::TFont label3_font;  // default of labels, points, text blocks: Arial 16 px white
     platform::vcl::TFont speedbutton1_font;  // base of the gravity sign: Arial
     // The height of Label2 (the measurement text height).
     int label2_height = 16;

@@ -1,7 +1,6 @@
 // The simulator's program entry: creates the forms in their order and runs the message loop.
 
 #include <QApplication>
-
 #include <exception>
 
 #include "kinemo/ui/forms_setup.h"

@@ -93,11 +93,12 @@ public:
     void OpenFile_By_Name(const std::string& name);
 
     // Scene mouse interaction (Unit1_mouse.cpp).
-    void Image1MouseDown(platform::vcl::TObject* Sender, platform::vcl::TMouseButton Button, platform::vcl::TShiftState Shift,
-                         int X, int Y);
-    void Image1MouseMove(platform::vcl::TObject* Sender, platform::vcl::TShiftState Shift, int X, int Y);
-    void Image1MouseUp(platform::vcl::TObject* Sender, platform::vcl::TMouseButton Button, platform::vcl::TShiftState Shift,
-                       int X, int Y);
+    void Image1MouseDown(platform::vcl::TObject* Sender, platform::vcl::TMouseButton Button,
+                         platform::vcl::TShiftState Shift, int X, int Y);
+    void Image1MouseMove(platform::vcl::TObject* Sender, platform::vcl::TShiftState Shift, int X,
+                         int Y);
+    void Image1MouseUp(platform::vcl::TObject* Sender, platform::vcl::TMouseButton Button,
+                       platform::vcl::TShiftState Shift, int X, int Y);
     void Image1DblClick(platform::vcl::TObject* Sender);
     // A click on a label while time runs, and a double click at t = 0: the label's program.
     void label_click();

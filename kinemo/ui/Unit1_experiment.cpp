@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "kinemo/render/scene_bitmaps.h"
 #include "kinemo/render/object_editor_model.h"
+#include "kinemo/render/scene_bitmaps.h"
 #include "kinemo/ui/Unit1.h"
 #include "kinemo/ui/Unit4.h"
 #include "kinemo/world/appended.h"
@@ -84,7 +84,8 @@ void TForm1::FormActivate(TObject*) {
     activated_ = true;
     ready_flag = 0;
 
-    const AppendedRead read = read_appended_program(platform::fs::resolve_windows_path(program_file), *this);
+    const AppendedRead read =
+        read_appended_program(platform::fs::resolve_windows_path(program_file), *this);
     if (read.status != ExperimentStatus::kOk) {
         if (read.status == ExperimentStatus::kCannotOpen)
             Application->MessageBox(kMsgCannotOpenProgram, kCaptionProgram, MB_OKCANCEL);

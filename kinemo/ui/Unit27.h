@@ -33,8 +33,8 @@ public:
     void FormActivate(platform::vcl::TObject* Sender);
     void BitBtn5Click(platform::vcl::TObject* Sender);
     void BitBtn1Click(platform::vcl::TObject* Sender);
-    void Label2MouseDown(platform::vcl::TObject* Sender, platform::vcl::TMouseButton Button, platform::vcl::TShiftState Shift,
-                         int X, int Y);
+    void Label2MouseDown(platform::vcl::TObject* Sender, platform::vcl::TMouseButton Button,
+                         platform::vcl::TShiftState Shift, int X, int Y);
     void BitBtn3Click(platform::vcl::TObject* Sender);
     void FormClose(platform::vcl::TObject* Sender, platform::vcl::TCloseAction& Action);
 

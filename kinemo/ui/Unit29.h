@@ -105,8 +105,8 @@ private:
     bool scales_usable() const;
     void edit_real(platform::vcl::TEdit* edit, double& field);
     void set_inputs_enabled(bool on);
-    void show_units(int code, platform::vcl::TLabel* origin, platform::vcl::TLabel* scale, platform::vcl::TLabel* origin_sq,
-                    platform::vcl::TLabel* scale_sq);
+    void show_units(int code, platform::vcl::TLabel* origin, platform::vcl::TLabel* scale,
+                    platform::vcl::TLabel* origin_sq, platform::vcl::TLabel* scale_sq);
 
     bool prepare_draws_ = true;
 };

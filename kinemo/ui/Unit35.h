@@ -61,13 +61,13 @@ public:
     platform::vcl::TColorDialog* ColorDialog1;
 
     void FormActivate(platform::vcl::TObject* Sender);
-    void Shape10MouseDown(platform::vcl::TObject* Sender, platform::vcl::TMouseButton Button, platform::vcl::TShiftState Shift,
-                          int X, int Y);
-    void Shape11MouseDown(platform::vcl::TObject* Sender, platform::vcl::TMouseButton Button, platform::vcl::TShiftState Shift,
-                          int X, int Y);
+    void Shape10MouseDown(platform::vcl::TObject* Sender, platform::vcl::TMouseButton Button,
+                          platform::vcl::TShiftState Shift, int X, int Y);
+    void Shape11MouseDown(platform::vcl::TObject* Sender, platform::vcl::TMouseButton Button,
+                          platform::vcl::TShiftState Shift, int X, int Y);
     // Shape12 to Shape18 share it: only the clicked swatch changes until OK.
-    void Shape12MouseDown(platform::vcl::TObject* Sender, platform::vcl::TMouseButton Button, platform::vcl::TShiftState Shift,
-                          int X, int Y);
+    void Shape12MouseDown(platform::vcl::TObject* Sender, platform::vcl::TMouseButton Button,
+                          platform::vcl::TShiftState Shift, int X, int Y);
     void BitBtn1Click(platform::vcl::TObject* Sender);
     void BitBtn2Click(platform::vcl::TObject* Sender);
 

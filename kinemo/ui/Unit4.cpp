@@ -5,8 +5,8 @@
 #include <iterator>
 
 #include "kinemo/ui/Unit20.h"
-#include "kinemo/ui/dialog_controls.h"
 #include "kinemo/ui/Unit22.h"
+#include "kinemo/ui/dialog_controls.h"
 #include "kinemo/world/number_text.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
@@ -94,15 +94,14 @@ TBitBtn* make_bitbtn(TForm* form, int left, const char* caption) {
 
 }  // namespace
 
-TLabel* TForm4::label_for(int edit, TWinControl* parent, int left, int top,
-                          const char* caption) {
+TLabel* TForm4::label_for(int edit, TWinControl* parent, int left, int top, const char* caption) {
     TLabel* l = make_label(parent, this, left, top + 4, caption);
     if (edit > 0) edit_labels_[edit].push_back(l);
     return l;
 }
 
-void TForm4::panel_row(int edit, TWinControl* panel, int top, const char* caption,
-                       const char* unit, int width) {
+void TForm4::panel_row(int edit, TWinControl* panel, int top, const char* caption, const char* unit,
+                       int width) {
     label_for(edit, panel, 8, top, caption);
     if (unit == nullptr) {
         // A long caption stands above its box.

@@ -100,23 +100,23 @@ public:
     void Button3Click(platform::vcl::TObject* Sender);
     void Button4Click(platform::vcl::TObject* Sender);
     void Button5Click(platform::vcl::TObject* Sender);
-    void Shape1MouseUp(platform::vcl::TObject* Sender, platform::vcl::TMouseButton Button, platform::vcl::TShiftState Shift,
-                       int X, int Y);
-    void Image2MouseUp(platform::vcl::TObject* Sender, platform::vcl::TMouseButton Button, platform::vcl::TShiftState Shift,
-                       int X, int Y);
+    void Shape1MouseUp(platform::vcl::TObject* Sender, platform::vcl::TMouseButton Button,
+                       platform::vcl::TShiftState Shift, int X, int Y);
+    void Image2MouseUp(platform::vcl::TObject* Sender, platform::vcl::TMouseButton Button,
+                       platform::vcl::TShiftState Shift, int X, int Y);
 
 private:
     // A label that belongs to Edit[edit] (0: to no box) and is shown with it.
-    platform::vcl::TLabel* label_for(int edit, platform::vcl::TWinControl* parent, int left, int top,
-                           const char* caption);
+    platform::vcl::TLabel* label_for(int edit, platform::vcl::TWinControl* parent, int left,
+                                     int top, const char* caption);
     // Editn on a kind's panel with its caption and unit (nullptr: the caption above the box).
     void panel_row(int edit, platform::vcl::TWinControl* panel, int top, const char* caption,
                    const char* unit, int width = 80);
     // The boxes of a velocity or force: Vx/Vy beside the rectangular button, magnitude and
     // angle beside the polar one.
-    void vector_rows(platform::vcl::TGroupBox* group, platform::vcl::TRadioButton*& rect, platform::vcl::TRadioButton*& polar,
-                     std::array<int, 4> edits, std::array<const char*, 4> names,
-                     const char* unit);
+    void vector_rows(platform::vcl::TGroupBox* group, platform::vcl::TRadioButton*& rect,
+                     platform::vcl::TRadioButton*& polar, std::array<int, 4> edits,
+                     std::array<const char*, 4> names, const char* unit);
     void show_report(const EditorReport& r);
     // radios false: a mode switch keeps the buttons as the user left them,
     // even when the model refused the switch.

@@ -53,13 +53,11 @@ TLabel* make_row_label(TWinControl* parent, TComponent* owner, int left, int edi
     return make_label(parent, owner, left, edit_top + 4, caption);
 }
 
-
 // A unit label after an edit, with raised "2"s after each of the given prefixes of its text.
 TLabel* make_unit(TWinControl* parent, TComponent* owner, int left, int edit_top,
                   const char* caption, std::initializer_list<const char*> squared_after) {
     TLabel* unit = make_row_label(parent, owner, left, edit_top, caption);
-    for (const char* prefix : squared_after)
-        make_square(parent, owner, unit, prefix);
+    for (const char* prefix : squared_after) make_square(parent, owner, unit, prefix);
     return unit;
 }
 

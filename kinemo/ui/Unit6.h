@@ -66,8 +66,8 @@ public:
     void FormActivate(platform::vcl::TObject* Sender);
     void BitBtn1Click(platform::vcl::TObject* Sender);
     void BitBtn4Click(platform::vcl::TObject* Sender);
-    void Shape7MouseUp(platform::vcl::TObject* Sender, platform::vcl::TMouseButton Button, platform::vcl::TShiftState Shift,
-                       int X, int Y);
+    void Shape7MouseUp(platform::vcl::TObject* Sender, platform::vcl::TMouseButton Button,
+                       platform::vcl::TShiftState Shift, int X, int Y);
     void BitBtn3Click(platform::vcl::TObject* Sender);
     void SpeedButton1Click(platform::vcl::TObject* Sender);
     void SpeedButton2Click(platform::vcl::TObject* Sender);

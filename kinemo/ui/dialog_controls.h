@@ -6,8 +6,9 @@
 #include "platform/vcl/stdctrls.h"
 
 // A label with its caption at (left, top) on parent.
-inline platform::vcl::TLabel* make_label(platform::vcl::TWinControl* parent, platform::vcl::TComponent* owner, int left,
-                               int top, const char* caption) {
+inline platform::vcl::TLabel* make_label(platform::vcl::TWinControl* parent,
+                                         platform::vcl::TComponent* owner, int left, int top,
+                                         const char* caption) {
     auto* l = new platform::vcl::TLabel(owner);
     l->Parent = parent;
     l->Left = left;
@@ -18,8 +19,9 @@ inline platform::vcl::TLabel* make_label(platform::vcl::TWinControl* parent, pla
 
 // The small raised "2" of a squared unit, over the blank that the unit label's text leaves
 // after `prefix` (e.g. "(米/秒" of "(米/秒 )").
-inline platform::vcl::TLabel* make_square(platform::vcl::TWinControl* parent, platform::vcl::TComponent* owner,
-                                const platform::vcl::TLabel* unit, const char* prefix) {
+inline platform::vcl::TLabel* make_square(platform::vcl::TWinControl* parent,
+                                          platform::vcl::TComponent* owner,
+                                          const platform::vcl::TLabel* unit, const char* prefix) {
     platform::vcl::TBitmap probe;
     probe.Canvas->Font = unit->Font;
     platform::vcl::TLabel* two =

@@ -62,7 +62,7 @@ void curves(TCanvas* c) {
     line(c, 3, 2, 3, 17);
     line(c, 3, 16, 18, 16);
     pen(c, clRed, 2);
-    const std::vector<TPoint> pts = {Point(4, 14), Point(7, 9),   Point(10, 7),
+    const std::vector<TPoint> pts = {Point(4, 14), Point(7, 9),  Point(10, 7),
                                      Point(13, 9), Point(16, 5), Point(17, 4)};
     c->Polyline(pts);
 }
@@ -107,13 +107,27 @@ void paint_toolbar_glyph(ToolbarGlyph glyph, TBitmap* bitmap) {
     brush(c, kKey);
     c->FillRect(Rect(0, 0, kSize, kSize));
     switch (glyph) {
-        case ToolbarGlyph::Settings: settings(c); break;
-        case ToolbarGlyph::LiveData: live_data(c); break;
-        case ToolbarGlyph::Curves: curves(c); break;
-        case ToolbarGlyph::Run: run(c); break;
-        case ToolbarGlyph::Stop: stop(c); break;
-        case ToolbarGlyph::Pause: pause(c); break;
-        case ToolbarGlyph::Exit: exit_door(c); break;
+        case ToolbarGlyph::Settings:
+            settings(c);
+            break;
+        case ToolbarGlyph::LiveData:
+            live_data(c);
+            break;
+        case ToolbarGlyph::Curves:
+            curves(c);
+            break;
+        case ToolbarGlyph::Run:
+            run(c);
+            break;
+        case ToolbarGlyph::Stop:
+            stop(c);
+            break;
+        case ToolbarGlyph::Pause:
+            pause(c);
+            break;
+        case ToolbarGlyph::Exit:
+            exit_door(c);
+            break;
     }
     bitmap->TransparentColor = kKey;
     bitmap->Transparent = true;

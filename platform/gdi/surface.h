@@ -3,7 +3,6 @@
 // one each so that drawing "now", outside a paint event and from any thread, works.
 
 #include <QImage>
-
 #include <algorithm>
 #include <cstdint>
 #include <mutex>
@@ -23,7 +22,8 @@ constexpr int GetBValue(COLORREF c) { return static_cast<int>((c >> 16) & 0xFF);
 // QImage RGB32 pixels are 0xFFRRGGBB.
 constexpr std::uint32_t to_argb(COLORREF c) {
     return 0xFF000000u | (static_cast<std::uint32_t>(GetRValue(c)) << 16) |
-           (static_cast<std::uint32_t>(GetGValue(c)) << 8) | static_cast<std::uint32_t>(GetBValue(c));
+           (static_cast<std::uint32_t>(GetGValue(c)) << 8) |
+           static_cast<std::uint32_t>(GetBValue(c));
 }
 constexpr COLORREF from_argb(std::uint32_t p) {
     return RGB(static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
@@ -35,7 +35,9 @@ enum class PixelFormat { Rgb32, Rgb565 };
 class Surface {
 public:
     Surface() = default;
-    Surface(int width, int height, PixelFormat format = PixelFormat::Rgb32) { reset(width, height, format); }
+    Surface(int width, int height, PixelFormat format = PixelFormat::Rgb32) {
+        reset(width, height, format);
+    }
 
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;

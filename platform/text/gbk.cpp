@@ -101,10 +101,11 @@ std::size_t gbk_char_count(std::string_view s) {
 std::u16string gbk_to_utf16(std::string_view gbk) {
     std::string bytes;
     bytes.reserve(gbk.size() * 2);
-    to_utf16().run(gbk.data(), gbk.size(), bytes, [](const char* in, std::size_t left, std::string& out) {
-        out.append("\xFD\xFF", 2);  // U+FFFD, little-endian
-        return bad_gbk_len(in, left);
-    });
+    to_utf16().run(gbk.data(), gbk.size(), bytes,
+                   [](const char* in, std::size_t left, std::string& out) {
+                       out.append("\xFD\xFF", 2);  // U+FFFD, little-endian
+                       return bad_gbk_len(in, left);
+                   });
     std::u16string result(bytes.size() / 2, u'\0');
     std::memcpy(result.data(), bytes.data(), result.size() * 2);
     return result;
@@ -113,10 +114,11 @@ std::u16string gbk_to_utf16(std::string_view gbk) {
 std::string gbk_to_utf8(std::string_view gbk) {
     std::string out;
     out.reserve(gbk.size() * 3 / 2);
-    to_utf8().run(gbk.data(), gbk.size(), out, [](const char* in, std::size_t left, std::string& o) {
-        o.append("\xEF\xBF\xBD");
-        return bad_gbk_len(in, left);
-    });
+    to_utf8().run(gbk.data(), gbk.size(), out,
+                  [](const char* in, std::size_t left, std::string& o) {
+                      o.append("\xEF\xBF\xBD");
+                      return bad_gbk_len(in, left);
+                  });
     return out;
 }
 
@@ -137,10 +139,11 @@ std::string utf16_to_gbk(std::u16string_view utf16) {
 std::string utf8_to_gbk(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    from_utf8().run(utf8.data(), utf8.size(), out, [](const char* in, std::size_t left, std::string& o) {
-        o.push_back('?');
-        return utf8_seq_len(in, left);
-    });
+    from_utf8().run(utf8.data(), utf8.size(), out,
+                    [](const char* in, std::size_t left, std::string& o) {
+                        o.push_back('?');
+                        return utf8_seq_len(in, left);
+                    });
     return out;
 }
 

@@ -2,7 +2,6 @@
 // The one crossing between the system's GBK strings and Qt's QString.
 
 #include <QString>
-
 #include <string>
 #include <string_view>
 

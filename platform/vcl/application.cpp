@@ -136,13 +136,15 @@ int TApplication::MessageBox(const std::string& Text, const std::string& Caption
 std::string TApplication::GetTitle() const {
     if (!title_.empty()) return title_;
     // The program's file name without its extension, as the old default was.
-    return platform::text::from_qstring(QFileInfo(platform::text::to_qstring(GetExeName())).completeBaseName());
+    return platform::text::from_qstring(
+        QFileInfo(platform::text::to_qstring(GetExeName())).completeBaseName());
 }
 
 std::string TApplication::GetExeName() const {
     std::array<char, 4096> buf{};
     const ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
-    if (n > 0) return platform::text::utf8_to_gbk(std::string(buf.data(), static_cast<std::size_t>(n)));
+    if (n > 0)
+        return platform::text::utf8_to_gbk(std::string(buf.data(), static_cast<std::size_t>(n)));
     if (QCoreApplication::instance() != nullptr)
         return platform::text::from_qstring(QCoreApplication::applicationFilePath());
     return {};

@@ -40,8 +40,9 @@ void TBitmap::set_size(int w, int h) {
 
 void TBitmap::SetPixelFormat(TPixelFormat v) {
     pixel_format_ = v;
-    const platform::gdi::PixelFormat f =
-        v == pf15bit || v == pf16bit ? platform::gdi::PixelFormat::Rgb565 : platform::gdi::PixelFormat::Rgb32;
+    const platform::gdi::PixelFormat f = v == pf15bit || v == pf16bit
+                                             ? platform::gdi::PixelFormat::Rgb565
+                                             : platform::gdi::PixelFormat::Rgb32;
     {
         const std::lock_guard lock(surface_.mutex());
         surface_.set_format(f);

@@ -32,7 +32,9 @@ void TButton::Click() {
     TWinControl::Click();
 }
 
-void TButton::caption_changed() { push_button()->setText(platform::text::to_qstring(GetCaption())); }
+void TButton::caption_changed() {
+    push_button()->setText(platform::text::to_qstring(GetCaption()));
+}
 
 void TButton::font_changed() {
     TWinControl::font_changed();

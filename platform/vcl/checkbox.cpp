@@ -26,7 +26,9 @@ void TCheckBox::SetChecked(bool v) {
     Click();
 }
 
-void TCheckBox::caption_changed() { check_box()->setText(platform::text::to_qstring(GetCaption())); }
+void TCheckBox::caption_changed() {
+    check_box()->setText(platform::text::to_qstring(GetCaption()));
+}
 
 void TCheckBox::font_changed() {
     TWinControl::font_changed();

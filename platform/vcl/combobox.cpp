@@ -90,7 +90,9 @@ void TComboBox::item_chosen(int index) {
     if (OnChange) OnChange(this);
 }
 
-std::string TComboBox::GetText() const { return platform::text::from_qstring(combo()->currentText()); }
+std::string TComboBox::GetText() const {
+    return platform::text::from_qstring(combo()->currentText());
+}
 
 void TComboBox::SetText(const std::string& v) {
     const QString t = platform::text::to_qstring(v);

@@ -278,7 +278,8 @@ void TControl::SetParentShowHint(bool v) {
 void TControl::update_tooltip() {
     if (!widget_) return;
     const std::string tip = hint_.substr(0, hint_.find('|'));
-    widget_->setToolTip(GetShowHint() && !tip.empty() ? platform::text::to_qstring(tip) : QString());
+    widget_->setToolTip(GetShowHint() && !tip.empty() ? platform::text::to_qstring(tip)
+                                                      : QString());
 }
 
 void TControl::SetCaption(const std::string& v) {

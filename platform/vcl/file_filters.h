@@ -3,7 +3,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <string>
 
 #include "platform/text/qtext.h"

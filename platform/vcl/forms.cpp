@@ -537,14 +537,15 @@ void TForm::Notification(TComponent* AComponent, TOperation Operation) {
 void TForm::caption_changed() {
     const bool titled_by_application =
         border_style_ == bsNone && Application != nullptr && Application->MainForm == this;
-    window()->setWindowTitle(
-        platform::text::to_qstring(titled_by_application ? Application->Title.get() : GetCaption()));
+    window()->setWindowTitle(platform::text::to_qstring(
+        titled_by_application ? Application->Title.get() : GetCaption()));
 }
 
 void TForm::title_changed() { caption_changed(); }
 
 void TForm::paint(QPainter& painter) {
-    painter.fillRect(client_->rect(), QColor::fromRgb(platform::gdi::to_argb(ColorToRGB(GetColor()))));
+    painter.fillRect(client_->rect(),
+                     QColor::fromRgb(platform::gdi::to_argb(ColorToRGB(GetColor()))));
     if (OnPaint) OnPaint(this);
 }
 

@@ -30,7 +30,9 @@ void TRadioButton::SetChecked(bool v) {
     if (!v) b->setAutoExclusive(true);
 }
 
-void TRadioButton::caption_changed() { radio_button()->setText(platform::text::to_qstring(GetCaption())); }
+void TRadioButton::caption_changed() {
+    radio_button()->setText(platform::text::to_qstring(GetCaption()));
+}
 
 void TRadioButton::font_changed() {
     TWinControl::font_changed();

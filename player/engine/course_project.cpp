@@ -112,9 +112,11 @@ int CCourseProject::Build() {
     bool has_start = false;
     for (int r = 0; r < m_library.GetCount(); ++r) {
         const MMLIndexRecord* rec = m_library.GetRecord(r);
-        has_start |= platform::fs::compare_no_case_gbk(FieldText(rec->name, kNameSize), "Start") == 0;
+        has_start |=
+            platform::fs::compare_no_case_gbk(FieldText(rec->name, kNameSize), "Start") == 0;
         for (std::size_t s = 0; s < m_aSources.size(); ++s) {
-            if (platform::fs::compare_no_case_gbk(FieldText(rec->source, kSourceSize), m_aSources[s]) == 0) {
+            if (platform::fs::compare_no_case_gbk(FieldText(rec->source, kSourceSize),
+                                                  m_aSources[s]) == 0) {
                 m_pSourcePages[s].push_back(r);
             }
         }
@@ -174,7 +176,8 @@ void CCourseProject::Reset() {
 
 void CCourseProject::ChangeToFolder() {
     if (!m_strFolder.empty()) {
-        [[maybe_unused]] const int rc = chdir(platform::fs::resolve_windows_path(m_strFolder).c_str());
+        [[maybe_unused]] const int rc =
+            chdir(platform::fs::resolve_windows_path(m_strFolder).c_str());
     }
 }
 

@@ -27,7 +27,8 @@ std::string ProgramFolder() {
     char buf[4096];
     const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
     if (n <= 0) return {};
-    return platform::fs::GetFolder(platform::text::utf8_to_gbk(std::string_view(buf, static_cast<std::size_t>(n))));
+    return platform::fs::GetFolder(
+        platform::text::utf8_to_gbk(std::string_view(buf, static_cast<std::size_t>(n))));
 }
 
 struct FileCloser {

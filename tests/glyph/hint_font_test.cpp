@@ -237,7 +237,8 @@ TEST(HintFontTest, EveryGlyphOfTheReferenceFontsLoadsHinted) {
         for (unsigned g : firstErrors) std::printf(" %u", g);
         std::printf("\n  first differing glyphs:");
         for (unsigned g : firstDiffers) std::printf(" %u", g);
-        std::printf("\n  simple glyphs that differ, by the engine rule met (a glyph may meet several):\n");
+        std::printf(
+            "\n  simple glyphs that differ, by the engine rule met (a glyph may meet several):\n");
         for (const auto& [cause, n] : causeCount) std::printf("    %5d  %s\n", n, cause.c_str());
         std::printf("  unexplained simple glyphs (%zu):", unexplained.size());
         for (unsigned g : unexplained) std::printf(" %u", g);

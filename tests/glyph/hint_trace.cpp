@@ -33,14 +33,21 @@ void setDefaults(FD_GraphicsState* gs) {
 int64_t commonRound(uint16_t state, int64_t v) {
     auto sym = [v](auto f) { return v >= 0 ? f(v) : -f(-v); };
     switch (state & 0xFF) {
-        case 0: return sym([](int64_t a) { return (a & -64) + 32; });
-        case 1: return sym([](int64_t a) { return (a + 32) & -64; });
-        case 2: return sym([](int64_t a) { return (a + 16) & -32; });
-        case 3: return sym([](int64_t a) { return a & -64; });
-        case 4: return sym([](int64_t a) { return (a + 63) & -64; });
+        case 0:
+            return sym([](int64_t a) { return (a & -64) + 32; });
+        case 1:
+            return sym([](int64_t a) { return (a + 32) & -64; });
+        case 2:
+            return sym([](int64_t a) { return (a + 16) & -32; });
+        case 3:
+            return sym([](int64_t a) { return a & -64; });
+        case 4:
+            return sym([](int64_t a) { return (a + 63) & -64; });
         case 6:
-        case 7: break;
-        default: return v;
+        case 7:
+            break;
+        default:
+            return v;
     }
     int n = state >> 8;
     int64_t periods[4] = {32, 64, 128, 64};
@@ -59,15 +66,12 @@ struct Tracer {
     FD_InterpState* is;
     std::set<std::string>* causes;
     const FD_GraphicsState* prep;  // what the prep left
-    int32_t phantom;   // the left side bearing point
+    int32_t phantom;               // the left side bearing point
     int32_t phantomX;  // its x here (the left side bearing) less its usual x (xMin - lsb)
-    bool setCutIn = false, setMinDist = false, setRound = false, setSingle = false,
-         setFlip = false;
+    bool setCutIn = false, setMinDist = false, setRound = false, setSingle = false, setFlip = false;
 
     void add(const char* c) { causes->insert(c); }
-    int32_t top(int k) const {
-        return is->stackDepth > k ? is->stack[is->stackDepth - 1 - k] : 0;
-    }
+    int32_t top(int k) const { return is->stackDepth > k ? is->stack[is->stackDepth - 1 - k] : 0; }
 
     void rounding(int64_t v) {
         uint16_t rs = is->gs.roundState;
@@ -110,15 +114,32 @@ struct Tracer {
             add("phantom point at (left side bearing, 0)");
         }
         switch (op) {
-            case 0x1D: setCutIn = true; break;
-            case 0x1A: setMinDist = true; break;
+            case 0x1D:
+                setCutIn = true;
+                break;
+            case 0x1A:
+                setMinDist = true;
+                break;
             case 0x1E:
-            case 0x1F: setSingle = true; break;
+            case 0x1F:
+                setSingle = true;
+                break;
             case 0x4D:
-            case 0x4E: setFlip = true; break;
-            case 0x18: case 0x19: case 0x3D: case 0x7A: case 0x7C: case 0x7D: case 0x76:
-            case 0x77: setRound = true; break;
-            default: break;
+            case 0x4E:
+                setFlip = true;
+                break;
+            case 0x18:
+            case 0x19:
+            case 0x3D:
+            case 0x7A:
+            case 0x7C:
+            case 0x7D:
+            case 0x76:
+            case 0x77:
+                setRound = true;
+                break;
+            default:
+                break;
         }
         if (op == 0x2B || op == 0x2A) {
             if (is->loopLeft > 0) add("CALL inside LOOPCALL ends the loop");
@@ -160,7 +181,8 @@ struct Tracer {
                 }
                 if (abs64(c - base) > abs64(gs.cvtCutIn)) c = current;
                 rounding(c);
-                if (gs.freeKind != gs.projKind) add("MDAP/MIAP round coordinates, not the projection");
+                if (gs.freeKind != gs.projKind)
+                    add("MDAP/MIAP round coordinates, not the projection");
             }
         } else if (op >= 0xC0) {
             bool mirp = op >= 0xE0;

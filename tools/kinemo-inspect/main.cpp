@@ -48,7 +48,8 @@ std::string program_folder() {
     std::error_code ec;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) return ".";
-    return platform::text::utf8_to_gbk((self.parent_path() / "../../kinemo/ui").lexically_normal().string());
+    return platform::text::utf8_to_gbk(
+        (self.parent_path() / "../../kinemo/ui").lexically_normal().string());
 }
 
 // t and every object's position and velocity after each of `ticks` timer ticks of a run.

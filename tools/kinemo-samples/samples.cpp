@@ -300,8 +300,12 @@ void pause_at_two(WorldCore& w, ExperimentPictures&) {
 
 constexpr Sample kSamples[] = {
     {"pause_at_two.exp", pause_at_two},
-    {"free_fall.exp", free_fall}, {"projectile.exp", projectile}, {"background.exp", background},
-    {"fields.exp", fields},       {"links.exp", links},           {"annotations.exp", annotations},
+    {"free_fall.exp", free_fall},
+    {"projectile.exp", projectile},
+    {"background.exp", background},
+    {"fields.exp", fields},
+    {"links.exp", links},
+    {"annotations.exp", annotations},
 };
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QImage>
 #include <QWidget>
-
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -40,16 +39,16 @@ QString out_dir;
 std::string only;
 
 // before runs ahead of the showing (and its activation), shown after it.
-void shoot(platform::vcl::TForm* form, const std::string& name, const std::function<void()>& before = {},
-           const std::function<void()>& shown = {}) {
+void shoot(platform::vcl::TForm* form, const std::string& name,
+           const std::function<void()>& before = {}, const std::function<void()>& shown = {}) {
     if (name.compare(0, only.size(), only) != 0) return;
     if (before) before();
     form->Show();
     if (shown) shown();
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     const QImage shot = form->client_widget()->grab().toImage();
-    const QString path = out_dir + QStringLiteral("/") + platform::text::to_qstring(name) +
-                         QStringLiteral(".png");
+    const QString path =
+        out_dir + QStringLiteral("/") + platform::text::to_qstring(name) + QStringLiteral(".png");
     if (!shot.save(path)) std::fprintf(stderr, "kinemo-shots: cannot write %s\n", name.c_str());
     std::printf("%s %dx%d\n", name.c_str(), shot.width(), shot.height());
     form->Hide();

@@ -37,7 +37,8 @@ inline void collect_box(ModalDriver& driver, std::vector<Box>& boxes) {
             boxes.push_back({"<not a message box>", "", false});
             return;
         }
-        boxes.push_back({platform::text::from_qstring(box->windowTitle()), platform::text::from_qstring(box->text()),
+        boxes.push_back({platform::text::from_qstring(box->windowTitle()),
+                         platform::text::from_qstring(box->text()),
                          box->button(QMessageBox::Cancel) != nullptr});
         box->button(QMessageBox::Ok)->click();
     });

@@ -27,7 +27,8 @@ inline bool intersects(const platform::vcl::TRect& a, const platform::vcl::TRect
 }
 
 inline int text_width(const platform::vcl::TControl* c) {
-    return QFontMetrics(c->Font->qfont()).horizontalAdvance(platform::text::to_qstring(c->Caption.get()));
+    return QFontMetrics(c->Font->qfont())
+        .horizontalAdvance(platform::text::to_qstring(c->Caption.get()));
 }
 
 // A label that wraps its caption onto lines of its width, and is too low for them.
@@ -40,7 +41,8 @@ inline bool wrapped_cut_off(const platform::vcl::TLabel* l) {
 
 // The width the caption of c needs, or 0 when c shows no caption of its own.
 inline int caption_need(const platform::vcl::TControl* c) {
-    if (dynamic_cast<const platform::vcl::TCheckBox*>(c) || dynamic_cast<const platform::vcl::TRadioButton*>(c))
+    if (dynamic_cast<const platform::vcl::TCheckBox*>(c) ||
+        dynamic_cast<const platform::vcl::TRadioButton*>(c))
         return c->widget()->sizeHint().width();
     if (dynamic_cast<const platform::vcl::TButton*>(c)) return text_width(c) + 8;
     if (dynamic_cast<const platform::vcl::TLabel*>(c)) return text_width(c);
@@ -78,8 +80,9 @@ inline void collect_faults(const platform::vcl::TWinControl* parent,
 
 // Every fault of the visible controls of root, one line each; the controls in may_overlap may
 // lie over each other (the parts of one drawing).
-inline std::vector<std::string> faults(const platform::vcl::TWinControl& root,
-                                       const std::set<const platform::vcl::TControl*>& may_overlap = {}) {
+inline std::vector<std::string> faults(
+    const platform::vcl::TWinControl& root,
+    const std::set<const platform::vcl::TControl*>& may_overlap = {}) {
     std::vector<std::string> out;
     collect_faults(&root, may_overlap, out);
     return out;
@@ -110,11 +113,13 @@ inline std::string label_beside(const platform::vcl::TControl* box, Side side) {
 }
 
 // The first visible label under root with exactly this caption.
-inline const platform::vcl::TLabel* find_label(const platform::vcl::TWinControl& root, const std::string& caption) {
+inline const platform::vcl::TLabel* find_label(const platform::vcl::TWinControl& root,
+                                               const std::string& caption) {
     for (int i = 0; i < root.ControlCount; ++i) {
         const platform::vcl::TControl* c = root.Controls[i];
         if (!c->Visible) continue;
-        if (auto* l = dynamic_cast<const platform::vcl::TLabel*>(c); l && l->Caption.get() == caption)
+        if (auto* l = dynamic_cast<const platform::vcl::TLabel*>(c);
+            l && l->Caption.get() == caption)
             return l;
         if (auto* w = dynamic_cast<const platform::vcl::TWinControl*>(c))
             if (const platform::vcl::TLabel* l = find_label(*w, caption)) return l;

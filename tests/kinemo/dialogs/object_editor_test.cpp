@@ -113,9 +113,9 @@ TEST_F(ObjectEditor, AtStartUpEveryBallKeepsItsNumbersAndGetsItsImage) {
     EXPECT_NE(obj_bitmap[1]->Canvas->Pixels[51][51], 0);
     EXPECT_EQ(obj_bitmap[2]->Width, 82);
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0], (EditorReport{EditorReport::kHintOk,
-                                        "下列运动对象的半径大于当前坐标设置允许的3米：big、huge",
-                                        0}));
+    EXPECT_EQ(reports[0],
+              (EditorReport{EditorReport::kHintOk,
+                            "下列运动对象的半径大于当前坐标设置允许的3米：big、huge", 0}));
 }
 
 TEST_F(ObjectEditor, TheHiddenResistanceBoxIsTheBlocksResistance) {

@@ -268,7 +268,8 @@ TEST_F(ObjectEditorView, OkKeepsThePictureOnlyWhileThePicturePageIsActive) {
         form->Button1->Click();
         form->BitBtn2Click(form.get());
         EXPECT_EQ(r.pic_mode, picture_page ? 1 : 0) << picture_page;
-        EXPECT_EQ(r.pic_file, picture_page ? platform::text::from_qstring(path) : "") << picture_page;
+        EXPECT_EQ(r.pic_file, picture_page ? platform::text::from_qstring(path) : "")
+            << picture_page;
     }
 }
 

@@ -18,7 +18,8 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 using Stroke = std::array<int, 4>;  // x0, y0, x1, y1
 
 // The present picture with `draw` made on a copy of it: what a drawing should have given.
-QImage expected_after(const SceneCore& scene, const std::function<void(platform::vcl::TCanvas*)>& draw) {
+QImage expected_after(const SceneCore& scene,
+                      const std::function<void(platform::vcl::TCanvas*)>& draw) {
     platform::vcl::TBitmap b;
     b.Assign(scene.picture());
     draw(b.Canvas);

@@ -1,21 +1,17 @@
-#include "kinemo/ui/Unit1.h"
-
 #include <gtest/gtest.h>
-
-#include <QDir>
-#include <QFile>
+#include <unistd.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QMessageBox>
 #include <QPixmap>
-
-#include <unistd.h>
-
 #include <cstdio>
 #include <memory>
 
 #include "kinemo/render/scene_bitmaps.h"
+#include "kinemo/ui/Unit1.h"
 #include "kinemo/world/appended.h"
 #include "platform/text/qtext.h"
 #include "platform/vcl/application.h"
@@ -242,7 +238,8 @@ TEST_F(MainWindow, ToolbarOptionsHideAndMoveButtons) {
                                    form_->SpeedButton1, form_->SpeedButton2,  form_->SpeedButton3,
                                    form_->SpeedButton5};
         EXPECT_EQ(static_cast<bool>(form_->Panel1->Visible), c.panel);
-        for (int i = 0; i < 7; ++i) EXPECT_EQ(static_cast<bool>(buttons[i]->Visible), c.visible[i]) << i;
+        for (int i = 0; i < 7; ++i)
+            EXPECT_EQ(static_cast<bool>(buttons[i]->Visible), c.visible[i]) << i;
         EXPECT_EQ(form_->SpeedButton5->Left, c.exit_left);
         EXPECT_EQ(form_->Label4->Font->Color == form_->Panel1->Color, c.time_hidden);
     }

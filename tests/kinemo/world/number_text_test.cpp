@@ -59,11 +59,25 @@ TEST(ReadNumber, AcceptsOnlyNumbers) {
         const char* text;
         std::optional<double> value;
     } cases[] = {
-        {"1", 1.0},       {"-2.5", -2.5},  {"+3", 3.0},      {".5", 0.5},     {"5.", 5.0},
-        {"1E-5", 1e-5},   {"2e3", 2000.0}, {" 7 ", 7.0},     {"1E+2", 100.0}, {"", std::nullopt},
-        {"-", std::nullopt}, {".", std::nullopt}, {"1E", std::nullopt}, {"abc", std::nullopt},
-        {"1.2.3", std::nullopt}, {"0x10", std::nullopt}, {"1,5", std::nullopt},
-        {"inf", std::nullopt}, {"nan", std::nullopt},
+        {"1", 1.0},
+        {"-2.5", -2.5},
+        {"+3", 3.0},
+        {".5", 0.5},
+        {"5.", 5.0},
+        {"1E-5", 1e-5},
+        {"2e3", 2000.0},
+        {" 7 ", 7.0},
+        {"1E+2", 100.0},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {".", std::nullopt},
+        {"1E", std::nullopt},
+        {"abc", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1,5", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(read_number(c.text), c.value) << c.text;
 }

@@ -32,13 +32,15 @@ protected:
 };
 
 TEST_F(FsFiles, CopiesWholeFilesOfEveryBlockSize) {
-    for (std::size_t size : {std::size_t{0}, std::size_t{1}, platform::fs::kCopyBlock - 1, platform::fs::kCopyBlock,
-                             platform::fs::kCopyBlock + 1, 3 * platform::fs::kCopyBlock + 7}) {
+    for (std::size_t size :
+         {std::size_t{0}, std::size_t{1}, platform::fs::kCopyBlock - 1, platform::fs::kCopyBlock,
+          platform::fs::kCopyBlock + 1, 3 * platform::fs::kCopyBlock + 7}) {
         std::string bytes(size, '\0');
         for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 7);
         Write("src.bin", bytes);
         Write("dst.bin", "old old old");
-        ASSERT_EQ(platform::fs::CopyFileByBlocks(root_ + "\\SRC.BIN", root_ + "\\dst.bin"), 1) << size;
+        ASSERT_EQ(platform::fs::CopyFileByBlocks(root_ + "\\SRC.BIN", root_ + "\\dst.bin"), 1)
+            << size;
         EXPECT_EQ(Read("dst.bin"), bytes) << size;
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root_), {}), 2);

@@ -50,7 +50,8 @@ TEST_F(ResolveTest, AbsoluteNamesStartAtTheRoot) {
     const std::string upper = platform::fs::upper_case_gbk(root_);
     EXPECT_EQ(platform::fs::resolve_windows_path("c:" + upper + "\\COURSE\\pic", "/elsewhere"),
               root_ + "/Course/Pic");
-    EXPECT_EQ(platform::fs::resolve_windows_path(upper + "/course/", "/elsewhere"), root_ + "/Course");
+    EXPECT_EQ(platform::fs::resolve_windows_path(upper + "/course/", "/elsewhere"),
+              root_ + "/Course");
 }
 
 TEST_F(ResolveTest, TwoEntriesDifferingOnlyInCaseKeepTheNameAsWritten) {
@@ -86,7 +87,8 @@ TEST(PathNames, SplitAndJoin) {
     p = std::string(200, 'n');
     EXPECT_FALSE(platform::fs::MakeFullPath(p, std::string(60, 'f')));
     EXPECT_EQ(p, std::string(200, 'n'));
-    EXPECT_TRUE(platform::fs::MakeFullPath(p, std::string(59, 'f')));  // 259 bytes and the terminator
+    EXPECT_TRUE(
+        platform::fs::MakeFullPath(p, std::string(59, 'f')));  // 259 bytes and the terminator
 
     EXPECT_EQ(platform::fs::GetFolder("a.bmp"), "");
     EXPECT_EQ(platform::fs::GetFolder("d:\\x\\a.bmp"), "d:\\x\\");

@@ -62,8 +62,8 @@ Bytes riff(const std::vector<Bytes>& chunks) {
 const Bytes kSamples = {1, 2, 3, 4, 5, 6, 7, 8};
 
 TEST(WaveFile, ReadsFormatAndSamples) {
-    auto w =
-        platform::media::read_wave(riff({chunk("fmt ", fmt_body(1, 2, 22050, 16)), chunk("data", kSamples)}));
+    auto w = platform::media::read_wave(
+        riff({chunk("fmt ", fmt_body(1, 2, 22050, 16)), chunk("data", kSamples)}));
     ASSERT_TRUE(w);
     EXPECT_EQ(w->channels, 2);
     EXPECT_EQ(w->sample_rate, 22050u);

@@ -8,9 +8,10 @@ namespace {
 
 // Literals in this file are GBK bytes at run time, as in the code under test.
 TEST(Gbk, RoundTripsTheSimulatorsTexts) {
-    const char* texts[] = {"提示", "坐标:", "时间变量", "未命名曲线", "实验设置", "实时数据输出",
-                           "实验数据曲线", "运行实验", "停止实验", "暂停/继续", "退出",
-                           "  不是一个有效的实数!", "-系统时钟事件", "木纹2.bmp", "T"};
+    const char* texts[] = {
+        "提示",          "坐标:",     "时间变量", "未命名曲线", "实验设置", "实时数据输出",
+        "实验数据曲线",  "运行实验",  "停止实验", "暂停/继续",  "退出",     "  不是一个有效的实数!",
+        "-系统时钟事件", "木纹2.bmp", "T"};
     for (const char* t : texts) {
         QString q = platform::text::to_qstring(t);
         EXPECT_FALSE(q.contains(QChar(0xFFFD))) << t;
@@ -28,7 +29,10 @@ TEST(Gbk, KnownCodePoints) {
 TEST(Gbk, BadBytesBecomeReplacementAndUnencodableBecomesQuestionMark) {
     // A lone lead byte at the end, and a lead byte with an invalid trail.
     EXPECT_EQ(platform::text::gbk_to_utf16("a\xB0"), u"a\uFFFD");
-    EXPECT_EQ(platform::text::gbk_to_utf16("\xFF" "b"), u"\uFFFD" "b");
+    EXPECT_EQ(platform::text::gbk_to_utf16("\xFF"
+                                           "b"),
+              u"\uFFFD"
+              "b");
     EXPECT_EQ(platform::text::utf16_to_gbk(u"x\u263Ay"), "x?y");
     EXPECT_EQ(platform::text::utf16_to_gbk(u"\U0001F600!"), "?!");
     EXPECT_EQ(platform::text::utf8_to_gbk("\xE2\x98\xBA"), "?");

@@ -32,7 +32,8 @@ TEST(Bitmap, SaveToFileThenLoadFromFileGivesTheSamePixels) {
     b.Height = 5;
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 7; ++x)
-            b.Canvas->Pixels[x][y] = static_cast<TColor>(platform::gdi::RGB(x * 30, y * 50, 200 - x * y));
+            b.Canvas->Pixels[x][y] =
+                static_cast<TColor>(platform::gdi::RGB(x * 30, y * 50, 200 - x * y));
     const std::string name = file_in(dir, "轨迹.bmp");
     b.SaveToFile(name);
     EXPECT_TRUE(QFile::exists(platform::text::to_qstring(name)));

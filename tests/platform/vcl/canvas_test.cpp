@@ -17,7 +17,8 @@ namespace {
 void fill_pattern(TBitmap& b) {
     for (int y = 0; y < b.Height; ++y) {
         for (int x = 0; x < b.Width; ++x)
-            b.surface().set_pixel(x, y, platform::gdi::RGB(x * 11 + y, 255 - y * 7, (x * y) & 0xFF));
+            b.surface().set_pixel(x, y,
+                                  platform::gdi::RGB(x * 11 + y, 255 - y * 7, (x * y) & 0xFF));
     }
 }
 

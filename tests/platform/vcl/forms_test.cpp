@@ -11,11 +11,10 @@
 #include <QTimer>
 #include <memory>
 #include <string>
-
-#include "platform/vcl/dialogs.h"
 #include <vector>
 
 #include "platform/text/qtext.h"
+#include "platform/vcl/dialogs.h"
 #include "platform/vcl/vcl.h"
 #include "tests/platform/vcl/input.h"
 #include "tests/support/modal_driver.h"

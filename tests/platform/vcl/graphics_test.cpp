@@ -92,11 +92,16 @@ TEST(Color, ColorToRgbKeepsPlainColoursAndMapsSystemOnes) {
         platform::gdi::COLORREF out;
     };
     const Case cases[] = {
-        {clRed, platform::gdi::RGB(255, 0, 0)},           {clNavy, platform::gdi::RGB(0, 0, 128)},
-        {clTeal, platform::gdi::RGB(0, 128, 128)},        {clBtnFace, platform::gdi::RGB(192, 192, 192)},
-        {clBtnShadow, platform::gdi::RGB(128, 128, 128)}, {clBtnHighlight, platform::gdi::RGB(255, 255, 255)},
-        {clWindow, platform::gdi::RGB(255, 255, 255)},    {clWindowText, platform::gdi::RGB(0, 0, 0)},
-        {clHighlight, platform::gdi::RGB(0, 0, 128)},     {clInfoBk, platform::gdi::RGB(255, 255, 225)},
+        {clRed, platform::gdi::RGB(255, 0, 0)},
+        {clNavy, platform::gdi::RGB(0, 0, 128)},
+        {clTeal, platform::gdi::RGB(0, 128, 128)},
+        {clBtnFace, platform::gdi::RGB(192, 192, 192)},
+        {clBtnShadow, platform::gdi::RGB(128, 128, 128)},
+        {clBtnHighlight, platform::gdi::RGB(255, 255, 255)},
+        {clWindow, platform::gdi::RGB(255, 255, 255)},
+        {clWindowText, platform::gdi::RGB(0, 0, 0)},
+        {clHighlight, platform::gdi::RGB(0, 0, 128)},
+        {clInfoBk, platform::gdi::RGB(255, 255, 225)},
     };
     for (const Case& c : cases) EXPECT_EQ(ColorToRGB(c.in), c.out) << std::hex << c.in;
     EXPECT_EQ(static_cast<platform::gdi::COLORREF>(clYellow), platform::gdi::RGB(255, 255, 0));
@@ -107,9 +112,11 @@ TEST(PenAndBrush, StylesAndModesMapToTheDeviceContextCodes) {
         TPenStyle style;
         int ps;
     };
-    for (const Case c : {Case{psSolid, platform::gdi::PS_SOLID}, Case{psDash, platform::gdi::PS_DASH},
-                         Case{psDot, platform::gdi::PS_DOT}, Case{psDashDot, platform::gdi::PS_DASHDOT},
-                         Case{psDashDotDot, platform::gdi::PS_DASHDOTDOT}, Case{psClear, platform::gdi::PS_NULL}}) {
+    for (const Case c :
+         {Case{psSolid, platform::gdi::PS_SOLID}, Case{psDash, platform::gdi::PS_DASH},
+          Case{psDot, platform::gdi::PS_DOT}, Case{psDashDot, platform::gdi::PS_DASHDOT},
+          Case{psDashDotDot, platform::gdi::PS_DASHDOTDOT},
+          Case{psClear, platform::gdi::PS_NULL}}) {
         TPen pen;
         pen.Style = c.style;
         EXPECT_EQ(pen.gdi_pen().style, c.ps);
@@ -121,10 +128,12 @@ TEST(PenAndBrush, StylesAndModesMapToTheDeviceContextCodes) {
     EXPECT_EQ(pen.gdi_pen().width, 3);
 
     const int rop2[] = {
-        platform::gdi::R2_BLACK,       platform::gdi::R2_WHITE,      platform::gdi::R2_NOP,         platform::gdi::R2_NOT,
-        platform::gdi::R2_COPYPEN,     platform::gdi::R2_NOTCOPYPEN, platform::gdi::R2_MERGEPENNOT, platform::gdi::R2_MASKPENNOT,
-        platform::gdi::R2_MERGENOTPEN, platform::gdi::R2_MASKNOTPEN, platform::gdi::R2_MERGEPEN,    platform::gdi::R2_NOTMERGEPEN,
-        platform::gdi::R2_MASKPEN,     platform::gdi::R2_NOTMASKPEN, platform::gdi::R2_XORPEN,      platform::gdi::R2_NOTXORPEN};
+        platform::gdi::R2_BLACK,       platform::gdi::R2_WHITE,      platform::gdi::R2_NOP,
+        platform::gdi::R2_NOT,         platform::gdi::R2_COPYPEN,    platform::gdi::R2_NOTCOPYPEN,
+        platform::gdi::R2_MERGEPENNOT, platform::gdi::R2_MASKPENNOT, platform::gdi::R2_MERGENOTPEN,
+        platform::gdi::R2_MASKNOTPEN,  platform::gdi::R2_MERGEPEN,   platform::gdi::R2_NOTMERGEPEN,
+        platform::gdi::R2_MASKPEN,     platform::gdi::R2_NOTMASKPEN, platform::gdi::R2_XORPEN,
+        platform::gdi::R2_NOTXORPEN};
     for (int m = pmBlack; m <= pmNotXor; ++m)
         EXPECT_EQ(pen_mode_rop2(static_cast<TPenMode>(m)), rop2[m]) << m;
 

@@ -62,7 +62,8 @@ TEST(SaveDialog, OkKeepsTheNameWithTheDefaultExtensionAndCancelKeepsTheOldOne) {
     EXPECT_EQ(seen.suffix, QStringLiteral("bmp"));
     EXPECT_TRUE(seen.confirms_overwrite);
     EXPECT_TRUE(seen.save_mode);
-    const std::string chosen = platform::text::from_qstring(dir.filePath(QStringLiteral("曲线.bmp")));
+    const std::string chosen =
+        platform::text::from_qstring(dir.filePath(QStringLiteral("曲线.bmp")));
     EXPECT_EQ(dlg.FileName, chosen);
 
     answer_file(driver, dir.filePath(QStringLiteral("other.bmp")), false, &seen);
