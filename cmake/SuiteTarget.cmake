@@ -1,7 +1,9 @@
 # Flags every target of our own takes: strict warnings, GBK string literals, no silent
-# conversion between the system's GBK strings and Qt's Unicode ones.
+# conversion between the system's GBK strings and Qt's Unicode ones. Warnings become errors
+# in the presets (CMAKE_COMPILE_WARNING_AS_ERROR), not here, so a distribution's compiler and
+# flags still build the suite.
 function(suite_target target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
   # clang knows no execution character set but UTF-8; the fuzz build (clang only) keeps its
   # literals in UTF-8, which changes no reader's behaviour, only the bytes of messages.
   if(NOT SUITE_FUZZ)
@@ -19,6 +21,10 @@ function(suite_target target)
                                              -fno-sanitize-recover=undefined)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   endif()
+  if(SUITE_TSAN)
+    target_compile_options(${target} PRIVATE -fsanitize=thread -fno-omit-frame-pointer)
+    target_link_options(${target} PUBLIC -fsanitize=thread)
+  endif()
 endfunction()
 
 # A static library of one folder's code.
@@ -28,9 +34,11 @@ function(suite_library target)
 endfunction()
 
 # One test executable per folder. GUI tests link suite_test_main_gui, which creates the
-# QApplication; the others get a main without Qt widgets.
+# QApplication; the others get a main without Qt widgets. THREADS marks the tests of code that
+# draws or queues across threads: they carry the label "threads", which the ThreadSanitizer
+# run selects, and the target suite_thread_tests builds them.
 function(suite_test target)
-  cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI;THREADS" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${target} ${T_SOURCES})
   suite_target(${target})
   if(T_GUI)
@@ -38,9 +46,18 @@ function(suite_test target)
   else()
     target_link_libraries(${target} PRIVATE suite_test_main ${T_LIBS} GTest::gtest GTest::gmock)
   endif()
+  set(labels)
+  if(T_THREADS)
+    set(labels threads)
+    if(NOT TARGET suite_thread_tests)
+      add_custom_target(suite_thread_tests)
+    endif()
+    add_dependencies(suite_thread_tests ${target})
+  endif()
   gtest_discover_tests(${target}
     TEST_PREFIX "${target}."
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy" LABELS "${labels}"
+    DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
@@ -63,14 +80,18 @@ endfunction()
 
 # A folder's test executable from the *_test.cpp files in it, if any.
 function(suite_folder_test target)
-  cmake_parse_arguments(T "GUI" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI;THREADS" "" "LIBS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   if(NOT tests)
     return()
   endif()
+  set(flags)
+  if(T_THREADS)
+    set(flags THREADS)
+  endif()
   if(T_GUI)
-    suite_test(${target} GUI SOURCES ${tests} LIBS ${T_LIBS})
+    suite_test(${target} GUI ${flags} SOURCES ${tests} LIBS ${T_LIBS})
   else()
-    suite_test(${target} SOURCES ${tests} LIBS ${T_LIBS})
+    suite_test(${target} ${flags} SOURCES ${tests} LIBS ${T_LIBS})
   endif()
 endfunction()

@@ -4,11 +4,13 @@
 
 #include <string_view>
 
-int IsBlank(unsigned char c);
-int IsSignChar(unsigned char c);
+#include "hypertext/hypertext_api.h"
+
+HYPERTEXT_API int IsBlank(unsigned char c);
+HYPERTEXT_API int IsSignChar(unsigned char c);
 // Compares two bytes when the text's first byte is a lead byte, else one.
-int CharEquals(std::string_view text, std::string_view mark);
-int IsCommaChar(std::string_view text);
-int IsSlashChar(std::string_view text);
-int IsLeftParenChar(std::string_view text);
-int IsRightParenChar(std::string_view text);
+HYPERTEXT_API int CharEquals(std::string_view text, std::string_view mark);
+HYPERTEXT_API int IsCommaChar(std::string_view text);
+HYPERTEXT_API int IsSlashChar(std::string_view text);
+HYPERTEXT_API int IsLeftParenChar(std::string_view text);
+HYPERTEXT_API int IsRightParenChar(std::string_view text);

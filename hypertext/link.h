@@ -8,13 +8,15 @@ class CFormula;
 #include <cstddef>
 #include <string>
 
+#include "hypertext/hypertext_api.h"
+
 struct LINKVALUE {
     int nType = 0;  // 0 number, 1 text, 2 absent
     int nValue = 0;
     std::string strText;
 };
 
-struct CLink {
+struct HYPERTEXT_API CLink {
     CLink();
     ~CLink();
     CLink(const CLink&) = delete;
@@ -54,7 +56,7 @@ enum : int {
 constexpr int kNoHotLink = 100;
 
 // Singly linked list with a sentinel head; the current element is the link after m_pCurr.
-class CMyList {
+class HYPERTEXT_API CMyList {
 public:
     CMyList();
     ~CMyList();
@@ -88,6 +90,6 @@ struct ElementObjectHooks {
     bool (*picture_size)(const CMultiPicture*, int* width, int* height) = nullptr;
 };
 
-ElementObjectHooks& element_object_hooks();
+HYPERTEXT_API ElementObjectHooks& element_object_hooks();
 
 }  // namespace hypertext

@@ -9,7 +9,7 @@
 
 #include "hypertext/link.h"
 
-class CWordAnalyzer {
+class HYPERTEXT_API CWordAnalyzer {
 public:
     struct PARAMTER {
         int nValue = 0;
@@ -94,8 +94,8 @@ namespace hypertext {
 
 // Writes the list as markup; false when some text could not be written so that the reader
 // gives it back unchanged (a run or parameter past its limit, a parameter no quote can hold).
-bool write_markup(CMyList& list, std::string& out);
+HYPERTEXT_API bool write_markup(CMyList& list, std::string& out);
 // One element's markup, as the list writer gives it in the middle of a page.
-std::string element_markup(const CLink& link);
+HYPERTEXT_API std::string element_markup(const CLink& link);
 
 }  // namespace hypertext

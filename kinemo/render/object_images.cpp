@@ -1,11 +1,14 @@
 // The shaded ball images and the wood-block images of blocks resting on inclines.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "kinemo/render/scene_bitmaps.h"
 #include "kinemo/render/scene_core.h"
 #include "kinemo/render/scene_draw.h"
 #include "platform/gdi/region.h"
+#include "platform/text/gbk.h"
 
 using namespace platform::vcl;
 using scene::px;
@@ -23,7 +26,22 @@ void fill_triangle(TBitmap* image, int x0, int y0, int x1, int y1, int x2, int y
 
 }  // namespace
 
-std::string SceneCore::wood_texture_path() const { return exe_dir + "/res/木纹2.bmp"; }
+std::string SceneCore::wood_texture_path() const {
+    // Beside the program (the build tree), else under the installed data directory, found
+    // relative to the program first so a moved installation keeps working.
+    const std::string beside = exe_dir + "/res/木纹2.bmp";
+    const std::string candidates[] = {
+        beside,
+        // Literals are compiled into GBK, as exe_dir is.
+        exe_dir + "/../" KINEMO_DATA_DIR_RELATIVE "/res/木纹2.bmp",
+        KINEMO_DATA_DIR "/res/木纹2.bmp",
+    };
+    for (const std::string& path : candidates) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(platform::text::gbk_to_utf8(path), ec)) return path;
+    }
+    return beside;
+}
 
 void SceneCore::draw_ball_bitmap(int i) {
     if (i < 0 || i >= kMaxObj || obj_bitmap[i] == nullptr) return;
