@@ -1,8 +1,8 @@
 // The main window's commands that are not run control: the pop-up menu that repeats the
 // toolbar, the hidden main menu, and the dialogs they open.
 
-#include "kinemo/programs/Bleform.h"
-#include "kinemo/programs/Cxeform.h"
+#include "kinemo/ui/Bleform.h"
+#include "kinemo/ui/Cxeform.h"
 #include "kinemo/ui/Unit1.h"
 
 using namespace platform::vcl;

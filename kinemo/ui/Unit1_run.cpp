@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "kinemo/programs/Cxeform.h"
+#include "kinemo/ui/Cxeform.h"
 #include "kinemo/ui/Unit1.h"
 #include "kinemo/world/number_text.h"
 #include "platform/vcl/dialogs.h"

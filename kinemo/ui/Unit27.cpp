@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "kinemo/programs/Cxeform.h"
 #include "kinemo/render/font_fields.h"
+#include "kinemo/ui/Cxeform.h"
 #include "kinemo/ui/dialog_controls.h"
 #include "platform/vcl/dialogs.h"
 

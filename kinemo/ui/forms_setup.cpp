@@ -2,10 +2,9 @@
 
 #include "kinemo/ui/forms_setup.h"
 
-#include "kinemo/programs/Bleform.h"
-#include "kinemo/programs/Cxeform.h"
-#include "kinemo/programs/Unit5.h"
 #include "kinemo/render/scene_bitmaps.h"
+#include "kinemo/ui/Bleform.h"
+#include "kinemo/ui/Cxeform.h"
 #include "kinemo/ui/Unit1.h"
 #include "kinemo/ui/Unit19.h"
 #include "kinemo/ui/Unit20.h"
@@ -17,6 +16,7 @@
 #include "kinemo/ui/Unit30.h"
 #include "kinemo/ui/Unit35.h"
 #include "kinemo/ui/Unit4.h"
+#include "kinemo/ui/Unit5.h"
 #include "kinemo/ui/Unit6.h"
 #include "kinemo/world/line_tb.h"
 #include "platform/vcl/application.h"

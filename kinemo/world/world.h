@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "kinemo/programs/program_tables.h"
+#include "kinemo/world/program_tables.h"
 
 constexpr int kMaxObj = 50;       // s_obj, force_vectors, per-object arrays
 constexpr int kMaxGdd = 100;      // gu_ding_dian

@@ -13,10 +13,9 @@
 #include <functional>
 #include <string>
 
-#include "kinemo/programs/Bleform.h"
-#include "kinemo/programs/Cxeform.h"
-#include "kinemo/programs/Unit5.h"
 #include "kinemo/render/object_editor_model.h"
+#include "kinemo/ui/Bleform.h"
+#include "kinemo/ui/Cxeform.h"
 #include "kinemo/ui/Unit1.h"
 #include "kinemo/ui/Unit19.h"
 #include "kinemo/ui/Unit20.h"
@@ -28,6 +27,7 @@
 #include "kinemo/ui/Unit30.h"
 #include "kinemo/ui/Unit35.h"
 #include "kinemo/ui/Unit4.h"
+#include "kinemo/ui/Unit5.h"
 #include "kinemo/ui/Unit6.h"
 #include "kinemo/ui/forms_setup.h"
 #include "platform/text/qtext.h"

@@ -6,8 +6,8 @@
 
 #include <QFontDialog>
 
-#include "kinemo/programs/Cxeform.h"
 #include "kinemo/render/font_fields.h"
+#include "kinemo/ui/Cxeform.h"
 #include "kinemo/ui/Unit27.h"
 #include "tests/kinemo/dialogs/dialog_fixture.h"
 #include "tests/kinemo/dialogs/dialog_layout.h"

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "kinemo/programs/Cxeform.h"
 #include "kinemo/render/scene_bitmaps.h"
+#include "kinemo/ui/Cxeform.h"
 #include "kinemo/ui/Unit1.h"
 #include "kinemo/world/headless_run.h"
 #include "kinemo/world/number_text.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "kinemo/world/number_text.h"
-#include "tests/kinemo/programs_ui/editor_fixture.h"
+#include "tests/kinemo/editors/editor_fixture.h"
 
 using namespace platform::vcl;
 

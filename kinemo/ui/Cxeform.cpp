@@ -1,6 +1,6 @@
-#include "kinemo/programs/Cxeform.h"
+#include "kinemo/ui/Cxeform.h"
 
-#include "kinemo/programs/Bleform.h"
+#include "kinemo/ui/Bleform.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
 

@@ -1,4 +1,4 @@
-#include "kinemo/programs/Unit5.h"
+#include "kinemo/ui/Unit5.h"
 
 #include "kinemo/world/number_text.h"
 #include "platform/vcl/application.h"

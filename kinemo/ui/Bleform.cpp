@@ -1,4 +1,4 @@
-#include "kinemo/programs/Bleform.h"
+#include "kinemo/ui/Bleform.h"
 
 #include "kinemo/world/number_text.h"
 #include "platform/vcl/application.h"

@@ -10,7 +10,7 @@
 #include <QTextCursor>
 
 #include "platform/vcl/clipbrd.h"
-#include "tests/kinemo/programs_ui/editor_fixture.h"
+#include "tests/kinemo/editors/editor_fixture.h"
 
 using namespace platform::vcl;
 

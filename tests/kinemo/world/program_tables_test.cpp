@@ -1,4 +1,4 @@
-#include "kinemo/programs/program_tables.h"
+#include "kinemo/world/program_tables.h"
 
 #include <gtest/gtest.h>
 

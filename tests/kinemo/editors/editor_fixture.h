@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "kinemo/programs/Bleform.h"
-#include "kinemo/programs/Cxeform.h"
-#include "kinemo/programs/Unit5.h"
+#include "kinemo/ui/Bleform.h"
+#include "kinemo/ui/Cxeform.h"
+#include "kinemo/ui/Unit5.h"
 #include "kinemo/world/world.h"
 #include "platform/text/qtext.h"
 #include "tests/support/modal_driver.h"
