@@ -73,8 +73,10 @@ void TMenuItem::SetRadioItem(bool v) {
 
 void TMenuItem::update_action() {
     if (!action_) return;
-    action_->setSeparator(caption_ == "-");
-    action_->setText(platform::text::to_qstring(caption_));
+    // A separator keeps no text: styles draw a separator's text beside its line.
+    const bool separator = caption_ == "-";
+    action_->setSeparator(separator);
+    action_->setText(separator ? QString() : platform::text::to_qstring(caption_));
     action_->setVisible(visible_);
     action_->setEnabled(enabled_);
     action_->setCheckable(checked_ || radio_item_);

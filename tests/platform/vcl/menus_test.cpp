@@ -54,6 +54,28 @@ TEST(MenuItem, ItemsKeepTheirOrderAndDashIsASeparator) {
     EXPECT_EQ(file->Count, 2);
 }
 
+TEST(MenuItem, DashBecomesASeparatorWithoutText) {
+    TPopupMenu menu(nullptr);
+    item(&menu, menu.Items, "运行");
+    item(&menu, menu.Items, "-");
+    item(&menu, menu.Items, "实验设置");
+    TMenuItem* sep = item(&menu, menu.Items, "-");
+    item(&menu, menu.Items, "退出");
+    const QList<QAction*> actions = menu.Items->submenu()->actions();
+    ASSERT_EQ(actions.size(), 5);
+    int separators = 0;
+    for (const QAction* a : actions) {
+        if (a->isSeparator()) ++separators;
+        EXPECT_NE(a->text(), QStringLiteral("-"));
+    }
+    EXPECT_EQ(separators, 2);
+
+    // A separator given a caption again is an item with that text.
+    sep->Caption = "关于";
+    EXPECT_FALSE(sep->action()->isSeparator());
+    EXPECT_EQ(sep->action()->text(), platform::text::to_qstring("关于"));
+}
+
 TEST(MenuItem, ChoosingFiresOnClickAndLeavesCheckedToTheProgram) {
     TPopupMenu menu(nullptr);
     TMenuItem* grid = item(&menu, menu.Items, "网格");
