@@ -38,16 +38,16 @@ void clear_step_forces(ForceVector& f) {
 
 void WorldCore::place_obj_pixel(int i) {
     S_OBJ& o = s_obj[i];
-    const auto px = truncate_to_int32(origin_x + o.x / m_per_px + 0.5);
-    const auto py = truncate_to_int32(origin_y - o.y / m_per_px + 0.5);
+    const double x = origin_x + o.x / m_per_px + 0.5;
+    const double y = origin_y - o.y / m_per_px + 0.5;
     // The old conversion faulted on such a position, and the fault handler put both at 0.
-    if (!px || !py) {
+    if (!truncate_to_int32(x) || !truncate_to_int32(y)) {
         o.px = 0;
         o.py = 0;
         return;
     }
-    o.px = *px;
-    o.py = *py;
+    o.px = saturate_to_pixel(x);
+    o.py = saturate_to_pixel(y);
 }
 
 // Forces at the current state (predictor steps 2 to 4).

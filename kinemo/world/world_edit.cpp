@@ -344,7 +344,9 @@ void WorldCore::prepar_run() {
         o.vy = o.vy_init;
         o.mass = o.rest_mass;
         place_obj_pixel(i);
-        const int pr = truncate_to_int32(o.radius / m_per_px + 0.5).value_or(0);
+        // A radius the old conversion faulted on gave 0, hence the smallest ring.
+        const double r = o.radius / m_per_px + 0.5;
+        const int pr = truncate_to_int32(r) ? saturate_to_pixel(r) : 0;
         o.pr = pr < 3 ? 3 : pr;
     }
 }

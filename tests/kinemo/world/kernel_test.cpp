@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kinemo/world/headless_run.h"
+#include "kinemo/world/truncate.h"
 #include "kinemo/world/world.h"
 #include "tests/kinemo/world/world_builder.h"
 
@@ -315,6 +316,25 @@ TEST_F(Kernel, PixelOfAPositionThatDoesNotConvertIsZero) {
     w_->kernel();
     EXPECT_EQ(o.px, 0);
     EXPECT_EQ(o.py, 0);
+}
+
+// A position that converts but lies far off is held, so the drawing can add radii to it.
+TEST_F(Kernel, PixelOfAFarPositionThatConvertsIsHeld) {
+    const PixelCase cases[] = {
+        {2e10, 0, kPixelLimit, 150},
+        {0, 2e10, 200, -kPixelLimit},
+        {-2e10, -2e10, -kPixelLimit, kPixelLimit},
+    };
+    for (const PixelCase& c : cases) {
+        w_->reset_experiment();
+        S_OBJ& o = add_ball(*w_, "A", 0, 0);
+        start_headless_run(*w_);
+        o.x = c.x;
+        o.y = c.y;
+        w_->place_obj_pixel(0);
+        EXPECT_EQ(o.px, c.px) << c.x << ", " << c.y;
+        EXPECT_EQ(o.py, c.py) << c.x << ", " << c.y;
+    }
 }
 
 }  // namespace

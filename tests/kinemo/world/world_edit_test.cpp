@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "kinemo/world/truncate.h"
 #include "kinemo/world/world.h"
 #include "kinemo/world/world_sinks.h"
 #include "tests/kinemo/world/world_builder.h"
@@ -413,6 +415,28 @@ TEST_F(WorldEdit, PreparRunSetsSwitchesAndTheSetUpState) {
     EXPECT_EQ(a.py, 152);
     EXPECT_EQ(a.pr, 3);
     EXPECT_EQ(b.pr, 5);
+}
+
+// The pixel radius: held far off when it converts, the smallest ring when it does not.
+TEST_F(WorldEdit, PreparRunPixelRadiusOfFarRadii) {
+    const struct {
+        double radius;
+        int pr;
+    } cases[] = {
+        {46, 5},
+        {2e10, kPixelLimit},
+        {-2e10, 3},
+        {1e300, 3},
+        {std::numeric_limits<double>::infinity(), 3},
+        {std::numeric_limits<double>::quiet_NaN(), 3},
+    };
+    for (const auto& c : cases) {
+        w_->reset_experiment();
+        S_OBJ& o = add_ball(*w_, "A", 0, 0);
+        o.radius = c.radius;
+        w_->prepar_run();
+        EXPECT_EQ(o.pr, c.pr) << c.radius;
+    }
 }
 
 }  // namespace
