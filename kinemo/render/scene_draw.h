@@ -5,20 +5,15 @@
 #include <cmath>
 #include <cstdint>
 
+#include "kinemo/world/truncate.h"
 #include "platform/vcl/canvas.h"
 
 namespace scene {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// Toward zero, as the old conversion did; far-off values are held where the canvas clips
-// them anyway, and what is not a number gives 0 instead of a fault.
-inline int px(double v) {
-    if (!(v == v)) return 0;
-    if (v > 1.0e8) return 100000000;
-    if (v < -1.0e8) return -100000000;
-    return static_cast<int>(v);
-}
+// The scene's short name for the saturating pixel conversion.
+inline int px(double v) { return saturate_to_pixel(v); }
 
 inline void pen(platform::vcl::TCanvas* c, platform::vcl::TPenMode mode, std::int32_t color) {
     c->Pen->Mode = mode;

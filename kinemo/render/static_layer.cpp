@@ -1,5 +1,5 @@
-// The static layer: grids and axes with their labels, the gravity sign, resistance regions
-// with their dots, fixed masses and charges, electric and magnetic regions.
+// The static layer: its drawing order, grids and axes with their labels, the gravity sign,
+// resistance regions with their dots, fixed masses and charges, electric and magnetic regions.
 #include <algorithm>
 #include <cmath>
 
@@ -32,13 +32,28 @@ double first_visible(double start, double step, double from) {
 
 }  // namespace
 
+void SceneCore::draw_static_layer() {
+    Draw_Cross(0);
+    Draw_zhu_shi_s();
+    Draw_G();
+    Draw_Z();
+    Draw_M();
+    Draw_E();
+    Draw_EA();
+    Draw_BA();
+    Draw_TB();
+    Draw_CT();
+}
+
 void SceneCore::Draw_Cross(int mode) {
     TCanvas* c = scene_canvas();
+    // A stored origin far off is held like any pixel, so the grid steps cannot overflow.
+    const int ox = px(origin_x), oy = px(origin_y);
     c->Brush->Style = bsClear;
     if (mode == 1) {
         pen(c, pmXor, colour_value(180, 180, 180));
-        line(c, 0, origin_y, 1200, origin_y);
-        line(c, origin_x, 0, origin_x, 1200);
+        line(c, 0, oy, 1200, oy);
+        line(c, ox, 0, ox, 1200);
         c->Pen->Mode = pmCopy;
         return;
     }
@@ -46,12 +61,12 @@ void SceneCore::Draw_Cross(int mode) {
     c->Pen->Mode = pmCopy;
     auto grid = [&](int step, int k0) {
         for (int k = k0;; ++k) {
-            const int X = origin_x + step * k;
+            const int X = ox + step * k;
             if (X > form_width) break;
             if (X >= 0) line(c, X, 0, X, 1200);
         }
         for (int k = k0;; ++k) {
-            const int Y = origin_y + step * k;
+            const int Y = oy + step * k;
             if (Y > form_height) break;
             if (Y >= 0) line(c, 0, Y, 1200, Y);
         }
@@ -65,19 +80,17 @@ void SceneCore::Draw_Cross(int mode) {
     if (show_axes == 0) return;
     c->Pen->Color = C;
     c->Pen->Width = 2;
-    line(c, origin_x, 0, origin_x, 1200);
-    line(c, 0, origin_y, 1200, origin_y);
+    line(c, ox, 0, ox, 1200);
+    line(c, 0, oy, 1200, oy);
     c->Pen->Width = line_width;
     c->Font->Assign(label1_font);
     c->Font->Color = C;
-    for (int k = -20; origin_x + 100 * k <= form_width; ++k) {
-        c->TextOut(origin_x + 100 * k - 10, origin_y + 3,
-                   short_number_text(k * m_per_px * 100, out_digits));
+    for (int k = -20; ox + 100 * k <= form_width; ++k) {
+        c->TextOut(ox + 100 * k - 10, oy + 3, short_number_text(k * m_per_px * 100, out_digits));
     }
-    for (int k = -20; origin_y + 100 * k <= form_height; ++k) {
+    for (int k = -20; oy + 100 * k <= form_height; ++k) {
         if (k == 0) continue;
-        c->TextOut(origin_x + 3, origin_y + 100 * k - 8,
-                   short_number_text(-k * m_per_px * 100, out_digits));
+        c->TextOut(ox + 3, oy + 100 * k - 8, short_number_text(-k * m_per_px * 100, out_digits));
     }
 }
 

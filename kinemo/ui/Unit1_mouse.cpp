@@ -8,6 +8,7 @@
 #include "kinemo/ui/Unit1.h"
 #include "kinemo/world/geometry.h"
 #include "kinemo/world/number_text.h"
+#include "kinemo/world/truncate.h"
 
 using namespace platform::vcl;
 
@@ -19,8 +20,11 @@ double sq(double v) { return v * v; }
 bool on_segment(double x, double y, double ax, double ay, double bx, double by) {
     const double d1 = std::sqrt(sq(x - ax) + sq(y - ay));
     const double d2 = std::sqrt(sq(x - bx) + sq(y - by));
-    const int len = static_cast<int>(std::sqrt(sq(ax - bx) + sq(ay - by)));
-    return std::abs(static_cast<int>(d1 + d2) - len) <= 1;
+    const int len = saturate_to_pixel(std::sqrt(sq(ax - bx) + sq(ay - by)));
+    const int sum = saturate_to_pixel(d1 + d2);
+    // Past the pixel range all lengths are alike: no click lies on such a segment.
+    if (sum >= kPixelLimit) return false;
+    return std::abs(sum - len) <= 1;
 }
 
 // Inside the triangle a-b-c (either orientation, edges included).
@@ -45,16 +49,7 @@ void TForm1::redraw_from_parts() {
     c->Rectangle(0, 0, 1600, 1200);
     if (bg_present != 0 && bg_bitmap != nullptr) c->Draw(0, 0, bg_bitmap);
     if (scene_bitmap != nullptr) scene_bitmap->Assign(picture());
-    Draw_Cross(0);
-    Draw_zhu_shi_s();
-    Draw_G();
-    Draw_Z();
-    Draw_M();
-    Draw_E();
-    Draw_EA();
-    Draw_BA();
-    Draw_TB();
-    Draw_CT();
+    draw_static_layer();
     Draw_obj();
     Draw_obj_v(0);
     Draw_TH(0);
@@ -78,8 +73,8 @@ bool TForm1::hit_test(int X, int Y) {
     auto hold = [&](int index, int state, double ref_x, double ref_y) {
         sel_index = index;
         mouse_state = state;
-        drag_x = static_cast<int>(ref_x);
-        drag_y = static_cast<int>(ref_y);
+        drag_x = saturate_to_pixel(ref_x);
+        drag_y = saturate_to_pixel(ref_y);
         grab_dx = X - drag_x;
         grab_dy = Y - drag_y;
         return true;
@@ -120,7 +115,7 @@ bool TForm1::hit_test(int X, int Y) {
         const int t = o.py + o.img_top;
         const int b = o.py + o.img_bottom;
         if (!(l < X && X < r && t < Y && Y < b)) continue;
-        if (o.kind == 4) {
+        if (o.kind == obj_kind::kIncline) {
             const int apex = o.side == 0 ? r : l;
             if (!in_triangle(X, Y, l, b, r, b, apex, t)) continue;
         }
@@ -143,7 +138,7 @@ bool TForm1::hit_test(int X, int Y) {
     // Links to a fixed point: on the segment, or within 6 px of the fixed end.
     auto to_point = [&](const double(*rec)[6], int count, int state) {
         for (int i = 0; i < count; ++i) {
-            const int k = static_cast<int>(rec[i][5]);
+            const int k = truncate_to_int32(rec[i][5]).value_or(-1);
             if (k < 0 || k >= kMaxObj) continue;
             const S_OBJ& o = s_obj[k];
             const double ex = fx(rec[i][0]);
@@ -156,8 +151,8 @@ bool TForm1::hit_test(int X, int Y) {
     // Links between objects mark the link and let the later tests go on.
     auto between = [&](const double(*rec)[5], int count, int state) {
         for (int i = 0; i < count; ++i) {
-            const int a = static_cast<int>(rec[i][0]);
-            const int b = static_cast<int>(rec[i][1]);
+            const int a = truncate_to_int32(rec[i][0]).value_or(-1);
+            const int b = truncate_to_int32(rec[i][1]).value_or(-1);
             if (a < 0 || a >= kMaxObj || b < 0 || b >= kMaxObj) continue;
             if (on_segment(X, Y, s_obj[a].px, s_obj[a].py, s_obj[b].px, s_obj[b].py)) {
                 sel_index = i;
@@ -221,8 +216,8 @@ void TForm1::mark_item() {
     c->Brush->Style = bsClear;
     auto region = [&](const double* r) {
         c->Rectangle(drag_x - 2, drag_y - 2,
-                     static_cast<int>(drag_x + (r[2] - r[0]) / m_per_px + 2),
-                     static_cast<int>(drag_y + (r[1] - r[3]) / m_per_px + 2));
+                     saturate_to_pixel(drag_x + (r[2] - r[0]) / m_per_px + 2),
+                     saturate_to_pixel(drag_y + (r[1] - r[3]) / m_per_px + 2));
     };
     switch (mouse_state) {
         case 101: {

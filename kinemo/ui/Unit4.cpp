@@ -8,6 +8,7 @@
 #include "kinemo/ui/Unit22.h"
 #include "kinemo/ui/dialog_controls.h"
 #include "kinemo/world/number_text.h"
+#include "kinemo/world/truncate.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
 
@@ -521,8 +522,8 @@ void TForm4::draw_bit_image() {
     c->Pen->Color = clWhite;
     c->Pen->Mode = pmXor;
     c->Brush->Style = bsClear;
-    c->Ellipse(static_cast<int>(cx - r), static_cast<int>(cy - r), static_cast<int>(cx + r),
-               static_cast<int>(cy + r));
+    c->Ellipse(saturate_to_pixel(cx - r), saturate_to_pixel(cy - r), saturate_to_pixel(cx + r),
+               saturate_to_pixel(cy + r));
     c->Pen->Mode = pmCopy;
     Image2->Invalidate();
 }
