@@ -100,7 +100,7 @@ void SceneCore::draw_flash() {
         pair_line(kFlashAx, "ax = ", o.ax, kFlashAy, "   ay = ", num(o.ay), "");
         pair_line(kFlashAccel, "|a| = ", a, kFlashAAngle, "   a_θ = ", num(ta * kDeg), "°");
 
-        if (o.kind == 3 || o.kind == 4) continue;
+        if (o.kind == obj_kind::kPlate || o.kind == obj_kind::kIncline) continue;
         auto kind = [&](std::int32_t color) {
             both([&](TCanvas* c) {
                 c->Pen->Mode = pmCopy;

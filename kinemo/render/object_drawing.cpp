@@ -18,7 +18,7 @@ bool SceneCore::reseat_block(int i) {
     if (b.support < 0 || b.support >= kMaxObj) return false;
     const S_OBJ& s = s_obj[b.support];
     const bool dragged = mouse_state == 1 && sel_index == b.support;
-    if (s.kind == 3) {
+    if (s.kind == obj_kind::kPlate) {
         b.y_init = s.y_init + s.height * 0.5 + b.height * 0.5;
         if (dragged)
             b.x_init = s.x_init + b.support_dx;
@@ -30,7 +30,7 @@ bool SceneCore::reseat_block(int i) {
             b.x_init = s.x_init + s.length * 0.5 - 0.02 * b.length;
         return true;
     }
-    if (s.kind != 4) return false;
+    if (s.kind != obj_kind::kIncline) return false;
     if (dragged) {
         b.x_init = s.x_init + b.support_dx;
         b.y_init = s.y_init + b.support_dy;
@@ -69,14 +69,21 @@ void SceneCore::put_object(int i) {
         scene_canvas()->Draw(o.px + o.img_left, o.py + o.img_top, obj_bitmap[i]);
 }
 
+// Blocks after everything else, so that they stand in front of the plates and inclines they
+// are re-seated on.
+void SceneCore::place_objects(bool draw) {
+    auto place = [&](int i) { draw ? put_object(i) : place_at_init(i); };
+    for (int i = 0; i < kMaxObj && s_obj[i].rest_mass != 0; ++i) {
+        if (s_obj[i].kind != obj_kind::kBlock) place(i);
+    }
+    for (int i = 0; i < kMaxObj && s_obj[i].rest_mass != 0; ++i) {
+        if (s_obj[i].kind == obj_kind::kBlock && reseat_block(i)) place(i);
+    }
+}
+
 void SceneCore::Draw_obj() {
     scene_canvas()->Pen->Color = colour_value(200, 200, 200);
-    for (int i = 0; i < kMaxObj && s_obj[i].rest_mass != 0; ++i) {
-        if (s_obj[i].kind != 2) put_object(i);
-    }
-    for (int i = 0; i < kMaxObj && s_obj[i].rest_mass != 0; ++i) {
-        if (s_obj[i].kind == 2 && reseat_block(i)) put_object(i);
-    }
+    place_objects(true);
 }
 
 void SceneCore::_Draw_obj() {

@@ -18,10 +18,9 @@ void SceneCore::reset_objects() {
         o.mass = o.rest_mass;
         o.x = o.hold_x = o.x_init;
         o.y = o.hold_y = o.y_init;
-        const S_OBJ* incline =
-            o.kind == 2 && o.support >= 0 && o.support < kMaxObj && s_obj[o.support].kind == 4
-                ? &s_obj[o.support]
-                : nullptr;
+        const bool on_incline = o.kind == obj_kind::kBlock && o.support >= 0 &&
+                                o.support < kMaxObj && s_obj[o.support].kind == obj_kind::kIncline;
+        const S_OBJ* incline = on_incline ? &s_obj[o.support] : nullptr;
         if (incline == nullptr) {
             o.vx = o.vx_init;
             o.vy = o.vy_init;
@@ -63,21 +62,12 @@ void SceneCore::prepar_obj() {
     if (bg_present != 0 && bg_bitmap != nullptr) c->Draw(0, 0, bg_bitmap);
     Draw_Z();
     sw_resist = list_Z.in_use(0);
-    Draw_Cross(0);
-    Draw_zhu_shi_s();
-    Draw_G();
-    Draw_Z();
-    Draw_M();
+    draw_static_layer();
     sw_masses = list_M.in_use(0);
-    Draw_E();
     sw_charges = list_E.in_use(0);
-    Draw_EA();
     sw_efield = list_EA.in_use(0);
-    Draw_BA();
     sw_bfield = list_BA.in_use(0);
-    Draw_TB();
     sw_tracks = list_TB.in_use(0);
-    Draw_CT();
     sw_circles = list_CT.in_use(0);
     sw_springs = list_TH.in_use(0);
     sw_esprings = list_E_TH.in_use(0);
@@ -155,22 +145,11 @@ void SceneCore::sub_obj() {
     clear_black();
     if (show_axes != 0) Draw_Cross(0);
     Draw_obj();
-    Draw_G();
-    Draw_Z();
-    Draw_M();
-    Draw_E();
-    Draw_EA();
-    Draw_BA();
-    Draw_TB();
+    draw_fields_and_tracks();
 }
 
 void SceneCore::justing_draw() {
-    for (int i = 0; i < kMaxObj && s_obj[i].rest_mass != 0; ++i) {
-        if (s_obj[i].kind != 2) place_at_init(i);
-    }
-    for (int i = 0; i < kMaxObj && s_obj[i].rest_mass != 0; ++i) {
-        if (s_obj[i].kind == 2 && reseat_block(i)) place_at_init(i);
-    }
+    place_objects(false);
     if (scene_bitmap != nullptr && !scene_bitmap->Empty) {
         const TRect all(0, 0, scene_bitmap->Width, scene_bitmap->Height);
         scene_canvas()->CopyRect(all, scene_bitmap->Canvas, all);
@@ -184,16 +163,7 @@ void SceneCore::justing_draw() {
 
     Draw_Z();
     sw_resist = list_Z.in_use(0);
-    Draw_Cross(0);
-    Draw_zhu_shi_s();
-    Draw_G();
-    Draw_Z();
-    Draw_M();
-    Draw_E();
-    Draw_EA();
-    Draw_BA();
-    Draw_TB();
-    Draw_CT();
+    draw_static_layer();
     draw_front_layer();
 }
 
@@ -233,7 +203,8 @@ void SceneCore::draw_edit_highlight() {
     };
     switch (mouse_state) {
         case 1:
-            if (k >= 0 && k < kMaxObj && s_obj[k].rest_mass != 0 && s_obj[k].kind == 1) {
+            if (k >= 0 && k < kMaxObj && s_obj[k].rest_mass != 0 &&
+                s_obj[k].kind == obj_kind::kBall) {
                 const S_OBJ& o = s_obj[k];
                 c->Brush->Style = bsClear;
                 c->Ellipse(o.px - o.pr, o.py - o.pr, o.px + o.pr, o.py + o.pr);

@@ -56,6 +56,10 @@ public:
     std::string wood_texture_path() const;
 
     // ---- Composition ----
+    // The static drawings in their order: axes and grid, text blocks, the gravity sign,
+    // resistance regions, fixed masses and charges, electric and magnetic regions, tracks.
+    // The full rebuild, the redraw while dragging and the press's redraw share it.
+    void draw_static_layer();
     void prepar_obj();
     void deal_going_pic();
     void sub_obj();
@@ -137,6 +141,12 @@ protected:
 private:
     void place_at_init(int i);
     void put_object(int i);
+    // Every object at its initial position in drawing order; draw also puts its image.
+    void place_objects(bool draw);
+    // The part of the static layer that the reduced repaint draws over the objects: the
+    // gravity sign, resistance regions, fixed masses and charges, electric and magnetic
+    // regions, straight tracks.
+    void draw_fields_and_tracks();
     bool reseat_block(int i);
     void reset_objects();
     void clear_black();

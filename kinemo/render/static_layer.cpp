@@ -1,5 +1,5 @@
-// The static layer: grids and axes with their labels, the gravity sign, resistance regions
-// with their dots, fixed masses and charges, electric and magnetic regions.
+// The static layer: its drawing order, grids and axes with their labels, the gravity sign,
+// resistance regions with their dots, fixed masses and charges, electric and magnetic regions.
 #include <algorithm>
 #include <cmath>
 
@@ -31,6 +31,23 @@ double first_visible(double start, double step, double from) {
 }
 
 }  // namespace
+
+void SceneCore::draw_static_layer() {
+    Draw_Cross(0);
+    Draw_zhu_shi_s();
+    draw_fields_and_tracks();
+    Draw_CT();
+}
+
+void SceneCore::draw_fields_and_tracks() {
+    Draw_G();
+    Draw_Z();
+    Draw_M();
+    Draw_E();
+    Draw_EA();
+    Draw_BA();
+    Draw_TB();
+}
 
 void SceneCore::Draw_Cross(int mode) {
     TCanvas* c = scene_canvas();

@@ -59,7 +59,7 @@ void SceneCore::Draw_obj_v(int flag) {
         };
         motion({o.vx, o.vy}, kShowV, kShowVx, kShowVy, vcolor_v, vscale_v);
         motion({o.ax, o.ay}, kShowA, kShowAx, kShowAy, vcolor_a, vscale_a);
-        if (o.kind == 3 || o.kind == 4) continue;
+        if (o.kind == obj_kind::kPlate || o.kind == obj_kind::kIncline) continue;
 
         // A force arrow when its magnitude passes `min_mag` or its length `min_len`.
         auto force = [&](Vec f, double min_mag, bool or_equal, double min_len) {

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "kinemo/render/object_editor_model.h"
 #include "kinemo/render/scene_bitmaps.h"
 #include "kinemo/ui/Unit1.h"
 #include "kinemo/ui/Unit4.h"
+#include "kinemo/ui/object_editor_model.h"
 #include "kinemo/world/appended.h"
 #include "kinemo/world/experiment_file.h"
 #include "platform/fs/file_names.h"

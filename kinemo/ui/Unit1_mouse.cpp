@@ -49,16 +49,7 @@ void TForm1::redraw_from_parts() {
     c->Rectangle(0, 0, 1600, 1200);
     if (bg_present != 0 && bg_bitmap != nullptr) c->Draw(0, 0, bg_bitmap);
     if (scene_bitmap != nullptr) scene_bitmap->Assign(picture());
-    Draw_Cross(0);
-    Draw_zhu_shi_s();
-    Draw_G();
-    Draw_Z();
-    Draw_M();
-    Draw_E();
-    Draw_EA();
-    Draw_BA();
-    Draw_TB();
-    Draw_CT();
+    draw_static_layer();
     Draw_obj();
     Draw_obj_v(0);
     Draw_TH(0);
@@ -124,7 +115,7 @@ bool TForm1::hit_test(int X, int Y) {
         const int t = o.py + o.img_top;
         const int b = o.py + o.img_bottom;
         if (!(l < X && X < r && t < Y && Y < b)) continue;
-        if (o.kind == 4) {
+        if (o.kind == obj_kind::kIncline) {
             const int apex = o.side == 0 ? r : l;
             if (!in_triangle(X, Y, l, b, r, b, apex, t)) continue;
         }

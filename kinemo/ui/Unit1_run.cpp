@@ -115,7 +115,8 @@ void TForm1::SpeedButton1Click(TObject*) {
         o.carried = 0;
         obj_normal[i] = obj_aux[i] = obj_along[i] = 0.0;
         const int s = o.support;
-        if (o.kind == 2 && s >= 0 && s < kMaxObj && s_obj[s].kind == 3 && o.fixed == 1) {
+        if (o.kind == obj_kind::kBlock && s >= 0 && s < kMaxObj &&
+            s_obj[s].kind == obj_kind::kPlate && o.fixed == 1) {
             o.carried = 1;
             o.support_dx = o.x_init - s_obj[s].x_init;
             o.support_dy = o.y_init - s_obj[s].y_init;

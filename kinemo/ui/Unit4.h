@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "kinemo/render/object_editor_model.h"
+#include "kinemo/ui/object_editor_model.h"
 #include "platform/vcl/bitbtn.h"
 #include "platform/vcl/button.h"
 #include "platform/vcl/checkbox.h"

@@ -9,10 +9,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-constexpr int kBlock = 2;
-constexpr int kPlate = 3;
-constexpr int kIncline = 4;
-
 const char* const kOffPlate = "木块已经超出了平板的范围，实验被暂停了。";
 const char* const kLiftedOffPlate = "木块的受力使木块脱离了平板，实验被暂停了。";
 const char* const kOffIncline = "木块已经超出了斜面的范围，实验被暂停了。";
@@ -45,7 +41,7 @@ void WorldCore::support_block(int i) {
     const double vx_e = o.vx;
     const double vy_e = o.vy;
 
-    if (o.kind == kBlock) {
+    if (o.kind == obj_kind::kBlock) {
         // A support that is no plate or incline leaves the block free.
         const int si = o.support;
         if (si < 0 || si >= kMaxObj) {
@@ -53,7 +49,7 @@ void WorldCore::support_block(int i) {
         }
         const S_OBJ& s = s_obj[si];
 
-        if (s.kind == kPlate) {
+        if (s.kind == obj_kind::kPlate) {
             // The block's centre may overhang the plate edge by 0.2 of its own length.
             if (o.x < s.x - s.length / 2 - 0.2 * o.length ||
                 o.x > s.x + s.length / 2 + 0.2 * o.length) {
@@ -126,7 +122,7 @@ void WorldCore::support_block(int i) {
             return;
         }
 
-        if (s.kind == kIncline) {
+        if (s.kind == obj_kind::kIncline) {
             const double theta = incline_angle(s);
             const double st = std::sin(theta);
             const double ct = std::cos(theta);
@@ -199,13 +195,13 @@ void WorldCore::support_block(int i) {
         return;
     }
 
-    if (o.kind == kPlate) {
+    if (o.kind == obj_kind::kPlate) {
         // The reactions of the blocks on it: carried ones move as one mass with the plate,
         // sliding ones pull by their friction.
         double fr = 0.0;
         for (int j = 0; j < kMaxObj && s_obj[j].rest_mass != 0; ++j) {
             const S_OBJ& b = s_obj[j];
-            if (j == i || b.kind != kBlock || b.support != i) {
+            if (j == i || b.kind != obj_kind::kBlock || b.support != i) {
                 continue;
             }
             if (b.carried != 1) {
@@ -229,14 +225,14 @@ void WorldCore::support_block(int i) {
         return;
     }
 
-    if (o.kind == kIncline) {
+    if (o.kind == obj_kind::kIncline) {
         // Only the first block found on an incline counts.
         const double theta = incline_angle(o);
         const double st = std::sin(theta);
         const double ct = std::cos(theta);
         for (int j = 0; j < kMaxObj && s_obj[j].rest_mass != 0; ++j) {
             const S_OBJ& b = s_obj[j];
-            if (j == i || b.kind != kBlock || b.support != i) {
+            if (j == i || b.kind != obj_kind::kBlock || b.support != i) {
                 continue;
             }
             if (b.carried != 1) {
@@ -260,20 +256,20 @@ void WorldCore::support_block(int i) {
 
 void WorldCore::support_ground(int i) {
     S_OBJ& o = s_obj[i];
-    if (o.kind != kPlate && o.kind != kIncline) {
+    if (o.kind != obj_kind::kPlate && o.kind != obj_kind::kIncline) {
         return;
     }
     // An incline's own force already holds its block's reaction; a plate's blocks weigh on it.
     double load = o.fy;
-    if (o.kind == kPlate) {
+    if (o.kind == obj_kind::kPlate) {
         for (int j = 0; j < kMaxObj && s_obj[j].rest_mass != 0; ++j) {
-            if (j != i && s_obj[j].kind == kBlock && s_obj[j].support == i) {
+            if (j != i && s_obj[j].kind == obj_kind::kBlock && s_obj[j].support == i) {
                 load += s_obj[j].fy;
             }
         }
     }
     if (load > 0) {
-        pause_msg = o.kind == kPlate ? kPlateLifted : kInclineLifted;
+        pause_msg = o.kind == obj_kind::kPlate ? kPlateLifted : kInclineLifted;
         run_flag = 0;
         return;
     }

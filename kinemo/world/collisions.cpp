@@ -61,22 +61,23 @@ void WorldCore::collide_balls(int a, int b) {
 
 void WorldCore::collide_blocks(int i) {
     S_OBJ& a = s_obj[i];
-    if (a.kind != 2 || a.fixed == 1) {
+    if (a.kind != obj_kind::kBlock || a.fixed == 1) {
         return;
     }
     const int plate = a.support;
-    if (plate < 0 || plate >= kMaxObj || s_obj[plate].kind != 3) {
+    if (plate < 0 || plate >= kMaxObj || s_obj[plate].kind != obj_kind::kPlate) {
         return;
     }
     S_OBJ& s = s_obj[plate];
     const int n = object_count_in_use();
     const auto fixed_on_plate = [&](int k) {
-        return s_obj[k].kind == 2 && s_obj[k].support == plate && s_obj[k].fixed == 1;
+        return s_obj[k].kind == obj_kind::kBlock && s_obj[k].support == plate &&
+               s_obj[k].fixed == 1;
     };
     const double m_a = a.rest_mass;
     for (int j = 0; j < n; ++j) {
         S_OBJ& b = s_obj[j];
-        if (j == i || b.kind != 2 || b.support != plate) {
+        if (j == i || b.kind != obj_kind::kBlock || b.support != plate) {
             continue;
         }
         // A fixed block moves with its plate and every block fixed on it, as one mass.

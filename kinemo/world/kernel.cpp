@@ -6,15 +6,11 @@
 #include <cstring>
 #include <numbers>
 
+#include "kinemo/world/pair_forces.h"
 #include "kinemo/world/truncate.h"
 #include "kinemo/world/world.h"
 
 namespace {
-
-constexpr int kBall = 1;
-constexpr int kBlock = 2;
-constexpr int kPlate = 3;
-constexpr int kIncline = 4;
 
 // The force-vector fields every step starts afresh; the friction force and direction and the
 // two share directions stay for the drawing.
@@ -63,12 +59,15 @@ void WorldCore::kernel_forces(int i) {
     fv.f_x = o.fx;
     fv.f_y = o.fy;
 
-    if (o.kind == kBall || o.kind == kBlock) {
+    if (o.kind == obj_kind::kBall || o.kind == obj_kind::kBlock) {
         if (sw_masses == 1) force_M(i);
-        if (sw_grav_obj == 1) force_grav_obj(i);
+        // Nothing between the two passes moves an object: the distances of the first serve
+        // the second.
+        PairDistances pairs;
+        if (sw_grav_obj == 1) force_grav_obj(i, &pairs);
         if (sw_charges == 1) force_E(i);
         if (sw_efield == 1) force_EA(i);
-        if (sw_coul_obj == 1) force_coul_obj(i);
+        if (sw_coul_obj == 1) force_coul_obj(i, &pairs);
         if (sw_bfield == 1) force_BA(i);
         if (sw_esprings == 1) force_E_TH(i);
         if (sw_springs == 1) force_TH(i);
@@ -85,7 +84,7 @@ void WorldCore::kernel_forces(int i) {
         }
         if (sw_relativity == 1) rel_mass(i);
     }
-    if (o.kind == kBlock || o.kind == kPlate || o.kind == kIncline) {
+    if (o.kind == obj_kind::kBlock || o.kind == obj_kind::kPlate || o.kind == obj_kind::kIncline) {
         support_block(i);
         support_ground(i);
     }
@@ -98,9 +97,9 @@ void WorldCore::kernel_step_object(int i) {
     bool stopped = false;
 
     const int support = o.support;
-    const bool on_support = o.kind == kBlock && support >= 0 && support < kMaxObj;
-    const bool on_plate = on_support && s_obj[support].kind == kPlate;
-    const bool on_incline = on_support && s_obj[support].kind == kIncline;
+    const bool on_support = o.kind == obj_kind::kBlock && support >= 0 && support < kMaxObj;
+    const bool on_plate = on_support && s_obj[support].kind == obj_kind::kPlate;
+    const bool on_incline = on_support && s_obj[support].kind == obj_kind::kIncline;
     auto on_a_track = [this] {
         return (on_circ == 1 && sw_circles == 1) || (on_straight == 1 && sw_tracks == 1);
     };
@@ -122,7 +121,7 @@ void WorldCore::kernel_step_object(int i) {
         o.vy = 0.0;
         stopped = true;
     }
-    if (o.kind == kBall) {
+    if (o.kind == obj_kind::kBall) {
         if (sw_ropes == 1) rope_SH_v(i);
         if (sw_rods == 1) rod_GAN_v(i);
         if (sw_circles == 1) hold_CT_v(i);
@@ -131,7 +130,7 @@ void WorldCore::kernel_step_object(int i) {
     // A carried block moves with its support: no forces of its own, straight to the links and
     // collisions of the corrector.
     const bool carried = (on_plate || on_incline) && o.carried == 1;
-    if (o.kind == kPlate || o.kind == kIncline || (on_plate && !carried)) {
+    if (o.kind == obj_kind::kPlate || o.kind == obj_kind::kIncline || (on_plate && !carried)) {
         o.vy = 0.0;
     }
 
@@ -143,7 +142,7 @@ void WorldCore::kernel_step_object(int i) {
             o.x += (o.vx_last + o.vx) * dt * 0.5;
             o.y += (o.vy_last + o.vy) * dt * 0.5;
         }
-        if (o.kind == kBall) {
+        if (o.kind == obj_kind::kBall) {
             if (sw_ropes == 1) rope_SH_x(i);
             if (sw_rods == 1) rod_GAN_x(i);
             if (sw_tracks == 1) bounce_TB(i);
@@ -178,19 +177,19 @@ void WorldCore::kernel_step_object(int i) {
         }
     }
 
-    if (o.kind == kBall || o.kind == kBlock) {
-        if (o.kind == kBall) {
+    if (o.kind == obj_kind::kBall || o.kind == obj_kind::kBlock) {
+        if (o.kind == obj_kind::kBall) {
             if (sw_ropes == 1) rope_SH_v(i);
             if (sw_rods == 1) rod_GAN_v(i);
             if (sw_eropes == 1) rope_E_SH_v(i);
             if (sw_erods == 1) rod_E_GAN_v(i);
         }
         if (sw_collide == 1) collide_blocks(i);
-        if (o.kind == kBall) {
+        if (o.kind == obj_kind::kBall) {
             if (sw_collide == 1) {
                 for (int j = 0; j < kMaxObj && s_obj[j].rest_mass != 0.0; ++j) {
                     const S_OBJ& other = s_obj[j];
-                    if (j == i || other.kind != kBall) {
+                    if (j == i || other.kind != obj_kind::kBall) {
                         continue;
                     }
                     const double reach = o.radius + other.radius;
@@ -206,7 +205,7 @@ void WorldCore::kernel_step_object(int i) {
             if (sw_tracks == 1) hold_TB_v(i);
         }
     }
-    if (o.kind == kPlate || o.kind == kIncline || on_plate) {
+    if (o.kind == obj_kind::kPlate || o.kind == obj_kind::kIncline || on_plate) {
         o.vy = 0.0;
     }
 
@@ -217,7 +216,7 @@ void WorldCore::kernel_step_object(int i) {
         o.x += (o.vx_last + o.vx) * dt * 0.5;
         o.y += (o.vy_last + o.vy) * dt * 0.5;
     }
-    if (o.kind == kBall) {
+    if (o.kind == obj_kind::kBall) {
         if (sw_ropes == 1) rope_SH_x(i);
         if (sw_rods == 1) rod_GAN_x(i);
         if (sw_eropes == 1) rope_E_SH_x(i);
@@ -246,12 +245,12 @@ void WorldCore::kernel_carried_blocks() {
     const double dt = step_dt;
     for (int i = 0; i < kMaxObj && s_obj[i].rest_mass != 0.0; ++i) {
         S_OBJ& o = s_obj[i];
-        if (o.kind != kBlock || o.carried != 1 || o.support < 0 || o.support >= kMaxObj) {
+        if (o.kind != obj_kind::kBlock || o.carried != 1 || o.support < 0 || o.support >= kMaxObj) {
             continue;
         }
         const int si = o.support;
         const S_OBJ& s = s_obj[si];
-        if (s.kind != kPlate && s.kind != kIncline) {
+        if (s.kind != obj_kind::kPlate && s.kind != obj_kind::kIncline) {
             continue;
         }
         o.ax = s.ax;
@@ -263,7 +262,7 @@ void WorldCore::kernel_carried_blocks() {
         o.x = o.hold_x + (o.vx_last + o.vx) * dt * 0.5;
         o.y = o.hold_y + (o.vy_last + o.vy) * dt * 0.5;
 
-        if (s.kind == kPlate) {
+        if (s.kind == obj_kind::kPlate) {
             if (o.fixed == 1) {
                 o.x = s.x + o.support_dx;
                 o.y = s.y + o.support_dy;
@@ -310,17 +309,18 @@ std::int32_t WorldCore::kernel() {
     int count = 0;
     for (int i = 0; i < n; ++i) {
         const S_OBJ& o = s_obj[i];
-        if (o.kind != kPlate && o.kind != kIncline && !(o.kind == kBlock && o.fixed == 1)) {
+        if (o.kind != obj_kind::kPlate && o.kind != obj_kind::kIncline &&
+            !(o.kind == obj_kind::kBlock && o.fixed == 1)) {
             order[count++] = i;
         }
     }
     for (int i = 0; i < n; ++i) {
-        if (s_obj[i].kind == kBlock && s_obj[i].fixed == 1) {
+        if (s_obj[i].kind == obj_kind::kBlock && s_obj[i].fixed == 1) {
             order[count++] = i;
         }
     }
     for (int i = 0; i < n; ++i) {
-        if (s_obj[i].kind == kPlate || s_obj[i].kind == kIncline) {
+        if (s_obj[i].kind == obj_kind::kPlate || s_obj[i].kind == obj_kind::kIncline) {
             order[count++] = i;
         }
     }

@@ -76,9 +76,20 @@ enum ShowOption : int {
     kShowRope = 16,      // show_rope
 };
 
+// What an object is: S_OBJ::kind as the experiment file stores it. The field stays a plain
+// number because a file may hold any other; such an object is none of these.
+namespace obj_kind {
+enum ObjKind : std::int32_t {
+    kBall = 1,     // 运动对象
+    kBlock = 2,    // 木块, standing on a plate or an incline
+    kPlate = 3,    // 平板
+    kIncline = 4,  // 斜面
+};
+}  // namespace obj_kind
+
 // Plain part of S_OBJ: the 480-byte stored block.
 struct SObjBlock {
-    std::int32_t kind{};  // 1 ball, 2 wood block, 3 plate, 4 incline
+    std::int32_t kind{};  // obj_kind
     std::uint8_t reserved_4[4]{};
     double length{};  // incline: base width
     double height{};

@@ -214,7 +214,7 @@ void WorldCore::pack_obj() {
     last = S_OBJ{};
     last.flash_period = 1.0;
     for (int i = 0; i < kMaxObj && s_obj[i].rest_mass != 0.0; ++i) {
-        if (s_obj[i].kind == 2 && s_obj[i].support >= d) {
+        if (s_obj[i].kind == obj_kind::kBlock && s_obj[i].support >= d) {
             --s_obj[i].support;
         }
     }

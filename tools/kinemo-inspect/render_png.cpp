@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "kinemo/render/font_fields.h"
-#include "kinemo/render/object_editor_model.h"
 #include "kinemo/render/scene_bitmaps.h"
+#include "kinemo/ui/object_editor_model.h"
 #include "kinemo/world/headless_run.h"
 #include "platform/gdi/bmp.h"
 #include "platform/gdi/jpeg.h"

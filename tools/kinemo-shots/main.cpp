@@ -13,7 +13,6 @@
 #include <functional>
 #include <string>
 
-#include "kinemo/render/object_editor_model.h"
 #include "kinemo/ui/Bleform.h"
 #include "kinemo/ui/Cxeform.h"
 #include "kinemo/ui/Unit1.h"
@@ -30,6 +29,7 @@
 #include "kinemo/ui/Unit5.h"
 #include "kinemo/ui/Unit6.h"
 #include "kinemo/ui/forms_setup.h"
+#include "kinemo/ui/object_editor_model.h"
 #include "platform/text/qtext.h"
 #include "platform/vcl/application.h"
 

@@ -6,9 +6,10 @@
 
 #include <cmath>
 
-#include "kinemo/render/object_editor_model.h"
+#include "kinemo/render/object_images.h"
 #include "kinemo/render/scene_bitmaps.h"
 #include "kinemo/ui/Unit4.h"
+#include "kinemo/ui/object_editor_model.h"
 #include "kinemo/world/number_text.h"
 #include "tests/kinemo/dialogs/dialog_fixture.h"
 

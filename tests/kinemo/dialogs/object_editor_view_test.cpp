@@ -9,10 +9,10 @@
 #include <QFileDialog>
 #include <QTemporaryDir>
 
-#include "kinemo/render/object_editor_model.h"
 #include "kinemo/render/scene_bitmaps.h"
 #include "kinemo/ui/Unit20.h"
 #include "kinemo/ui/Unit4.h"
+#include "kinemo/ui/object_editor_model.h"
 #include "kinemo/world/number_text.h"
 #include "platform/text/qtext.h"
 #include "tests/kinemo/dialogs/dialog_fixture.h"

@@ -1,8 +1,9 @@
 #pragma once
 // The object editor without its window: the boxes' state, the working copy edit_obj, the
-// checks and the write-back of OK, the images it builds, and deletion. The form TForm4 only
-// mirrors its controls into ObjectEditorFields and shows what it reports; the main window's
-// first activation drives it alone (build_ball_images).
+// checks and the write-back of OK, and deletion; the images it asks for are built by the
+// scene (kinemo/render/object_images.h). The form TForm4 only mirrors its controls into
+// ObjectEditorFields and shows what it reports; the main window's first activation drives it
+// alone (build_ball_images).
 
 #include <cstdint>
 #include <functional>
@@ -114,9 +115,6 @@ private:
 
 // Rule P: magnitude and direction in degrees, [0, 360).
 void polar_of(double x, double y, double& magnitude, double& angle_deg);
-// The centroid of a triangle.
-void tri_center(double x1, double y1, double x2, double y2, double x3, double y3, double& cx,
-                double& cy);
 
 // What the first activation does for every ball: its image from its own numbers, unshown, and
 // one report naming the balls over the radius limit; blocks and inclines get a white

@@ -1,11 +1,11 @@
-#include "kinemo/render/object_editor_model.h"
+#include "kinemo/ui/object_editor_model.h"
 
 #include <cmath>
 
+#include "kinemo/render/object_images.h"
 #include "kinemo/render/scene_bitmaps.h"
 #include "kinemo/render/scene_draw.h"
 #include "kinemo/world/number_text.h"
-#include "platform/gdi/region.h"
 
 using namespace platform::vcl;
 using scene::px;
@@ -14,22 +14,6 @@ namespace {
 
 constexpr TColor kWhite = 0xFFFFFF;
 constexpr double kDeg = scene::kPi / 180;
-
-void fill_triangle(TBitmap* image, int x0, int y0, int x1, int y1, int x2, int y2) {
-    const platform::gdi::POINT pts[3] = {{x0, y0}, {x1, y1}, {x2, y2}};
-    const platform::gdi::Region rgn =
-        platform::gdi::CreatePolygonRgn(pts, 3, platform::gdi::ALTERNATE);
-    platform::gdi::FillRgn(*image->Canvas->Handle, rgn, kWhite);
-}
-
-void clear_black(TBitmap& image) {
-    TCanvas* cv = image.Canvas;
-    cv->Pen->Mode = pmCopy;
-    cv->Pen->Color = clBlack;
-    cv->Brush->Color = clBlack;
-    cv->Brush->Style = bsSolid;
-    cv->Rectangle(0, 0, 150, 150);
-}
 
 // The option bytes between the gravity switch and the spring switch are reserved.
 bool reserved_show(int i) { return i > kShowGravity && i < kShowSpring; }
@@ -46,13 +30,6 @@ void polar_of(double x, double y, double& magnitude, double& angle_deg) {
     } else {
         angle_deg = y > 0 ? 90 : (y < 0 ? 270 : 0);
     }
-}
-
-void tri_center(double x1, double y1, double x2, double y2, double x3, double y3, double& cx,
-                double& cy) {
-    const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
-    cx = mx + (x3 - mx) / 3;
-    cy = my + (y3 - my) / 3;
 }
 
 ObjectEditorModel::ObjectEditorModel(SceneCore& s) : scene(s) {}
@@ -80,11 +57,11 @@ void ObjectEditorModel::set_by_obj_type() {
     l.force_panels = true;
     const S_OBJ& o = edit_obj;
     switch (o.kind) {
-        case 1:
+        case obj_kind::kBall:
             l.caption = "运动对象设置";
             l.area = ObjectEditorLayout::kBallPages;
             break;
-        case 2: {
+        case obj_kind::kBlock: {
             l.caption = "木块对象设置";
             l.area = ObjectEditorLayout::kBlockPanel;
             l.edit2 = false;
@@ -93,8 +70,8 @@ void ObjectEditorModel::set_by_obj_type() {
             // The hidden resistance box shows and stores resist; the block's mu_ground stays.
             fields.edit[18] = long_number_text(o.resist);
             fields.fixed = o.fixed == 1;
-            const bool on_incline =
-                o.support >= 0 && o.support < kMaxObj && scene.s_obj[o.support].kind == 4;
+            const bool on_incline = o.support >= 0 && o.support < kMaxObj &&
+                                    scene.s_obj[o.support].kind == obj_kind::kIncline;
             l.checkbox3 = !on_incline;
             if (on_incline) {
                 l.edit7 = l.edit11 = l.edit12 = l.radio2 = false;
@@ -102,7 +79,7 @@ void ObjectEditorModel::set_by_obj_type() {
             }
             break;
         }
-        case 3:
+        case obj_kind::kPlate:
             l.caption = "平板对象设置";
             l.area = ObjectEditorLayout::kPlatePanel;
             l.edit2 = l.edit3 = l.force_panels = false;
@@ -111,7 +88,7 @@ void ObjectEditorModel::set_by_obj_type() {
             fields.edit[21] = long_number_text(o.mu_ground);
             fields.edit[22] = long_number_text(o.mu_surface);
             break;
-        case 4:
+        case obj_kind::kIncline:
             l.caption = "斜面对象设置";
             l.area = ObjectEditorLayout::kInclinePanel;
             l.edit2 = l.edit3 = l.force_panels = false;
@@ -182,7 +159,7 @@ void ObjectEditorModel::activate() {
 void ObjectEditorModel::fill_switches() {
     const int sel = scene.sel_index;
     const S_OBJ& rec = scene.s_obj[sel];
-    if (scene.new_obj == 1 && edit_obj.kind == 1) {
+    if (scene.new_obj == 1 && edit_obj.kind == obj_kind::kBall) {
         fields.red = 100;
         fields.green = 255;
         fields.blue = 100;
@@ -245,37 +222,8 @@ void ObjectEditorModel::radius_changed() {
 }
 
 void ObjectEditorModel::draw_ball(int full) {
-    int c = px(edit_obj.radius / scene.m_per_px + 1);
-    if (c < 3) c = 3;
-    int cx = 58, cy = 45;
-    if (full == 1) {
-        image1.SetSize(2 * c, 2 * c);
-        cx = cy = c;
-    }
-    clear_black(image1);
-    TCanvas* cv = image1.Canvas;
-    const int hx = cx - c / 5, hy = cy - c / 5;
-    const int d = c + c / 5;
-    const int R = fields.red, G = fields.green, B = fields.blue;
-    const int sR = R / d, sG = G / d, sB = B / d;
-    cv->Brush->Color = static_cast<TColor>(platform::gdi::RGB(10, 10, 10));
-    cv->Pen->Color = static_cast<TColor>(platform::gdi::RGB(100, 100, 100));
-    cv->Ellipse(cx - c, cy - c, cx + c, cy + c);
-    auto shade = [](int C, int step, double dist) {
-        int v = px(C - step * dist);
-        if (v <= 0) v = 0;
-        v += 48;
-        return v > 255 ? 255 : v;
-    };
-    const int w = image1.Width, h = image1.Height;
-    for (int i = std::max(0, cx - c); i <= cx + c && i < w; ++i) {
-        for (int j = std::max(0, cy - c); j <= cy + c && j < h; ++j) {
-            if (cv->Pixels[i][j] == 0) continue;
-            const double dist = std::sqrt(double((i - hx) * (i - hx) + (j - hy) * (j - hy)));
-            cv->Pixels[i][j] =
-                shade(R, sR, dist) + shade(G, sG, dist) * 256 + shade(B, sB, dist) * 65536;
-        }
-    }
+    draw_editor_ball(image1, ball_image_radius(edit_obj.radius, scene.m_per_px), fields.red,
+                     fields.green, fields.blue, full == 1);
 }
 
 bool ObjectEditorModel::convert_to_polar(int x_edit, int y_edit, int m_edit, int a_edit, double& x,
@@ -354,7 +302,7 @@ bool ObjectEditorModel::check_kind() {
     auto limit = [&](const char* what, double bound, int focus) {
         return plain(std::string(what) + long_number_text(bound) + ".", focus);
     };
-    if (o.kind == 2) {
+    if (o.kind == obj_kind::kBlock) {
         if (!in(16, o.length)) return false;
         if (!(o.length > 0 && o.length <= 400 * k))
             return limit("在当前的比例下,木块的长度必须大于0且小于", 400 * k, 16);
@@ -364,13 +312,14 @@ bool ObjectEditorModel::check_kind() {
         if (!in(18, o.resist)) return false;
         if (o.resist < 0) return plain("运动对象在其中受到的阻力不能是负数。", 18);
         o.fixed = fields.fixed ? 1 : 0;
-        if (o.support >= 0 && o.support < kMaxObj && scene.s_obj[o.support].kind == 4) {
+        if (o.support >= 0 && o.support < kMaxObj &&
+            scene.s_obj[o.support].kind == obj_kind::kIncline) {
             const S_OBJ& s = scene.s_obj[o.support];
             o.side = s.side;
             o.angle_left = s.angle_left;
             o.angle_right = s.angle_right;
         }
-    } else if (o.kind == 3) {
+    } else if (o.kind == obj_kind::kPlate) {
         if (!in(19, o.length)) return false;
         if (!(o.length > 0 && o.length <= 800 * k))
             return limit("在当前的比例下,平板的长度必须大于0且小于", 800 * k, 19);
@@ -381,7 +330,7 @@ bool ObjectEditorModel::check_kind() {
         if (o.mu_ground < 0) return plain("平板与地面间的摩擦力不能是负数。", 21);
         if (!in(22, o.mu_surface)) return false;
         if (o.mu_surface < 0) return plain("平板与木块间的摩擦系数不能是负数。", 22);
-    } else if (o.kind == 4) {
+    } else if (o.kind == obj_kind::kIncline) {
         if (!in(23, o.height)) return false;
         if (!(o.height > 0 && o.height <= 600 * k))
             return limit("在当前的比例下,斜面的高度必须大于0且小于", 600 * k, 23);
@@ -499,12 +448,12 @@ void ObjectEditorModel::write_back() {
     r.side = e.side;
     r.angle_left = e.angle_left;
     r.angle_right = e.angle_right;
-    if (r.kind == 2) r.resist = e.resist;
-    if (r.kind == 2 && r.support >= 0 && r.support < kMaxObj) {
+    if (r.kind == obj_kind::kBlock) r.resist = e.resist;
+    if (r.kind == obj_kind::kBlock && r.support >= 0 && r.support < kMaxObj) {
         const S_OBJ& s = scene.s_obj[r.support];
-        if (s.kind == 3) {
+        if (s.kind == obj_kind::kPlate) {
             r.support_dx = r.x_init - s.x_init;
-        } else if (s.kind == 4) {
+        } else if (s.kind == obj_kind::kIncline) {
             // The incline's reference point is the centroid of its triangle.
             r.support_dx = r.x_init - s.x_init;
             const double yb = s.y_init - s.height / 3;
@@ -530,105 +479,13 @@ void ObjectEditorModel::write_back() {
     r.pr = px(r.radius / k + 0.5);
     if (r.pr < 3) r.pr = 3;
     build_image();
-    if (r.kind == 4) scene.draw_block_bitmap();
+    if (r.kind == obj_kind::kIncline) scene.draw_block_bitmap();
 }
 
 void ObjectEditorModel::build_image() {
-    const int sel = scene.sel_index;
-    S_OBJ& r = scene.s_obj[sel];
-    TBitmap* image = obj_bitmap[sel];
-    if (image == nullptr) return;
-    const double k = scene.m_per_px;
-    const int W = px(r.length / k), H = px(r.height / k);
-    auto centre_box = [&r](int w, int h) {
-        r.img_left = -(w / 2);
-        r.img_top = -(h / 2);
-        r.img_right = w - w / 2;
-        r.img_bottom = h - h / 2;
-    };
-    const int kind = edit_obj.kind;
-    const S_OBJ* support =
-        r.support >= 0 && r.support < kMaxObj ? &scene.s_obj[r.support] : nullptr;
-    if (kind == 1) {
-        clear_black(image1);
-        draw_ball(1);
-        if (fields.picture_page && !edit_obj.pic_file.empty()) {
-            r.pic_file = edit_obj.pic_file;
-            r.pic_mode = 1;
-            r.img_left = edit_obj.img_left;
-            r.img_top = edit_obj.img_top;
-            r.img_right = edit_obj.img_right;
-            r.img_bottom = edit_obj.img_bottom;
-            r.pic_bg_color = fields.shape1_color;
-            r.pic_transparent = edit_obj.pic_transparent;
-            image->Assign(&pic_bmp);
-            if (r.pic_transparent == 1) {
-                image->TransparentColor = static_cast<TColor>(r.pic_bg_color);
-                image->Transparent = true;
-            } else {
-                image->Transparent = false;
-            }
-        } else {
-            image->Assign(&image1);
-            r.pic_file.clear();
-            r.pic_mode = 0;
-            r.img_left = -r.pr;
-            r.img_top = -r.pr;
-            r.img_right = r.pr;
-            r.img_bottom = r.pr;
-            r.pic_bg_color = 0;
-            r.pic_transparent = 1;
-            image->TransparentColor = clBlack;
-            image->Transparent = true;
-        }
-    } else if (kind == 3 || (kind == 2 && support != nullptr && support->kind == 3)) {
-        image->SetSize(W, H);
-        image->Canvas->CopyMode = cmSrcCopy;
-        image->Canvas->CopyRect(TRect(0, 0, W, H), pic_bmp.Canvas, TRect(0, 0, W, H));
-        centre_box(W, H);
-        r.pic_mode = 1;
-    } else if (kind == 2 && support != nullptr && support->kind == 4) {
-        const double th = (r.side == 0 ? r.angle_left : r.angle_right) * kDeg;
-        const double L = r.length, Hb = r.height;
-        const int w = px((L * std::cos(th) + Hb * std::sin(th)) / k);
-        const int h = px((L * std::sin(th) + Hb * std::cos(th)) / k);
-        image->SetSize(w, h);
-        image->Canvas->CopyMode = cmSrcCopy;
-        image->Canvas->Draw(0, 0, &pic_bmp);
-        const int a = px(std::cos(th) * L / k), b = px(std::sin(th) * L / k);
-        const int e = px(std::sin(th) * Hb / k), f = px(std::cos(th) * Hb / k);
-        if (r.side == 0) {
-            fill_triangle(image, 0, 0, a, 0, 0, b);
-            fill_triangle(image, 0, b, 0, h, e, h);
-            fill_triangle(image, e, h, w, h, w, f);
-            fill_triangle(image, a, 0, w, 0, w, f);
-        } else {
-            fill_triangle(image, 0, 0, e, 0, 0, f);
-            fill_triangle(image, 0, f, 0, h, a, h);
-            fill_triangle(image, a, h, w, h, w, b);
-            fill_triangle(image, e, 0, w, 0, w, b);
-        }
-        image->TransparentColor = kWhite;
-        image->Transparent = true;
-        r.pic_mode = 1;
-        centre_box(w, h);
-    } else if (kind == 4) {
-        image->SetSize(W, H);
-        image->Canvas->CopyMode = cmSrcCopy;
-        image->Canvas->Draw(0, 0, &pic_bmp);
-        // The painted corner; the visible triangle is its reflection through the centre.
-        const int x3 = r.side == 0 ? 0 : W;
-        fill_triangle(image, 0, 0, W, 0, x3, H);
-        image->TransparentColor = kWhite;
-        image->Transparent = true;
-        r.pic_mode = 1;
-        double gx = 0, gy = 0;
-        tri_center(W, H, 0, H, W - x3, 0, gx, gy);
-        r.img_left = px(-gx);
-        r.img_top = px(-gy);
-        r.img_right = px(W - gx);
-        r.img_bottom = px(H - gy);
-    }
+    build_editor_image(scene, scene.sel_index,
+                       {edit_obj, fields.picture_page, fields.shape1_color, pic_bmp, image1,
+                        fields.red, fields.green, fields.blue});
 }
 
 void ObjectEditorModel::picture_loaded(const std::string& file, const TBitmap& picture) {
@@ -675,10 +532,10 @@ bool ObjectEditorModel::delete_object() {
         return false;
     }
     for (int i = 0; i < kMaxObj && scene.s_obj[i].rest_mass != 0; ++i) {
-        if (scene.s_obj[i].kind != 2 || scene.s_obj[i].support != sel) continue;
-        if (scene.s_obj[sel].kind == 3)
+        if (scene.s_obj[i].kind != obj_kind::kBlock || scene.s_obj[i].support != sel) continue;
+        if (scene.s_obj[sel].kind == obj_kind::kPlate)
             tell(EditorReport::kHintOk, "您必须先删除放在这个平板上的木块。", 0);
-        else if (scene.s_obj[sel].kind == 4)
+        else if (scene.s_obj[sel].kind == obj_kind::kIncline)
             tell(EditorReport::kHintOk, "您必须先删除放在这个斜面上的木块。", 0);
         return false;
     }
@@ -711,11 +568,11 @@ void build_ball_images(SceneCore& scene, ObjectEditorModel& editor) {
     for (int i = 0; i < kMaxObj && scene.s_obj[i].rest_mass != 0; ++i) {
         scene.sel_index = i;
         S_OBJ& o = scene.s_obj[i];
-        if (o.kind == 1) {
+        if (o.kind == obj_kind::kBall) {
             // A ball the editor would refuse still gets its image; it is named below.
             if (!editor.rebuild_from_record())
                 too_large += (too_large.empty() ? "" : "、") + o.name;
-        } else if (o.kind == 2 || o.kind == 4) {
+        } else if (o.kind == obj_kind::kBlock || o.kind == obj_kind::kIncline) {
             o.pic_bg_color = kWhite;
             o.pic_transparent = 1;
             if (obj_bitmap[i] != nullptr) {
