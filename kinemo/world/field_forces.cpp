@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "kinemo/world/pair_forces.h"
 #include "kinemo/world/world.h"
 
 namespace {
@@ -85,9 +86,15 @@ void WorldCore::force_M(int i) {
     }
 }
 
-void WorldCore::force_grav_obj(int i) {
+void WorldCore::force_grav_obj(int i) { force_grav_obj(i, nullptr); }
+
+void WorldCore::force_grav_obj(int i, PairDistances* keep) {
     S_OBJ& o = s_obj[i];
     const int n = object_count_in_use();
+    if (pair_path != PairPath::scalar) {
+        pair_gravitation(pair_path, s_obj, n, i, grav_G, o, keep);
+        return;
+    }
     for (int j = 0; j < n; ++j) {
         if (j != i) {
             add_gravitation(o, s_obj[j].x, s_obj[j].y, s_obj[j].mass, grav_G);
@@ -104,9 +111,15 @@ void WorldCore::force_E(int i) {
     }
 }
 
-void WorldCore::force_coul_obj(int i) {
+void WorldCore::force_coul_obj(int i) { force_coul_obj(i, nullptr); }
+
+void WorldCore::force_coul_obj(int i, const PairDistances* kept) {
     S_OBJ& o = s_obj[i];
-    const int n = object_count_in_use();
+    const int n = kept != nullptr && kept->count >= 0 ? kept->count : object_count_in_use();
+    if (pair_path != PairPath::scalar) {
+        pair_coulomb(pair_path, s_obj, n, coul_k, o, kept);
+        return;
+    }
     // The object itself is not skipped: its distance 0 fails the guard.
     for (int j = 0; j < n; ++j) {
         add_coulomb(o, s_obj[j].x, s_obj[j].y, s_obj[j].charge, coul_k);

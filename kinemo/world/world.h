@@ -546,6 +546,13 @@ struct World {
 // The direction of the vector (x, y), in [0, 2 pi).
 double vector_angle(double x, double y);
 
+// How the pair terms of gravitation and Coulomb force between objects are evaluated: the
+// scalar loop, or two or four pairs at a time, all bit for bit the same.
+enum class PairPath : std::uint8_t { scalar, sse2, avx2 };
+// The widest path this processor runs.
+PairPath fastest_pair_path();
+struct PairDistances;
+
 class TrailSink;
 class LiveDataSink;
 class CurveSink;
@@ -566,6 +573,9 @@ public:
     void force_E(int i);
     void force_EA(int i);
     void force_coul_obj(int i);
+    // The same, the first keeping its pair distances for the second.
+    void force_grav_obj(int i, PairDistances* keep);
+    void force_coul_obj(int i, const PairDistances* kept);
     void force_BA(int i);
     void force_Z(int i);
     void rel_mass(int i);
@@ -664,6 +674,8 @@ public:
     CurveSink* curve_sink{};
     ObjectImageSink* image_sink{};
     std::int32_t curve_open{};  // 1 while the data-curve window is open
+
+    PairPath pair_path = fastest_pair_path();
 
 private:
     void kernel_forces(int i);
