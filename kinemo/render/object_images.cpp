@@ -56,7 +56,8 @@ void shade_ball(TBitmap& image, int cx, int cy, int c, int R, int G, int B) {
     for (int i = std::max(0, cx - c); i <= cx + c && i < w; ++i) {
         for (int j = std::max(0, cy - c); j <= cy + c && j < h; ++j) {
             if (cv->Pixels[i][j] == 0) continue;
-            const double dist = std::sqrt(double((i - hx) * (i - hx) + (j - hy) * (j - hy)));
+            const double dx = i - hx, dy = j - hy;
+            const double dist = std::sqrt(dx * dx + dy * dy);
             cv->Pixels[i][j] =
                 shade(R, sR, dist) + shade(G, sG, dist) * 256 + shade(B, sB, dist) * 65536;
         }
