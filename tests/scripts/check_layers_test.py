@@ -50,6 +50,9 @@ CASES = [
     ("a folder the table does not know", {
         "kinemo/world/a.cpp": '#include "platform/newkit/x.h"\n',
     }, "kinemo/world/a.cpp:1: platform/newkit/x.h: names a folder the layer table does not know"),
+    ("a source in a folder the table does not know", {
+        "platform/newkit/x.cpp": '#include <vector>\n',
+    }, "platform/newkit/x.cpp: stands in a folder the layer table does not know"),
     ("Qt in a Qt-free core", {
         "kinemo/programs/eval.cpp": '#include <string>\n#include <QString>\n',
     }, "kinemo/programs/eval.cpp:2: QString: Qt header in code that must stay Qt-free"),
