@@ -62,9 +62,10 @@ std::unique_ptr<WorldCore> fifty_balls(bool interactions) {
     return w;
 }
 
-void run_tick(benchmark::State& state, bool interactions) {
+void run_tick(benchmark::State& state, bool interactions, PairPath path = fastest_pair_path()) {
     const auto start = fifty_balls(interactions);
     auto w = std::make_unique<WorldCore>();
+    w->pair_path = path;
     long allocations = 0;
     for (auto _ : state) {
         // Every tick starts from the same state, so the balls never leave the picture.
@@ -99,6 +100,17 @@ void BM_Tick_50Balls_AllInteractions(benchmark::State& state) { run_tick(state, 
 void BM_Tick_50Balls_GravityOnly(benchmark::State& state) { run_tick(state, false); }
 BENCHMARK(BM_Tick_50Balls_AllInteractions)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Tick_50Balls_GravityOnly)->Unit(benchmark::kMicrosecond);
+
+// The forces between objects by each path, the scalar loop being the one the vector paths
+// must match.
+void BM_Tick_50Balls_AllInteractions_Scalar(benchmark::State& state) {
+    run_tick(state, true, PairPath::scalar);
+}
+void BM_Tick_50Balls_AllInteractions_SSE2(benchmark::State& state) {
+    run_tick(state, true, PairPath::sse2);
+}
+BENCHMARK(BM_Tick_50Balls_AllInteractions_Scalar)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Tick_50Balls_AllInteractions_SSE2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -86,11 +86,10 @@ void WorldCore::force_M(int i) {
     }
 }
 
-void WorldCore::force_grav_obj(int i) { force_grav_obj(i, nullptr); }
+void WorldCore::force_grav_obj(int i) { force_grav_obj(i, object_count_in_use(), nullptr); }
 
-void WorldCore::force_grav_obj(int i, PairDistances* keep) {
+void WorldCore::force_grav_obj(int i, int n, PairDistances* keep) {
     S_OBJ& o = s_obj[i];
-    const int n = object_count_in_use();
     if (pair_path != PairPath::scalar) {
         pair_gravitation(pair_path, s_obj, n, i, grav_G, o, keep);
         return;
@@ -111,11 +110,10 @@ void WorldCore::force_E(int i) {
     }
 }
 
-void WorldCore::force_coul_obj(int i) { force_coul_obj(i, nullptr); }
+void WorldCore::force_coul_obj(int i) { force_coul_obj(i, object_count_in_use(), nullptr); }
 
-void WorldCore::force_coul_obj(int i, const PairDistances* kept) {
+void WorldCore::force_coul_obj(int i, int n, const PairDistances* kept) {
     S_OBJ& o = s_obj[i];
-    const int n = kept != nullptr && kept->count >= 0 ? kept->count : object_count_in_use();
     if (pair_path != PairPath::scalar) {
         pair_coulomb(pair_path, s_obj, n, coul_k, o, kept);
         return;

@@ -19,10 +19,12 @@ constexpr std::size_t kSlotsBegin = offsetof(ForceVector, spring_x);
 constexpr std::size_t kSlotsEnd = offsetof(ForceVector, incl_y) + sizeof(ForceVector::incl_y);
 static_assert(kSlotsEnd - kSlotsBegin == sizeof(double) * (8 * kListSlots + 4 * kMaxObj));
 
-void clear_step_forces(ForceVector& f) {
+void clear_step_forces(ForceVector& f, bool slots) {
     f.f_x = 0.0;
     f.f_y = 0.0;
-    std::memset(reinterpret_cast<unsigned char*>(&f) + kSlotsBegin, 0, kSlotsEnd - kSlotsBegin);
+    if (slots) {
+        std::memset(reinterpret_cast<unsigned char*>(&f) + kSlotsBegin, 0, kSlotsEnd - kSlotsBegin);
+    }
     f.fric_state = 0;
     f.share_a_x = f.share_a_y = 0.0;
     f.share_a_set = 0;
@@ -64,10 +66,10 @@ void WorldCore::kernel_forces(int i) {
         // Nothing between the two passes moves an object: the distances of the first serve
         // the second.
         PairDistances pairs;
-        if (sw_grav_obj == 1) force_grav_obj(i, &pairs);
+        if (sw_grav_obj == 1) force_grav_obj(i, step_objects_, &pairs);
         if (sw_charges == 1) force_E(i);
         if (sw_efield == 1) force_EA(i);
-        if (sw_coul_obj == 1) force_coul_obj(i, &pairs);
+        if (sw_coul_obj == 1) force_coul_obj(i, step_objects_, &pairs);
         if (sw_bfield == 1) force_BA(i);
         if (sw_esprings == 1) force_E_TH(i);
         if (sw_springs == 1) force_TH(i);
@@ -187,7 +189,7 @@ void WorldCore::kernel_step_object(int i) {
         if (sw_collide == 1) collide_blocks(i);
         if (o.kind == obj_kind::kBall) {
             if (sw_collide == 1) {
-                for (int j = 0; j < kMaxObj && s_obj[j].rest_mass != 0.0; ++j) {
+                for (int j = 0; j < step_objects_; ++j) {
                     const S_OBJ& other = s_obj[j];
                     if (j == i || other.kind != obj_kind::kBall) {
                         continue;
@@ -296,11 +298,20 @@ void WorldCore::kernel_carried_blocks() {
 std::int32_t WorldCore::kernel() {
     step_dt = scan_dt;
     const int n = object_count_in_use();
+    step_objects_ = n;
+    // Only the springs, the tracks and the block mechanics write the slots: an object stepped
+    // without them keeps the zeros of its last clear, and the clear is left out.
+    const bool link_slots =
+        sw_springs == 1 || sw_esprings == 1 || sw_tracks == 1 || sw_circles == 1;
     for (int i = 0; i < n; ++i) {
         obj_normal[i] = 0.0;
         obj_aux[i] = 0.0;
         obj_along[i] = 0.0;
-        clear_step_forces(force_vectors[i]);
+        clear_step_forces(force_vectors[i], slots_clean_[i] == 0);
+        const std::int32_t kind = s_obj[i].kind;
+        const bool writes = kind == obj_kind::kBlock || kind == obj_kind::kPlate ||
+                            kind == obj_kind::kIncline || (kind == obj_kind::kBall && link_slots);
+        slots_clean_[i] = writes ? 0 : 1;
     }
 
     // Balls and free blocks first, then the blocks fixed on their supports, then the plates

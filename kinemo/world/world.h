@@ -573,9 +573,6 @@ public:
     void force_E(int i);
     void force_EA(int i);
     void force_coul_obj(int i);
-    // The same, the first keeping its pair distances for the second.
-    void force_grav_obj(int i, PairDistances* keep);
-    void force_coul_obj(int i, const PairDistances* kept);
     void force_BA(int i);
     void force_Z(int i);
     void rel_mass(int i);
@@ -678,9 +675,16 @@ public:
     PairPath pair_path = fastest_pair_path();
 
 private:
+    // The forces between the n objects of a step, the gravitation pass keeping its pair
+    // distances for the Coulomb pass.
+    void force_grav_obj(int i, int n, PairDistances* keep);
+    void force_coul_obj(int i, int n, const PairDistances* kept);
     void kernel_forces(int i);
     void kernel_step_object(int i);
     void kernel_carried_blocks();
     void show_live(const S_OBJ& o, double ax, double ay);
     void add_curve_dot(const S_OBJ& o, double ax, double ay);
+
+    int step_objects_{};  // objects in use, counted once a step: no step adds or frees one
+    std::uint8_t slots_clean_[kMaxObj]{};  // 1 while an object's force slots are all zero
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -121,6 +122,23 @@ TEST_F(Kernel, ForcesAreClearedAtTheStartOfEveryStep) {
     EXPECT_EQ(f.fric_x, 5);
     EXPECT_EQ(f.fric_dir, 6);
     EXPECT_EQ(f.share_a_dir, 7);
+}
+
+// A step leaves out the clear of slots nothing wrote; a slot its springs wrote is cleared by
+// the next step, springs on or off.
+TEST_F(Kernel, ASpringSlotIsClearedByTheStepAfterTheSpringsWentOff) {
+    add_ball(*w_, "A", 3, 0);
+    const double spring[6] = {0, 0, 2, 10, 0, 0};
+    std::copy(spring, spring + 6, w_->list_TH.rec[0]);
+    w_->sw_springs = 1;
+    start_headless_run(*w_);
+    w_->kernel();
+    const ForceVector& f = w_->force_vectors[0];
+    ASSERT_NE(f.spring_x[0], 0);
+    w_->sw_springs = 0;
+    w_->kernel();
+    EXPECT_EQ(f.spring_x[0], 0);
+    EXPECT_EQ(f.spring_y[0], 0);
 }
 
 TEST_F(Kernel, PlatesAndInclinesNeverMoveVertically) {
