@@ -6,6 +6,7 @@
 #include "glyph/fd_cmap.h"
 #include "glyph/fd_file.h"
 #include "glyph/fd_scale.h"
+#include "platform/base/byte_reader.h"
 
 namespace {
 
@@ -13,20 +14,22 @@ int readDirectory(FD_FontRecord* font, FD_File* file) {
     uint8_t head[12];
     if (!file->readAt(0, head, sizeof head)) return 0;
     FD_TableDirectory& dir = font->directory;
-    dir.version = FD_Be32(head);
-    dir.numTables = FD_Be16(head + 4);
-    dir.searchRange = FD_Be16(head + 6);
-    dir.entrySelector = FD_Be16(head + 8);
-    dir.rangeShift = FD_Be16(head + 10);
+    platform::base::ByteReader in(head);
+    dir.version = in.u32_be();
+    dir.numTables = in.u16_be();
+    dir.searchRange = in.u16_be();
+    dir.entrySelector = in.u16_be();
+    dir.rangeShift = in.u16_be();
     if (dir.numTables > kFdMaxTables) return 0;
     for (int i = 0; i < dir.numTables; ++i) {
         uint8_t raw[16];
         if (!file->read(raw, sizeof raw)) return 0;
         FD_TableEntry& e = dir.entries[i];
-        e.tag = FD_Be32(raw);
-        e.checkSum = FD_Be32(raw + 4);
-        e.offset = FD_Be32(raw + 8);
-        e.length = FD_Be32(raw + 12);
+        platform::base::ByteReader entry(raw);
+        e.tag = entry.u32_be();
+        e.checkSum = entry.u32_be();
+        e.offset = entry.u32_be();
+        e.length = entry.u32_be();
         std::memcpy(e.tagText, raw, 4);
         e.tagText[4] = 0;
     }
@@ -44,23 +47,24 @@ int readFixedTables(FD_FontRecord* font, FD_File* file) {
     uint8_t b[86];
     if (!readTable(font, file, FD_Tag("head"), b, 54)) return 0;
     FD_HeadTable& h = font->head;
-    h.version = FD_Be32(b);
-    h.fontRevision = FD_Be32(b + 4);
-    h.checkSumAdjustment = FD_Be32(b + 8);
-    h.magicNumber = FD_Be32(b + 12);
-    h.flags = FD_Be16(b + 16);
-    h.unitsPerEm = FD_Be16(b + 18);
-    std::memcpy(h.created, b + 20, 8);
-    std::memcpy(h.modified, b + 28, 8);
-    h.xMin = FD_BeI16(b + 36);
-    h.yMin = FD_BeI16(b + 38);
-    h.xMax = FD_BeI16(b + 40);
-    h.yMax = FD_BeI16(b + 42);
-    h.macStyle = FD_Be16(b + 44);
-    h.lowestRecPPEM = FD_Be16(b + 46);
-    h.fontDirectionHint = FD_BeI16(b + 48);
-    h.indexToLocFormat = FD_BeI16(b + 50);
-    h.glyphDataFormat = FD_BeI16(b + 52);
+    platform::base::ByteReader head({b, 54});
+    h.version = head.u32_be();
+    h.fontRevision = head.u32_be();
+    h.checkSumAdjustment = head.u32_be();
+    h.magicNumber = head.u32_be();
+    h.flags = head.u16_be();
+    h.unitsPerEm = head.u16_be();
+    head.bytes(h.created, 8);
+    head.bytes(h.modified, 8);
+    h.xMin = head.i16_be();
+    h.yMin = head.i16_be();
+    h.xMax = head.i16_be();
+    h.yMax = head.i16_be();
+    h.macStyle = head.u16_be();
+    h.lowestRecPPEM = head.u16_be();
+    h.fontDirectionHint = head.i16_be();
+    h.indexToLocFormat = head.i16_be();
+    h.glyphDataFormat = head.i16_be();
 
     if (!readTable(font, file, FD_Tag("hhea"), b, 36)) return 0;
     FD_HheaTable& hh = font->hhea;
@@ -111,9 +115,10 @@ int readName(FD_FontRecord* font, FD_File* file) {
     uint8_t head[6];
     if (!file->readAt(entry.offset, head, sizeof head)) return 0;
     FD_NameState& name = font->name;
-    name.format = FD_Be16(head);
-    name.count = FD_Be16(head + 2);
-    name.stringOffset = FD_Be16(head + 4);
+    platform::base::ByteReader in(head);
+    name.format = in.u16_be();
+    name.count = in.u16_be();
+    name.stringOffset = in.u16_be();
     uint64_t count = name.count;
     if (count * 12 + 6 > entry.length || entry.length + count * 4 > kFdBlockLimit) return 0;
     name.storageSize = static_cast<uint32_t>(entry.length - count * 12 - 6);
@@ -124,13 +129,14 @@ int readName(FD_FontRecord* font, FD_File* file) {
     for (uint32_t i = 0; i < count; ++i) {
         uint8_t raw[12];
         if (!file->read(raw, sizeof raw)) return 0;
+        platform::base::ByteReader in(raw);
         FD_NameRecord r;
-        r.platformID = FD_Be16(raw);
-        r.encodingID = FD_Be16(raw + 2);
-        r.languageID = FD_Be16(raw + 4);
-        r.nameID = FD_Be16(raw + 6);
-        r.length = FD_Be16(raw + 8);
-        r.offset = FD_Be16(raw + 10);
+        r.platformID = in.u16_be();
+        r.encodingID = in.u16_be();
+        r.languageID = in.u16_be();
+        r.nameID = in.u16_be();
+        r.length = in.u16_be();
+        r.offset = in.u16_be();
         r.textOffset = r.offset;
         std::memcpy(records + 16 * i, &r, sizeof r);
     }

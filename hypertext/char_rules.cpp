@@ -1,5 +1,7 @@
 #include "hypertext/char_rules.h"
 
+#include "platform/base/gbk_chars.h"
+
 int IsBlank(unsigned char c) {
     return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == ';' ? 1 : 0;
 }
@@ -8,7 +10,7 @@ int IsSignChar(unsigned char c) { return c == '+' || c == '-' ? 1 : 0; }
 
 int CharEquals(std::string_view text, std::string_view mark) {
     if (text.empty() || mark.empty()) return 0;
-    if (static_cast<unsigned char>(text[0]) >= 0x80) {
+    if (platform::base::is_gbk_lead(static_cast<unsigned char>(text[0]))) {
         return text.size() >= 2 && mark.size() >= 2 && text[0] == mark[0] && text[1] == mark[1] ? 1
                                                                                                 : 0;
     }

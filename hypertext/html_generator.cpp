@@ -3,6 +3,7 @@
 
 #include "hypertext/generator_internal.h"
 #include "hypertext/markup_chars.h"
+#include "platform/base/letter_case.h"
 
 using namespace hypertext::markup;
 
@@ -105,18 +106,6 @@ void anchor(std::string& out, std::string_view href, std::string_view suffix, bo
     out += blank ? "\" target=_blank>" : "\">";
 }
 
-// The ASCII letters of a GBK text in lower case; trail bytes stay as they are.
-std::string ascii_lower(std::string_view text) {
-    std::string out(text);
-    std::size_t p = 0;
-    while (p < out.size()) {
-        const unsigned char c = byte_at(out, p);
-        if (c >= 'A' && c <= 'Z') out[p] = static_cast<char>(c - 'A' + 'a');
-        p += char_len(out, p);
-    }
-    return out;
-}
-
 void img(std::string& out, std::string_view src, int width, int height, std::string_view alt) {
     out += "<Img SRC=\"";
     append_attr(out, src);
@@ -157,7 +146,7 @@ void write_element(const CLink& link, std::string& out, HtmlState& s) {
             break;
         }
         case kLinkFormula: {
-            std::string src = ascii_lower(p[0].strText);
+            std::string src = platform::base::fold_case(p[0].strText);
             const std::size_t fml = src.find(".fml");
             if (fml != std::string::npos) src.resize(fml);
             src += ".gif";

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "platform/base/gbk_chars.h"
+
 namespace hypertext::markup {
 
 using W = std::string_view;
@@ -12,9 +14,7 @@ using W = std::string_view;
 inline unsigned char byte_at(W w, std::size_t p) { return static_cast<unsigned char>(w[p]); }
 
 // A lead byte at the window's end counts as a character of its own.
-inline std::size_t char_len(W w, std::size_t p) {
-    return byte_at(w, p) >= 0x80 && p + 1 < w.size() ? 2 : 1;
-}
+inline std::size_t char_len(W w, std::size_t p) { return platform::base::gbk_char_len(w, p); }
 
 inline bool wide_at(W w, std::size_t p, unsigned char b0, unsigned char b1) {
     return p + 1 < w.size() && byte_at(w, p) == b0 && byte_at(w, p + 1) == b1;

@@ -62,7 +62,7 @@ bool escape_run(std::string_view text, std::string& out) {
     std::size_t p = 0;
     while (p < text.size()) {
         const unsigned char c = byte_at(text, p);
-        if (c >= 0x80) {
+        if (platform::base::is_gbk_lead(c)) {
             if (p + 1 >= text.size()) {
                 // A lone lead byte would take the next tag's opener with it.
                 exact = false;

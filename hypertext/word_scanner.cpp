@@ -4,6 +4,7 @@
 #include "hypertext/markup_chars.h"
 #include "hypertext/markup_filter.h"
 #include "hypertext/word_analyzer.h"
+#include "platform/base/letter_case.h"
 
 using namespace hypertext::markup;
 
@@ -25,21 +26,9 @@ W window(std::string_view text, int limit) {
     return text.substr(0, std::min(text.size(), static_cast<std::size_t>(limit) + 1));
 }
 
-bool ascii_equal_nocase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        unsigned char x = static_cast<unsigned char>(a[i]);
-        unsigned char y = static_cast<unsigned char>(b[i]);
-        if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
-
 int table_id(const char* const* table, std::string_view word) {
     for (int i = 0; table[i][0]; ++i) {
-        if (ascii_equal_nocase(word, table[i])) return i;
+        if (platform::base::compare_no_case(word, table[i]) == 0) return i;
     }
     return 100;
 }
@@ -157,7 +146,7 @@ int CWordAnalyzer::IsRQuotation(std::string_view strText) {
 }
 
 int CWordAnalyzer::StringEqu(std::string_view a, std::string_view b) {
-    return ascii_equal_nocase(a, b) ? 1 : 0;
+    return platform::base::compare_no_case(a, b) == 0 ? 1 : 0;
 }
 
 void CWordAnalyzer::PosToString(std::string_view strText, int nFirst, int nLast,

@@ -6,11 +6,12 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "glyph/olvane.h"
+#include "platform/base/byte_order.h"
+#include "platform/base/whole_file.h"
 
 namespace {
 
@@ -23,24 +24,17 @@ int g_fd = -1;
 std::string g_path;
 
 std::vector<uint8_t> readFile(const char* path) {
-    std::vector<uint8_t> out;
-    FILE* f = std::fopen(path, "rb");
-    if (!f) return out;
-    uint8_t buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
-    std::fclose(f);
-    return out;
+    return platform::base::read_whole_file(path).bytes;
 }
 
 // Face 0 of a collection as a standalone font: the directory moved to the front, the table
 // offsets kept (they count from the start of the collection file).
 std::vector<uint8_t> collectionFace0(const std::vector<uint8_t>& d) {
     if (d.size() < 16) return {};
-    uint32_t at = static_cast<uint32_t>(d[12] << 24 | d[13] << 16 | d[14] << 8 | d[15]);
+    uint32_t at = platform::base::load_be32(d.data() + 12);
     if (at + 12 > d.size()) return {};
     std::vector<uint8_t> out = d;
-    uint32_t count = static_cast<uint32_t>(d[at + 4] << 8 | d[at + 5]);
+    uint32_t count = platform::base::load_be16(d.data() + at + 4);
     size_t size = 12 + 16 * static_cast<size_t>(count);
     if (at + size > d.size()) return {};
     std::copy(d.begin() + at, d.begin() + static_cast<long>(at + size), out.begin());

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/base/letter_case.h"
 #include "platform/text/gbk.h"
 
 namespace {
@@ -15,16 +16,6 @@ constexpr std::string_view kExecutable[] = {
     "desktop", "appimage",   "run",     "bin", "elf",  "so",  "out", "deb",    "rpm",
     "apk",     "flatpakref", "command", "app", "dll",  "sys", "inf", "x86_64",
 };
-
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool same_ascii_nocase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
 
 bool has_control(std::string_view s) {
     for (unsigned char c : s) {
@@ -72,7 +63,7 @@ bool is_safe_document(std::string_view target) {
     std::string_view ext = leaf.substr(dot + 1);
     if (ext.empty()) return false;
     for (std::string_view bad : kExecutable) {
-        if (same_ascii_nocase(ext, bad)) return false;
+        if (platform::base::compare_no_case(ext, bad) == 0) return false;
     }
     return true;
 }
@@ -86,7 +77,8 @@ std::string folder_with_separator(std::string_view path) {
 }
 
 OpenDecision decide_open(std::string_view file_name, std::string_view target) {
-    if (target.size() >= 3 && same_ascii_nocase(target.substr(target.size() - 3), "exp")) {
+    if (target.size() >= 3 &&
+        platform::base::compare_no_case(target.substr(target.size() - 3), "exp") == 0) {
         return {OpenKind::kExperiment, std::string(target)};
     }
     if (target.starts_with("http:") || target.starts_with("mailto:")) {

@@ -10,6 +10,8 @@
 #include "kinemo/ui/object_editor_model.h"
 #include "kinemo/world/appended.h"
 #include "kinemo/world/experiment_file.h"
+#include "platform/base/gbk_chars.h"
+#include "platform/base/whole_file.h"
 #include "platform/fs/file_names.h"
 #include "platform/gdi/bmp.h"
 #include "platform/gdi/jpeg.h"
@@ -50,8 +52,9 @@ void TForm1::load_pictures(const ExperimentPictures& pictures) {
 }
 
 ExperimentStatus TForm1::Read_file_320() {
-    std::vector<std::uint8_t> bytes;
-    if (!read_whole_file(platform::fs::resolve_windows_path(file_name), bytes)) {
+    const platform::base::FileBytes file =
+        platform::base::read_whole_file(platform::fs::resolve_windows_path(file_name));
+    if (!file.ok()) {
         Application->MessageBox(kMsgCannotOpenFile, kCaptionCannotOpenFile, MB_OKCANCEL);
         return ExperimentStatus::kCannotOpen;
     }
@@ -61,7 +64,7 @@ ExperimentStatus TForm1::Read_file_320() {
     SpeedButton11->Enabled = true;
     SpeedButton1->Enabled = true;
 
-    const ExperimentRead read = read_experiment_bytes(bytes, *this);
+    const ExperimentRead read = read_experiment_bytes(file.bytes, *this);
     switch (read.status) {
         case ExperimentStatus::kOk:
             load_pictures(read.pictures);
@@ -152,11 +155,10 @@ namespace {
 std::string folder_of(const std::string& name) {
     const std::size_t n = std::min<std::size_t>(name.size(), 2000);
     std::size_t end = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto c = static_cast<unsigned char>(name[i]);
-        if (c >= 0x81 && c <= 0xFE && i + 1 < n) {
-            ++i;
-        } else if ((c == '\\' || c == '/') && i > 0) {
+    const std::string_view scanned(name.data(), n);
+    for (std::size_t i = 0; i < n; i = platform::base::gbk_next(scanned, i)) {
+        const char c = name[i];
+        if (platform::base::gbk_char_len(scanned, i) == 1 && (c == '\\' || c == '/') && i > 0) {
             end = i + 1;
         }
     }

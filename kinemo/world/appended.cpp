@@ -55,7 +55,7 @@ bool appended_magic_matches(std::span<const std::uint8_t> magic) {
 
 AppendedRead read_appended_bytes(std::span<const std::uint8_t> container, WorldCore& world) {
     world.reset_experiment();
-    ByteReader in(container);
+    platform::base::ByteReader in(container);
     if (!appended_magic_matches(in.view(kMagicLen))) {
         return bad_magic("no appended experiment", 0);
     }

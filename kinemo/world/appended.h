@@ -33,7 +33,7 @@ struct AppendedRead : ExperimentRead {
 AppendedRead read_appended_bytes(std::span<const std::uint8_t> container, WorldCore& world);
 
 // Resets `world`, then reads the container appended to the program file at `program_path`
-// (the running program passes "/proc/self/exe"): it starts at the end of the file's ELF image.
+// (the running program passes its own file): it starts at the end of the file's ELF image.
 // kCannotOpen when the file cannot be read; kBadMagic when it is no ELF file or has nothing
 // appended.
 AppendedRead read_appended_program(const std::string& program_path, WorldCore& world);

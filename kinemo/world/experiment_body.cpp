@@ -11,7 +11,7 @@ constexpr std::size_t kMinStoredText = 5;  // a length word and the terminating 
 
 class BodyReader {
 public:
-    BodyReader(ByteReader& in, WorldCore& w, ExperimentPictures& pictures)
+    BodyReader(platform::base::ByteReader& in, WorldCore& w, ExperimentPictures& pictures)
         : in_(in), w_(w), pictures_(pictures) {}
 
     bool constants();
@@ -53,7 +53,7 @@ private:
     template <typename List>
     bool list_names(List& list);
 
-    ByteReader& in_;
+    platform::base::ByteReader& in_;
     WorldCore& w_;
     ExperimentPictures& pictures_;
     const char* group_ = "";
@@ -432,8 +432,9 @@ constexpr NamedGroup kAppendedOrder[] = {
 
 }  // namespace
 
-ExperimentStatus read_experiment_body(ByteReader& in, WorldCore& world, BodyOrder order,
-                                      ExperimentPictures& pictures, BodyError* error) {
+ExperimentStatus read_experiment_body(platform::base::ByteReader& in, WorldCore& world,
+                                      BodyOrder order, ExperimentPictures& pictures,
+                                      BodyError* error) {
     BodyReader reader(in, world, pictures);
     const std::span<const NamedGroup> groups = order == BodyOrder::kExperimentFile
                                                    ? std::span<const NamedGroup>(kFileOrder)

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "kinemo/world/byte_reader.h"
 #include "kinemo/world/world.h"
+#include "platform/base/byte_reader.h"
 
 // Stored sizes and limits of the layout.
 constexpr int kMagicLen = 10;
@@ -57,5 +57,6 @@ struct BodyError {
 // Reads the body that follows the magic (and, for the appended experiment, the toolbar
 // options) into `world`, which the caller has reset. Stops at the first fault; the world is
 // then half-read and the caller resets it again.
-ExperimentStatus read_experiment_body(ByteReader& in, WorldCore& world, BodyOrder order,
-                                      ExperimentPictures& pictures, BodyError* error = nullptr);
+ExperimentStatus read_experiment_body(platform::base::ByteReader& in, WorldCore& world,
+                                      BodyOrder order, ExperimentPictures& pictures,
+                                      BodyError* error = nullptr);

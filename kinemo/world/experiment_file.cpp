@@ -1,48 +1,13 @@
 #include "kinemo/world/experiment_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <new>
 
-bool read_whole_file(const std::string& path, std::vector<std::uint8_t>& bytes) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (ok) {
-        try {
-            bytes.assign(static_cast<std::size_t>(st.st_size), 0);
-        } catch (const std::bad_alloc&) {
-            ok = false;
-        }
-    }
-    std::size_t done = 0;
-    while (ok && done < bytes.size()) {
-        const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got <= 0) {
-            // A file that shrank under us is read as far as it goes.
-            ok = got == 0;
-            bytes.resize(done);
-            break;
-        }
-        done += static_cast<std::size_t>(got);
-    }
-    ::close(fd);
-    return ok;
-}
+#include "platform/base/whole_file.h"
 
 ExperimentRead read_experiment_bytes(std::span<const std::uint8_t> bytes, WorldCore& world) {
     ExperimentRead result;
     world.reset_experiment();
-    ByteReader in(bytes);
+    platform::base::ByteReader in(bytes);
     std::uint8_t magic[kMagicLen]{};
     if (!in.bytes(magic, sizeof magic) || !std::equal(magic, magic + kMagicLen, kExperimentMagic)) {
         result.status = ExperimentStatus::kBadMagic;
@@ -60,12 +25,12 @@ ExperimentRead read_experiment_bytes(std::span<const std::uint8_t> bytes, WorldC
 }
 
 ExperimentRead read_experiment_file(const std::string& path, WorldCore& world) {
-    std::vector<std::uint8_t> bytes;
-    if (!read_whole_file(path, bytes)) {
+    const platform::base::FileBytes file = platform::base::read_whole_file(path);
+    if (!file.ok()) {
         ExperimentRead result;
         result.status = ExperimentStatus::kCannotOpen;
-        result.error = {"file", "cannot open " + path, 0};
+        result.error = {"file", file.error, 0};
         return result;
     }
-    return read_experiment_bytes(bytes, world);
+    return read_experiment_bytes(file.bytes, world);
 }

@@ -30,6 +30,3 @@ ExperimentRead read_experiment_bytes(std::span<const std::uint8_t> bytes, WorldC
 // Reads the file at `path` (a POSIX path) and then as read_experiment_bytes. When the file
 // cannot be read the status is kCannotOpen and the world is left as it was.
 ExperimentRead read_experiment_file(const std::string& path, WorldCore& world);
-
-// The whole file at `path`; false when it cannot be opened or read.
-bool read_whole_file(const std::string& path, std::vector<std::uint8_t>& bytes);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/base/letter_case.h"
 #include "platform/text/gbk.h"
 
 namespace platform::fs {
@@ -30,13 +31,13 @@ std::string join(const std::string& folder, const std::string& name) {
 std::string find_entry_no_case(const std::string& folder, std::string_view gbk_component) {
     DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
     if (dir == nullptr) return {};
-    const std::string wanted = fold_case_gbk(gbk_component);
+    const std::string wanted = platform::base::fold_case(gbk_component);
     std::string match;
     int matches = 0;
     while (dirent* entry = readdir(dir)) {
         const std::string name = entry->d_name;
         if (name == "." || name == "..") continue;
-        if (fold_case_gbk(platform::text::utf8_to_gbk(name)) == wanted) {
+        if (platform::base::fold_case(platform::text::utf8_to_gbk(name)) == wanted) {
             match = name;
             ++matches;
         }
@@ -46,23 +47,6 @@ std::string find_entry_no_case(const std::string& folder, std::string_view gbk_c
 }
 
 }  // namespace
-
-std::string fold_case_gbk(std::string_view gbk) {
-    std::string folded(gbk);
-    for (std::size_t i = 0; i < folded.size();) {
-        const std::size_t len = platform::text::gbk_char_len(gbk, i);
-        if (len == 1 && folded[i] >= 'A' && folded[i] <= 'Z') folded[i] = folded[i] - 'A' + 'a';
-        i += len;
-    }
-    return folded;
-}
-
-int compare_no_case_gbk(std::string_view a, std::string_view b) {
-    const std::string fa = fold_case_gbk(a);
-    const std::string fb = fold_case_gbk(b);
-    const int c = fa.compare(fb);
-    return c < 0 ? -1 : (c > 0 ? 1 : 0);
-}
 
 std::string resolve_windows_path(std::string_view gbk_name, const std::string& base_dir_utf8) {
     std::size_t pos = 0;

@@ -7,13 +7,6 @@
 
 namespace platform::fs {
 
-// ASCII letters folded to lower case; GBK two-byte characters kept as they are, so a trail
-// byte that happens to be a letter is never folded.
-std::string fold_case_gbk(std::string_view gbk);
-
-// Byte comparison of the folded forms: <0, 0 or >0.
-int compare_no_case_gbk(std::string_view a, std::string_view b);
-
 // The POSIX path (UTF-8) of a Windows-form GBK name. An absolute name (leading separator or
 // drive letter) starts at "/", a relative one at base_dir_utf8. Each component that does not
 // exist as written takes the one entry of its folder that equals it without regard to case;

@@ -71,14 +71,4 @@ bool MakeFullPath(std::string& path, std::string_view folder) {
     return true;
 }
 
-std::string upper_case_gbk(std::string_view gbk) {
-    std::string upper(gbk);
-    for (std::size_t i = 0; i < upper.size();) {
-        const std::size_t len = platform::text::gbk_char_len(gbk, i);
-        if (len == 1 && upper[i] >= 'a' && upper[i] <= 'z') upper[i] = upper[i] - 'a' + 'A';
-        i += len;
-    }
-    return upper;
-}
-
 }  // namespace platform::fs

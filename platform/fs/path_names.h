@@ -29,7 +29,4 @@ int IsAbsolutePath(std::string_view path);
 // the joined path would not fit kMaxPath with its terminator.
 bool MakeFullPath(std::string& path, std::string_view folder);
 
-// ASCII letters upper-cased, GBK two-byte characters kept.
-std::string upper_case_gbk(std::string_view gbk);
-
 }  // namespace platform::fs

@@ -1,7 +1,7 @@
 #include "platform/fs/private_profile.h"
 
-#include <cstdio>
-
+#include "platform/base/letter_case.h"
+#include "platform/base/whole_file.h"
 #include "platform/fs/file_names.h"
 #include "platform/fs/replacing_file.h"
 
@@ -34,20 +34,18 @@ std::optional<std::string_view> key_of(std::string_view line) {
     return trim(line.substr(0, eq));
 }
 
-bool same(std::string_view a, std::string_view b) { return compare_no_case_gbk(a, b) == 0; }
+bool same(std::string_view a, std::string_view b) {
+    return platform::base::compare_no_case(a, b) == 0;
+}
 
 }  // namespace
 
 bool PrivateProfile::Load(std::string_view path_gbk) {
     lines_.clear();
-    std::FILE* f = std::fopen(resolve_windows_path(path_gbk).c_str(), "rb");
-    if (f == nullptr) return false;
-    std::string content;
-    char block[4096];
-    std::size_t got;
-    while ((got = std::fread(block, 1, sizeof block, f)) != 0) content.append(block, got);
-    std::fclose(f);
-    Parse(content);
+    const platform::base::FileBytes file =
+        platform::base::read_whole_file(resolve_windows_path(path_gbk));
+    if (!file.ok()) return false;
+    Parse(file.text());
     return true;
 }
 

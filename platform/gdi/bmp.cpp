@@ -5,7 +5,11 @@
 #include <bit>
 #include <cstdio>
 #include <mutex>
+#include <span>
 #include <utility>
+
+#include "platform/base/byte_reader.h"
+#include "platform/base/whole_file.h"
 
 namespace platform::gdi {
 namespace {
@@ -21,19 +25,13 @@ constexpr std::uint32_t BI_ALPHABITFIELDS = 6;
 // allocate more than a quarter gigabyte.
 constexpr std::int64_t kMaxDimension = 32767;
 constexpr std::int64_t kMaxPixels = std::int64_t{1} << 26;
-constexpr long kMaxFileSize = 512L << 20;
+constexpr std::size_t kMaxFileSize = std::size_t{512} << 20;
 
 constexpr std::uint32_t kOpaque = 0xFF000000u;
 
 bool fail(std::string* error, const char* message) {
     if (error) *error = message;
     return false;
-}
-
-std::uint16_t le16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-std::uint32_t le32(const std::uint8_t* p) {
-    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
 struct Info {
@@ -51,46 +49,50 @@ struct Info {
 };
 
 // Parses the headers after the file header; offsets are from the start of the file.
-bool parse_info(const std::uint8_t* d, std::size_t size, Info& info, std::string* error) {
-    if (size < kFileHeaderSize + 4) return fail(error, "truncated bitmap header");
-    const std::uint32_t hsize = le32(d + 14);
-    if (hsize > size - kFileHeaderSize) return fail(error, "truncated bitmap header");
-    const std::uint8_t* h = d + kFileHeaderSize;
+bool parse_info(std::span<const std::uint8_t> file, Info& info, std::string* error) {
+    platform::base::ByteReader in(file);
+    in.seek(kFileHeaderSize);
+    const std::uint32_t hsize = in.u32();
+    in.seek(kFileHeaderSize);
+    platform::base::ByteReader h = in.sub(hsize);
+    if (!in.ok()) return fail(error, "truncated bitmap header");
+    h.skip(4);  // its size
     if (hsize == 12) {
-        info.width = le16(h + 4);
-        info.height = le16(h + 6);
-        info.bpp = le16(h + 10);
+        info.width = h.u16();
+        info.height = h.u16();
+        h.skip(2);  // planes
+        info.bpp = h.u16();
         info.palette_entry = 3;
-        info.palette_offset = kFileHeaderSize + hsize;
+        info.palette_offset = in.pos();
         return true;
     }
     if (hsize != 40 && hsize != 52 && hsize != 56 && hsize != 64 && hsize != 108 && hsize != 124)
         return fail(error, "unsupported bitmap header");
-    info.width = static_cast<std::int32_t>(le32(h + 4));
-    const std::int64_t height = static_cast<std::int32_t>(le32(h + 8));
+    info.width = h.i32();
+    const std::int64_t height = h.i32();
     info.top_down = height < 0;
     info.height = height < 0 ? -height : height;
-    info.bpp = le16(h + 14);
-    info.compression = le32(h + 16);
-    info.size_image = le32(h + 20);
-    info.colors_used = le32(h + 32);
-    std::size_t after = kFileHeaderSize + hsize;
+    h.skip(2);  // planes
+    info.bpp = h.u16();
+    info.compression = h.u32();
+    info.size_image = h.u32();
+    h.skip(8);  // resolution
+    info.colors_used = h.u32();
+    h.skip(4);  // important colours
     // The OS/2 2.x header reuses codes 3 and 4 for Huffman and RLE24, which are not read.
     if (hsize == 64 && info.compression > BI_RLE4)
         return fail(error, "unsupported bitmap compression");
     if (info.compression == BI_BITFIELDS || info.compression == BI_ALPHABITFIELDS) {
         info.has_masks = true;
-        if (hsize >= 52) {
-            for (int i = 0; i < 3; ++i) info.masks[i] = le32(h + 40 + 4 * i);
-        } else {
-            // A plain info header is followed by the masks.
-            const std::size_t n = info.compression == BI_ALPHABITFIELDS ? 16 : 12;
-            if (size - after < n) return fail(error, "truncated colour masks");
-            for (int i = 0; i < 3; ++i) info.masks[i] = le32(d + after + 4 * i);
-            after += n;
-        }
+        // A plain info header is followed by the masks, the alpha mask unread.
+        const bool follow = hsize < 52;
+        const std::size_t n = info.compression == BI_ALPHABITFIELDS ? 16 : 12;
+        if (follow && !in.has(n)) return fail(error, "truncated colour masks");
+        platform::base::ByteReader& from = follow ? in : h;
+        for (std::uint32_t& mask : info.masks) mask = from.u32();
+        if (follow) in.skip(n - 12);
     }
-    info.palette_offset = after;
+    info.palette_offset = in.pos();
     return true;
 }
 
@@ -216,7 +218,8 @@ bool decode_plain(const std::uint8_t* p, std::size_t avail, const Info& info,
                 for (std::int64_t x = 0; x < w; ++x) out[x] = palette[s[x]];
                 break;
             case 16:
-                for (std::int64_t x = 0; x < w; ++x) out[x] = masks.argb(le16(s + 2 * x));
+                for (std::int64_t x = 0; x < w; ++x)
+                    out[x] = masks.argb(platform::base::load_le16(s + 2 * x));
                 break;
             case 24:
                 for (std::int64_t x = 0; x < w; ++x) {
@@ -226,7 +229,8 @@ bool decode_plain(const std::uint8_t* p, std::size_t avail, const Info& info,
                 }
                 break;
             case 32:
-                for (std::int64_t x = 0; x < w; ++x) out[x] = masks.argb(le32(s + 4 * x));
+                for (std::int64_t x = 0; x < w; ++x)
+                    out[x] = masks.argb(platform::base::load_le32(s + 4 * x));
                 break;
         }
     }
@@ -292,12 +296,12 @@ bool read_bmp(const std::uint8_t* data, std::size_t size, Surface& out, std::str
     if (!data || size < kFileHeaderSize) return fail(error, "truncated bitmap file");
     if (data[0] != 'B' || data[1] != 'M') return fail(error, "not a bitmap file");
     Info info;
-    if (!parse_info(data, size, info, error) || !validate(info, error)) return false;
+    if (!parse_info({data, size}, info, error) || !validate(info, error)) return false;
     std::array<std::uint32_t, 256> palette;
     if (!read_palette(data, size, info, palette, error)) return false;
 
     // A zero offset means the pixels follow the palette.
-    std::size_t offset = le32(data + 10);
+    std::size_t offset = platform::base::load_le32(data + 10);
     if (offset == 0) offset = info.palette_offset + palette_count(info) * info.palette_entry;
     if (offset < info.palette_offset || offset >= size) return fail(error, "bad pixel data offset");
     const std::uint8_t* pixels = data + offset;
@@ -321,21 +325,17 @@ bool read_bmp(const std::uint8_t* data, std::size_t size, Surface& out, std::str
 }
 
 bool read_bmp_file(const std::string& path_utf8, Surface& out, std::string* error) {
-    std::FILE* f = std::fopen(path_utf8.c_str(), "rb");
-    if (!f) return fail(error, "cannot open the bitmap file");
-    std::vector<std::uint8_t> bytes;
-    long size = -1;
-    if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
-    if (size < 0 || size > kMaxFileSize || std::fseek(f, 0, SEEK_SET) != 0) {
-        std::fclose(f);
-        return fail(error,
-                    size > kMaxFileSize ? "bitmap file too large" : "cannot read the bitmap file");
+    const platform::base::FileBytes file = platform::base::read_whole_file(path_utf8, kMaxFileSize);
+    switch (file.status) {
+        case platform::base::FileStatus::kOk:
+            return read_bmp(file.bytes.data(), file.bytes.size(), out, error);
+        case platform::base::FileStatus::kCannotOpen:
+            return fail(error, "cannot open the bitmap file");
+        case platform::base::FileStatus::kTooLarge:
+            return fail(error, "bitmap file too large");
+        default:
+            return fail(error, "cannot read the bitmap file");
     }
-    bytes.resize(static_cast<std::size_t>(size));
-    const std::size_t got = bytes.empty() ? 0 : std::fread(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-    if (got != bytes.size()) return fail(error, "cannot read the bitmap file");
-    return read_bmp(bytes.data(), bytes.size(), out, error);
 }
 
 namespace {

@@ -8,7 +8,7 @@
 #include <mutex>
 #include <tuple>
 
-#include "platform/text/gbk.h"
+#include "platform/base/letter_case.h"
 #include "platform/text/qtext.h"
 
 namespace platform::gdi {
@@ -53,23 +53,6 @@ constexpr Substitute kTable[] = {
     {"courier new", kMono, kMing},
     {"century gothic", kGothic, kMing},
 };
-
-// Lower-cases ASCII letters only: the trail byte of a GBK character may look like one.
-std::string fold_face(std::string_view gbk) {
-    std::string out;
-    out.reserve(gbk.size());
-    for (std::size_t i = 0; i < gbk.size();) {
-        const std::size_t n = platform::text::gbk_char_len(gbk, i);
-        if (n == 1) {
-            const char c = gbk[i];
-            out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
-        } else {
-            out.append(gbk.substr(i, n));
-        }
-        i += n;
-    }
-    return out;
-}
 
 QFont base_font(const LogFont& lf) {
     const FontFamilies fam = substitute_face(lf.face_name);
@@ -125,7 +108,7 @@ int average_width(const QFontMetrics& fm, int pixel_size) {
 }  // namespace
 
 FontFamilies substitute_face(std::string_view gbk_face) {
-    const std::string folded = fold_face(gbk_face);
+    const std::string folded = platform::base::fold_case(gbk_face);
     for (const Substitute& s : kTable) {
         if (folded == s.face) return {QLatin1String(s.latin), QLatin1String(s.cjk)};
     }

@@ -1,21 +1,17 @@
 #include "platform/media/wave_file.h"
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
+
+#include "platform/base/byte_reader.h"
+#include "platform/base/whole_file.h"
 
 namespace platform::media {
 namespace {
 
 constexpr std::size_t kMaxFileBytes = 256u << 20;  // a program's sound, not a recording
 
-std::uint32_t u32(std::span<const std::uint8_t> b, std::size_t at) {
-    return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | std::uint32_t{b[at + 3]} << 24;
-}
-std::uint16_t u16(std::span<const std::uint8_t> b, std::size_t at) {
-    return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
-}
-bool tag(std::span<const std::uint8_t> b, std::size_t at, const char* t) {
-    return b[at] == t[0] && b[at + 1] == t[1] && b[at + 2] == t[2] && b[at + 3] == t[3];
+bool tag(std::span<const std::uint8_t> b, const char* t) {
+    return b.size() == 4 && std::equal(b.begin(), b.end(), t);
 }
 
 bool supported(const WaveData& w) {
@@ -30,48 +26,47 @@ bool supported(const WaveData& w) {
 }  // namespace
 
 std::optional<WaveData> read_wave(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < 12 || !tag(bytes, 0, "RIFF") || !tag(bytes, 8, "WAVE")) return {};
+    platform::base::ByteReader in(bytes);
+    if (!tag(in.view(4), "RIFF")) return {};
+    in.skip(4);  // the RIFF size; the chunks say where the data ends
+    if (!tag(in.view(4), "WAVE")) return {};
     WaveData w;
     bool have_fmt = false;
-    std::size_t at = 12;
-    while (bytes.size() - at >= 8) {
-        std::uint32_t size = u32(bytes, at + 4);
-        std::size_t body = at + 8;
-        std::size_t avail = bytes.size() - body;
-        if (tag(bytes, at, "fmt ")) {
-            if (size < 16 || avail < 16) return {};
-            w.format = u16(bytes, body);
-            w.channels = u16(bytes, body + 2);
-            w.sample_rate = u32(bytes, body + 4);
-            w.bits = u16(bytes, body + 14);
-            // WAVE_FORMAT_EXTENSIBLE: the sub-format's first word is the real tag.
-            if (w.format == 0xFFFE && size >= 26 && avail >= 26) w.format = u16(bytes, body + 24);
-            if (!supported(w)) return {};
-            have_fmt = true;
-        } else if (tag(bytes, at, "data")) {
+    while (in.has(8)) {
+        const std::span<const std::uint8_t> id = in.view(4);
+        const std::uint32_t size = in.u32();
+        if (tag(id, "data")) {
             if (!have_fmt) return {};
-            std::size_t n = std::min<std::size_t>(size, avail);
+            std::size_t n = std::min<std::size_t>(size, in.remaining());
             n -= n % w.frame_bytes();
-            w.samples.assign(bytes.begin() + body, bytes.begin() + body + n);
+            const std::span<const std::uint8_t> samples = in.view(n);
+            w.samples.assign(samples.begin(), samples.end());
             return w;
         }
-        if (size > avail) return {};
-        at = body + size + (size & 1);  // chunks are padded to even sizes
-        if (at > bytes.size()) return {};
+        platform::base::ByteReader body = in.sub(size);
+        if (!in.ok()) return {};
+        if (tag(id, "fmt ")) {
+            if (size < 16) return {};
+            w.format = body.u16();
+            w.channels = body.u16();
+            w.sample_rate = body.u32();
+            body.skip(6);  // byte rate and block alignment follow from the rest
+            w.bits = body.u16();
+            // WAVE_FORMAT_EXTENSIBLE: the sub-format's first word is the real tag.
+            if (w.format == 0xFFFE && size >= 26 && body.seek(24)) w.format = body.u16();
+            if (!supported(w)) return {};
+            have_fmt = true;
+        }
+        if (size & 1) in.skip(1);  // chunks are padded to even sizes
+        if (!in.ok()) return {};
     }
     return {};
 }
 
 std::optional<WaveData> read_wave_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    std::vector<std::uint8_t> bytes;
-    char buf[65536];
-    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-        bytes.insert(bytes.end(), buf, buf + in.gcount());
-        if (bytes.size() > kMaxFileBytes) return {};
-    }
-    return read_wave(bytes);
+    const platform::base::FileBytes file = platform::base::read_whole_file(path, kMaxFileBytes);
+    if (!file.ok()) return {};
+    return read_wave(file.bytes);
 }
 
 }  // namespace platform::media

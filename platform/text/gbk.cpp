@@ -81,23 +81,6 @@ std::size_t utf8_seq_len(const char* in, std::size_t left) {
 
 }  // namespace
 
-std::size_t gbk_char_len(std::string_view s, std::size_t pos) {
-    if (pos >= s.size()) return 0;
-    if (static_cast<unsigned char>(s[pos]) >= 0x80 && pos + 1 < s.size()) return 2;
-    return 1;
-}
-
-std::size_t gbk_next(std::string_view s, std::size_t pos) {
-    if (pos >= s.size()) return s.size();
-    return pos + gbk_char_len(s, pos);
-}
-
-std::size_t gbk_char_count(std::string_view s) {
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < s.size(); i = gbk_next(s, i)) ++n;
-    return n;
-}
-
 std::u16string gbk_to_utf16(std::string_view gbk) {
     std::string bytes;
     bytes.reserve(gbk.size() * 2);

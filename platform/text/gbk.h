@@ -5,17 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/gbk_chars.h"
+
 namespace platform::text {
 
-// Bytes of the GBK character starting at pos: 2 for a lead byte >= 0x80 followed by
-// another byte, else 1; 0 at or past the end. Never steps past the end.
-std::size_t gbk_char_len(std::string_view s, std::size_t pos);
-
-// Position of the character after the one at pos (s.size() at most).
-std::size_t gbk_next(std::string_view s, std::size_t pos);
-
-// Number of GBK characters in s.
-std::size_t gbk_char_count(std::string_view s);
+// Stepping by characters lives in platform/base, where the case folding needs it too.
+using platform::base::gbk_char_count;
+using platform::base::gbk_char_len;
+using platform::base::gbk_next;
 
 // GBK to Unicode; bytes that do not decode become U+FFFD.
 std::u16string gbk_to_utf16(std::string_view gbk);

@@ -1,7 +1,5 @@
 #include "platform/vcl/application.h"
 
-#include <unistd.h>
-
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
@@ -10,8 +8,8 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
-#include <array>
 
+#include "platform/base/program_path.h"
 #include "platform/text/gbk.h"
 #include "platform/text/qtext.h"
 #include "platform/vcl/dialogs.h"
@@ -141,10 +139,8 @@ std::string TApplication::GetTitle() const {
 }
 
 std::string TApplication::GetExeName() const {
-    std::array<char, 4096> buf{};
-    const ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
-    if (n > 0)
-        return platform::text::utf8_to_gbk(std::string(buf.data(), static_cast<std::size_t>(n)));
+    const platform::base::ProgramPath self = platform::base::program_path();
+    if (self.ok) return platform::text::utf8_to_gbk(self.path);
     if (QCoreApplication::instance() != nullptr)
         return platform::text::from_qstring(QCoreApplication::applicationFilePath());
     return {};

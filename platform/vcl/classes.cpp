@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/base/letter_case.h"
+
 namespace platform::vcl {
 
 void TObject::Free() {
@@ -38,14 +40,7 @@ TComponent* TComponent::FindComponent(const std::string& name) const {
     if (name.empty()) return nullptr;
     for (TComponent* c : components_) {
         // Component names compare without regard to ASCII case.
-        if (c->Name.size() == name.size() &&
-            std::equal(name.begin(), name.end(), c->Name.begin(), [](char a, char b) {
-                auto lower = [](char ch) {
-                    return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
-                };
-                return lower(a) == lower(b);
-            }))
-            return c;
+        if (platform::base::compare_no_case(c->Name, name) == 0) return c;
     }
     return nullptr;
 }

@@ -1,7 +1,6 @@
 #include "player/engine/course_info.h"
 
-#include <cstdio>
-
+#include "platform/base/whole_file.h"
 #include "platform/fs/file_names.h"
 #include "platform/fs/private_profile.h"
 #include "platform/fs/replacing_file.h"
@@ -67,18 +66,15 @@ void CCourseInfo::Read(const std::string& ini_gbk, const std::string& spt_gbk) {
     for (const IntKey& k : kIntKeys) this->*k.field = ini.GetInt("WIN", k.key, k.fallback);
 
     m_strScript.clear();
-    std::FILE* f = std::fopen(platform::fs::resolve_windows_path(spt_gbk).c_str(), "rb");
-    if (f == nullptr) return;
+    const platform::base::FileBytes spt =
+        platform::base::read_whole_file(platform::fs::resolve_windows_path(spt_gbk));
+    if (!spt.ok()) return;
     // Read in text mode: CR LF becomes LF.
-    int c;
-    int pending_cr = 0;
-    while ((c = std::fgetc(f)) != EOF) {
-        if (pending_cr && c != '\n') m_strScript += '\r';
-        pending_cr = c == '\r';
-        if (!pending_cr) m_strScript += static_cast<char>(c);
+    const std::string_view text = spt.text();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        m_strScript += text[i];
     }
-    if (pending_cr) m_strScript += '\r';
-    std::fclose(f);
 }
 
 bool CCourseInfo::Write(const std::string& ini_gbk, const std::string& spt_gbk) const {

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "platform/base/letter_case.h"
 #include "platform/fs/file_copy.h"
 #include "platform/fs/file_names.h"
 #include "platform/fs/path_names.h"
@@ -12,9 +13,16 @@
 
 namespace player {
 
+namespace {
+
+// Sources are kept in upper case, as the old project files hold them.
+constexpr platform::base::LetterCase kUpper = platform::base::LetterCase::kUpper;
+
+}  // namespace
+
 void CCourseProject::SetPath(const std::string& path) {
     m_strPath = path;
-    m_strFolder = platform::fs::upper_case_gbk(platform::fs::GetFolder(path));
+    m_strFolder = platform::base::fold_case(platform::fs::GetFolder(path), kUpper);
     m_strName = path.substr(platform::fs::GetFolder(path).size());
 }
 
@@ -37,7 +45,7 @@ int CCourseProject::Open(const std::string& path) {
         while (dirent* e = readdir(dir)) {
             const std::string name = e->d_name;
             if (name.size() > 4 &&
-                platform::fs::compare_no_case_gbk(name.substr(name.size() - 4), ".sav") == 0) {
+                platform::base::compare_no_case(name.substr(name.size() - 4), ".sav") == 0) {
                 answers.push_back(folder + "/" + name);
             }
         }
@@ -112,11 +120,10 @@ int CCourseProject::Build() {
     bool has_start = false;
     for (int r = 0; r < m_library.GetCount(); ++r) {
         const MMLIndexRecord* rec = m_library.GetRecord(r);
-        has_start |=
-            platform::fs::compare_no_case_gbk(FieldText(rec->name, kNameSize), "Start") == 0;
+        has_start |= platform::base::compare_no_case(FieldText(rec->name, kNameSize), "Start") == 0;
         for (std::size_t s = 0; s < m_aSources.size(); ++s) {
-            if (platform::fs::compare_no_case_gbk(FieldText(rec->source, kSourceSize),
-                                                  m_aSources[s]) == 0) {
+            if (platform::base::compare_no_case(FieldText(rec->source, kSourceSize),
+                                                m_aSources[s]) == 0) {
                 m_pSourcePages[s].push_back(r);
             }
         }
@@ -145,13 +152,13 @@ void CCourseProject::RemoveSource(int index) {
 int CCourseProject::FindSource(const std::string& path) const {
     const std::string relative = MakeRelative(path);
     for (const std::string& s : m_aSources) {
-        if (platform::fs::compare_no_case_gbk(s, relative) == 0) return 1;
+        if (platform::base::compare_no_case(s, relative) == 0) return 1;
     }
     return 0;
 }
 
 std::string CCourseProject::MakeRelative(const std::string& path) const {
-    const std::string upper = platform::fs::upper_case_gbk(path);
+    const std::string upper = platform::base::fold_case(path, kUpper);
     if (!m_strFolder.empty() && upper.compare(0, m_strFolder.size(), m_strFolder) == 0) {
         return upper.substr(m_strFolder.size());
     }

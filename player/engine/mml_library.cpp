@@ -1,11 +1,13 @@
 #include "player/engine/mml_library.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
+#include "platform/base/byte_reader.h"
+#include "platform/base/letter_case.h"
+#include "platform/base/program_path.h"
+#include "platform/base/whole_file.h"
 #include "platform/fs/file_names.h"
 #include "platform/fs/path_names.h"
 #include "platform/fs/replacing_file.h"
@@ -15,20 +17,14 @@ namespace player {
 
 namespace {
 
-uint32_t ReadU32(const unsigned char* p) {
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
-
 void PutU32(std::string& out, uint32_t v) {
     for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 
 std::string ProgramFolder() {
-    char buf[4096];
-    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return {};
-    return platform::fs::GetFolder(
-        platform::text::utf8_to_gbk(std::string_view(buf, static_cast<std::size_t>(n))));
+    const platform::base::ProgramPath self = platform::base::program_path();
+    if (!self.ok) return {};
+    return platform::fs::GetFolder(platform::text::utf8_to_gbk(self.path));
 }
 
 struct FileCloser {
@@ -79,41 +75,34 @@ const std::string& CMMLLibrary::DataPath() {
 
 int CMMLLibrary::ReadIndex() {
     DataPath();
-    File f = OpenRead(IndexPath());
-    if (!f) return 0;
-    std::string bytes;
-    char block[8192];
-    std::size_t got;
     // The largest index: 65,535 records; a longer file is read no further.
     const std::size_t limit = kHeaderSize + 2 + kRecordSize * 65535;
-    while (bytes.size() < limit && (got = std::fread(block, 1, sizeof block, f.get())) != 0) {
-        bytes.append(block, got);
-    }
-    if (std::ferror(f.get())) return 0;
-    return ParseIndex(bytes);
+    const platform::base::FileBytes file =
+        platform::base::read_file_start(platform::fs::resolve_windows_path(IndexPath()), limit);
+    if (!file.ok()) return 0;
+    return ParseIndex(file.text());
 }
 
 int CMMLLibrary::ParseIndex(std::string_view bytes) {
-    if (bytes.size() < kHeaderSize + 2) return 0;
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const std::size_t count = p[kHeaderSize] | (p[kHeaderSize + 1] << 8);
-    if (bytes.size() - kHeaderSize - 2 < count * kRecordSize) return 0;
-
+    platform::base::ByteReader in(
+        {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
     MMLIndexHeader header;
-    std::memcpy(header.title, p, kTitleSize);
+    in.bytes(header.title, kTitleSize);
     header.title[kTitleSize - 1] = '\0';
-    header.width = static_cast<int32_t>(ReadU32(p + 128));
-    header.height = static_cast<int32_t>(ReadU32(p + 132));
-    header.style = static_cast<int32_t>(ReadU32(p + 136));
+    header.width = in.i32();
+    header.height = in.i32();
+    header.style = in.i32();
+    const std::size_t count = in.u16();
+    if (!in.ok() || in.remaining() / kRecordSize < count) return 0;
+
     std::vector<MMLIndexRecord> records(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const unsigned char* r = p + kHeaderSize + 2 + i * kRecordSize;
-        std::memcpy(records[i].source, r, kSourceSize);
-        records[i].source[kSourceSize - 1] = '\0';
-        std::memcpy(records[i].name, r + kSourceSize, kNameSize);
-        records[i].name[kNameSize - 1] = '\0';
-        records[i].offset = ReadU32(r + 544);
-        records[i].length = ReadU32(r + 548);
+    for (MMLIndexRecord& r : records) {
+        in.bytes(r.source, kSourceSize);
+        r.source[kSourceSize - 1] = '\0';
+        in.bytes(r.name, kNameSize);
+        r.name[kNameSize - 1] = '\0';
+        r.offset = in.u32();
+        r.length = in.u32();
     }
     m_header = header;
     m_records = std::move(records);
@@ -123,7 +112,7 @@ int CMMLLibrary::ParseIndex(std::string_view bytes) {
 bool CMMLLibrary::Find(std::string_view name, int& index) const {
     const int count = GetCount();
     const auto cmp = [&](int i) {
-        return platform::fs::compare_no_case_gbk(name, FieldText(m_records[i].name, kNameSize));
+        return platform::base::compare_no_case(name, FieldText(m_records[i].name, kNameSize));
     };
     // Where the binary search misses, an index sorted by another rule may still hold it.
     const auto scan = [&](int miss) {

@@ -1,9 +1,10 @@
 // The page-source compiler: page blocks "<page=Name> body </page>" cut into library records.
 #include <sys/stat.h>
 
-#include <cstdio>
 #include <cstring>
 
+#include "platform/base/letter_case.h"
+#include "platform/base/whole_file.h"
 #include "platform/fs/file_names.h"
 #include "platform/text/gbk.h"
 #include "player/engine/course_messages.h"
@@ -93,7 +94,7 @@ int CMMLLibrary::NextToken(std::string_view text, std::string& token, std::size_
         token.append(text.substr(pos, n));
         pos += n;
     }
-    return platform::fs::compare_no_case_gbk(token, "page") == 0 ? kTokPage : kTokIdentifier;
+    return platform::base::compare_no_case(token, "page") == 0 ? kTokPage : kTokIdentifier;
 }
 
 int CMMLLibrary::ParsePageHeader(std::string_view text, std::size_t& pos, MMLIndexRecord& record,
@@ -166,26 +167,18 @@ int CMMLLibrary::CompileFile(std::string_view path_gbk, std::string& message) {
         Append(message, MessageText(kMsgCannotOpen, path_gbk));
         return 2;
     }
-    std::FILE* f = std::fopen(platform::fs::resolve_windows_path(path_gbk).c_str(), "rb");
-    if (f == nullptr) {
-        Append(message, MessageText(kMsgCannotOpen, path_gbk));
-        return 2;
-    }
-    std::string text(kSourceReadLimit + 1, '\0');
-    const std::size_t got = std::fread(text.data(), 1, text.size(), f);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) {
-        Append(message, MessageText(kMsgCannotOpen, path_gbk));
-        return 2;
-    }
+    const platform::base::FileBytes file = platform::base::read_whole_file(
+        platform::fs::resolve_windows_path(path_gbk), kSourceReadLimit);
     // Cut silently, the last page would lose its end; the source is refused instead.
-    if (got > kSourceReadLimit) {
+    if (file.status == platform::base::FileStatus::kTooLarge) {
         Append(message, MessageText(kMsgNoBuffer, path_gbk));
         return 3;
     }
-    text.resize(got);
-    return CompileText(text, path_gbk, message, true);
+    if (!file.ok()) {
+        Append(message, MessageText(kMsgCannotOpen, path_gbk));
+        return 2;
+    }
+    return CompileText(file.text(), path_gbk, message, true);
 }
 
 int CMMLLibrary::CompileSources(const std::vector<std::string>& sources,

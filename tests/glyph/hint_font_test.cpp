@@ -13,8 +13,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -25,6 +23,8 @@
 #include "glyph/fd_loader.h"
 #include "glyph/fd_types.h"
 #include "glyph/olvane.h"
+#include "platform/base/byte_order.h"
+#include "platform/base/whole_file.h"
 #include "tests/glyph/hint_trace.h"
 #include "tests/support/ttf_collection.h"
 #include "tests/support/ttf_writer.h"
@@ -77,8 +77,7 @@ Points load(FD_FontRecord* rec, unsigned glyph, bool hinted) {
 class GlyphPrograms {
 public:
     explicit GlyphPrograms(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        data_ = platform::base::read_whole_file(path).bytes;
         uint32_t tables = be16(4);
         for (uint32_t t = 0; t < tables; ++t) {
             uint32_t e = 12 + 16 * t;
@@ -104,8 +103,8 @@ public:
     }
 
 private:
-    uint32_t be16(uint32_t o) const { return (uint32_t{data_[o]} << 8) | data_[o + 1]; }
-    uint32_t be32(uint32_t o) const { return (be16(o) << 16) | be16(o + 2); }
+    uint32_t be16(uint32_t o) const { return platform::base::load_be16(data_.data() + o); }
+    uint32_t be32(uint32_t o) const { return platform::base::load_be32(data_.data() + o); }
     std::vector<uint8_t> data_;
     uint32_t head_ = 0, loca_ = 0, glyf_ = 0;
     bool longLoca_ = false;

@@ -23,6 +23,8 @@
 #include "glyph/fd_types.h"
 #include "glyph/fi_fill.h"
 #include "glyph/olvane.h"
+#include "platform/base/byte_order.h"
+#include "platform/base/program_path.h"
 #include "tests/support/ttf_collection.h"
 #include "tests/support/ttf_writer.h"
 
@@ -213,20 +215,19 @@ private:
     bool ok_ = false;
 };
 
-uint16_t le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-
 Outline engineOutline(const std::vector<uint8_t>& buf) {
     Outline o;
-    int n = le16(buf.data());
+    int n = platform::base::load_le16(buf.data());
     const uint8_t* last = buf.data() + 2 + 2 * n;
-    int points = n ? le16(last + 2 * (n - 1)) + 1 : 0;
+    int points = n ? platform::base::load_le16(last + 2 * (n - 1)) + 1 : 0;
     const uint8_t* flags = last + 2 * n;
     const uint8_t* xs = flags + points + (points & 1);
     const uint8_t* ys = xs + 2 * points;
-    for (int k = 0; k < n; ++k) o.ends.push_back(le16(last + 2 * k));
+    for (int k = 0; k < n; ++k) o.ends.push_back(platform::base::load_le16(last + 2 * k));
     for (int i = 0; i < points; ++i) {
-        o.pts.push_back({static_cast<int16_t>(le16(xs + 2 * i)),
-                         static_cast<int16_t>(le16(ys + 2 * i)), (flags[i] & 1) != 0});
+        o.pts.push_back({static_cast<int16_t>(platform::base::load_le16(xs + 2 * i)),
+                         static_cast<int16_t>(platform::base::load_le16(ys + 2 * i)),
+                         (flags[i] & 1) != 0});
     }
     return o;
 }
@@ -442,9 +443,8 @@ DiffKind classify(const Polyline& pl, const std::vector<FT_Vector>& pts,
 
 // Pictures for a person go next to the test program, whatever the working folder.
 std::string outputDir() {
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string(".") : exe.parent_path().string();
+    const platform::base::ProgramPath self = platform::base::program_path();
+    return self.ok ? std::filesystem::path(self.path).parent_path().string() : std::string(".");
 }
 
 struct FillDiff {

@@ -1,8 +1,7 @@
 #include "tests/support/ttf_collection.h"
 
-#include <fstream>
-#include <iterator>
-
+#include "platform/base/byte_order.h"
+#include "platform/base/whole_file.h"
 #include "tests/support/ttf_writer.h"
 
 namespace ttf {
@@ -10,17 +9,16 @@ namespace ttf {
 namespace {
 
 uint32_t be32(const std::vector<uint8_t>& d, size_t at) {
-    return static_cast<uint32_t>(d[at]) << 24 | d[at + 1] << 16 | d[at + 2] << 8 | d[at + 3];
+    return platform::base::load_be32(d.data() + at);
 }
 uint16_t be16(const std::vector<uint8_t>& d, size_t at) {
-    return static_cast<uint16_t>(d[at] << 8 | d[at + 1]);
+    return platform::base::load_be16(d.data() + at);
 }
 
 }  // namespace
 
 std::vector<uint8_t> extractCollectionFace(const std::string& path, int index) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<uint8_t> d = platform::base::read_whole_file(path).bytes;
     if (d.size() < 12 || be32(d, 0) != 0x74746366) return {};  // 'ttcf'
     uint32_t faces = be32(d, 8);
     if (index < 0 || static_cast<uint32_t>(index) >= faces || d.size() < 16 + 4 * faces) return {};

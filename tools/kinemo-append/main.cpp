@@ -16,6 +16,7 @@
 #include "kinemo/world/appended.h"
 #include "kinemo/world/elf_end.h"
 #include "kinemo/world/experiment_file.h"
+#include "platform/base/whole_file.h"
 #include "tests/support/experiment_writer.h"
 
 namespace {
@@ -80,11 +81,12 @@ int main(int argc, char** argv) {
     const std::string experiment_path = argv[2];
     const std::string output_path = argv[3];
 
-    std::vector<std::uint8_t> program;
-    if (!read_whole_file(program_path, program)) {
-        std::fprintf(stderr, "kinemo-append: cannot read %s\n", program_path.c_str());
+    const platform::base::FileBytes program_file = platform::base::read_whole_file(program_path);
+    if (!program_file.ok()) {
+        std::fprintf(stderr, "kinemo-append: %s\n", program_file.error.c_str());
         return 1;
     }
+    const std::vector<std::uint8_t>& program = program_file.bytes;
     const std::optional<std::uint64_t> image_end = elf_image_end(program);
     if (!image_end) {
         std::fprintf(stderr, "kinemo-append: %s is no ELF program\n", program_path.c_str());

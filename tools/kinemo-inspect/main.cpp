@@ -15,6 +15,8 @@
 #include "kinemo/world/appended.h"
 #include "kinemo/world/experiment_file.h"
 #include "kinemo/world/headless_run.h"
+#include "platform/base/program_path.h"
+#include "platform/base/whole_file.h"
 #include "platform/text/gbk.h"
 #include "tools/kinemo-inspect/print_world.h"
 #include "tools/kinemo-inspect/render_png.h"
@@ -45,11 +47,12 @@ int usage() {
 // The program folder the wood texture is found in: the build tree's kinemo/ui beside this
 // tool's tools/kinemo-inspect.
 std::string program_folder() {
-    std::error_code ec;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return ".";
+    const platform::base::ProgramPath self = platform::base::program_path();
+    if (!self.ok) return ".";
     return platform::text::utf8_to_gbk(
-        (self.parent_path() / "../../kinemo/ui").lexically_normal().string());
+        (std::filesystem::path(self.path).parent_path() / "../../kinemo/ui")
+            .lexically_normal()
+            .string());
 }
 
 // t and every object's position and velocity after each of `ticks` timer ticks of a run.
@@ -111,11 +114,12 @@ int main(int argc, char** argv) {
         app = std::make_unique<QApplication>(qt_argc, qt_argv);
     }
 
-    std::vector<std::uint8_t> bytes;
-    if (!read_whole_file(path, bytes)) {
-        std::fprintf(stderr, "kinemo-inspect: cannot read %s\n", path.c_str());
+    const platform::base::FileBytes file = platform::base::read_whole_file(path);
+    if (!file.ok()) {
+        std::fprintf(stderr, "kinemo-inspect: %s\n", file.error.c_str());
         return 1;
     }
+    const std::vector<std::uint8_t>& bytes = file.bytes;
     auto world = std::make_unique<SceneCore>();
     if (!png.empty()) prepare_scene(*world, program_folder());
     AppendedRead read;

@@ -3,11 +3,10 @@
 // --whole reads past the 20,481 bytes a page is read to.
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "hypertext/word_analyzer.h"
+#include "platform/base/whole_file.h"
 
 namespace {
 
@@ -68,12 +67,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: markup-dump [--markup | --html] [--whole] FILE\n");
         return 2;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "markup-dump: cannot open %s\n", path);
+    const platform::base::FileBytes file = platform::base::read_whole_file(path);
+    if (!file.ok()) {
+        std::fprintf(stderr, "markup-dump: %s\n", file.error.c_str());
         return 1;
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text(file.text());
     CWordAnalyzer wa;
     CMyList list;
     wa.Convert(text, &list, whole ? text.size() : CWordAnalyzer::kReadLimit);

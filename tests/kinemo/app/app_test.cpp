@@ -20,6 +20,8 @@
 #include "kinemo/world/appended.h"
 #include "kinemo/world/experiment_file.h"
 #include "kinemo/world/number_text.h"
+#include "platform/base/program_path.h"
+#include "platform/base/whole_file.h"
 #include "platform/text/qtext.h"
 #include "platform/vcl/application.h"
 #include "tests/support/experiment_writer.h"
@@ -62,8 +64,10 @@ protected:
     void SetUp() override {
         dir_ = testing::TempDir() + "kinemo_app_XXXXXX";
         ASSERT_NE(::mkdtemp(dir_.data()), nullptr);
-        std::vector<std::uint8_t> program;
-        ASSERT_TRUE(read_whole_file("/proc/self/exe", program));
+        platform::base::FileBytes self =
+            platform::base::read_whole_file(platform::base::program_path().path);
+        ASSERT_TRUE(self.ok()) << self.error;
+        std::vector<std::uint8_t> program = std::move(self.bytes);
         const std::vector<std::uint8_t> appended =
             write_appended_container(*thrown_ball(live_obj()), {0, 1, 1, 1, 1, 1, 1, 1}).bytes;
         program.insert(program.end(), appended.begin(), appended.end());

@@ -17,6 +17,7 @@
 #include "kinemo/ui/toolbar_glyphs.h"
 #include "kinemo/world/geometry.h"
 #include "kinemo/world/headless_run.h"
+#include "platform/base/byte_order.h"
 #include "platform/vcl/bitmap.h"
 #include "tests/kinemo/dialogs/dialog_fixture.h"
 #include "tests/kinemo/world/world_builder.h"
@@ -84,9 +85,8 @@ protected:
 };
 
 std::int32_t le32(const QByteArray& b, int at) {
-    std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<std::uint8_t>(b[at + i]);
-    return static_cast<std::int32_t>(v);
+    return static_cast<std::int32_t>(
+        platform::base::load_le32(reinterpret_cast<const std::uint8_t*>(b.constData()) + at));
 }
 
 bool overlap(const TRect& a, const TRect& b) {

@@ -11,6 +11,7 @@
 
 #include "kinemo/render/scene_bitmaps.h"
 #include "kinemo/render/scene_core.h"
+#include "platform/base/program_path.h"
 
 class SceneTest : public ::testing::Test {
 public:
@@ -62,10 +63,10 @@ public:
 
     // Next to the test binary, for a person to look at.
     static QString output_path(const std::string& name) {
-        std::error_code ec;
-        const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-        return QString::fromStdString((ec ? std::filesystem::path(".") : self.parent_path()) /
-                                      name);
+        const platform::base::ProgramPath self = platform::base::program_path();
+        const std::filesystem::path dir =
+            self.ok ? std::filesystem::path(self.path).parent_path() : ".";
+        return QString::fromStdString(dir / name);
     }
     void save(const std::string& name) const {
         scene->picture()->surface().image().save(output_path(name), "PNG");

@@ -13,6 +13,8 @@
 #include "kinemo/render/scene_bitmaps.h"
 #include "kinemo/ui/Unit1.h"
 #include "kinemo/world/appended.h"
+#include "platform/base/program_path.h"
+#include "platform/base/whole_file.h"
 #include "platform/text/qtext.h"
 #include "platform/vcl/application.h"
 #include "tests/support/experiment_writer.h"
@@ -32,7 +34,7 @@ public:
     ProgramFiles() {
         dir_ = testing::TempDir() + "kinemo_ui_XXXXXX";
         if (::mkdtemp(dir_.data()) == nullptr) dir_.clear();
-        read_whole_file("/proc/self/exe", self_);
+        self_ = platform::base::read_whole_file(platform::base::program_path().path).bytes;
     }
     ~ProgramFiles() {
         for (const std::string& f : files_) std::remove(f.c_str());

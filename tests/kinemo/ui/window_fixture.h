@@ -15,6 +15,8 @@
 #include "kinemo/render/scene_bitmaps.h"
 #include "kinemo/ui/Unit1.h"
 #include "kinemo/world/appended.h"
+#include "platform/base/program_path.h"
+#include "platform/base/whole_file.h"
 #include "platform/vcl/application.h"
 #include "tests/support/experiment_writer.h"
 
@@ -65,7 +67,7 @@ protected:
     void SetUp() override {
         dir_ = testing::TempDir() + "kinemo_run_XXXXXX";
         if (::mkdtemp(dir_.data()) == nullptr) dir_.clear();
-        read_whole_file("/proc/self/exe", self_);
+        self_ = platform::base::read_whole_file(platform::base::program_path().path).bytes;
         create_scene_bitmaps();
         form_.reset(new TForm1(platform::vcl::Application));
         Form1 = form_.get();

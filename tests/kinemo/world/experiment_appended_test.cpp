@@ -10,6 +10,8 @@
 #include "kinemo/world/appended.h"
 #include "kinemo/world/elf_end.h"
 #include "kinemo/world/experiment_file.h"
+#include "platform/base/program_path.h"
+#include "platform/base/whole_file.h"
 #include "tests/kinemo/world/experiment_fixture.h"
 #include "tests/support/experiment_writer.h"
 
@@ -265,9 +267,10 @@ TEST(ElfImageEnd, RejectsWhatIsNoWholeElfImage) {
 }
 
 TEST(ElfImageEnd, ThisProgramEndsWhereItsFileEnds) {
-    Bytes self;
-    ASSERT_TRUE(read_whole_file("/proc/self/exe", self));
-    EXPECT_EQ(elf_image_end(self), std::optional<std::uint64_t>(self.size()));
+    const platform::base::FileBytes self =
+        platform::base::read_whole_file(platform::base::program_path().path);
+    ASSERT_TRUE(self.ok()) << self.error;
+    EXPECT_EQ(elf_image_end(self.bytes), std::optional<std::uint64_t>(self.bytes.size()));
 }
 
 // --- the program file ----------------------------------------------------------------------
@@ -277,7 +280,10 @@ protected:
     void SetUp() override {
         dir_ = testing::TempDir() + "appended_test_XXXXXX";
         ASSERT_NE(::mkdtemp(dir_.data()), nullptr);
-        ASSERT_TRUE(read_whole_file("/proc/self/exe", program_));
+        platform::base::FileBytes self =
+            platform::base::read_whole_file(platform::base::program_path().path);
+        ASSERT_TRUE(self.ok()) << self.error;
+        program_ = std::move(self.bytes);
     }
     void TearDown() override {
         for (const std::string& f : files_) {

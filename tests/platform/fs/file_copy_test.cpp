@@ -5,8 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
+#include "platform/base/whole_file.h"
 #include "platform/fs/private_profile.h"
 
 namespace {
@@ -23,10 +23,7 @@ protected:
         std::ofstream(root_ + "/" + name, std::ios::binary) << bytes;
     }
     std::string Read(const std::string& name) {
-        std::ifstream in(root_ + "/" + name, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
+        return std::string(platform::base::read_whole_file(root_ + "/" + name).text());
     }
     std::string root_;
 };

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/base/letter_case.h"
 #include "platform/fs/path_names.h"
 
 namespace {
@@ -47,7 +48,7 @@ TEST_F(ResolveTest, FindsEachComponentWithoutRegardToCase) {
 }
 
 TEST_F(ResolveTest, AbsoluteNamesStartAtTheRoot) {
-    const std::string upper = platform::fs::upper_case_gbk(root_);
+    const std::string upper = platform::base::fold_case(root_, platform::base::LetterCase::kUpper);
     EXPECT_EQ(platform::fs::resolve_windows_path("c:" + upper + "\\COURSE\\pic", "/elsewhere"),
               root_ + "/Course/Pic");
     EXPECT_EQ(platform::fs::resolve_windows_path(upper + "/course/", "/elsewhere"),
@@ -60,15 +61,6 @@ TEST_F(ResolveTest, TwoEntriesDifferingOnlyInCaseKeepTheNameAsWritten) {
               root_ + "/Course/Pic/SUN.bmp");
     EXPECT_EQ(platform::fs::resolve_windows_path("course\\pic\\sun.bmp", root_),
               root_ + "/Course/Pic/sun.bmp");
-}
-
-TEST(FoldCase, FoldsAsciiLettersOnly) {
-    // 諥 is GBK D6 41: its trail byte "A" must not fold.
-    EXPECT_EQ(platform::fs::fold_case_gbk("AbC\xD6\x41Z"), "abc\xD6\x41z");
-    EXPECT_EQ(platform::fs::compare_no_case_gbk("START", "start"), 0);
-    EXPECT_LT(platform::fs::compare_no_case_gbk("a", "B"), 0);
-    EXPECT_NE(platform::fs::compare_no_case_gbk("\xD6\x41", "\xD6\x61"), 0);
-    EXPECT_GT(platform::fs::compare_no_case_gbk("中", "z"), 0);  // bytes compare unsigned
 }
 
 TEST(PathNames, SplitAndJoin) {
@@ -100,7 +92,6 @@ TEST(PathNames, SplitAndJoin) {
     EXPECT_EQ(platform::fs::GetExtension("a.b.BMP"), ".BMP");
     EXPECT_EQ(platform::fs::GetNameAndExt("d:\\x\\a.bmp"), "a.bmp");
     EXPECT_EQ(platform::fs::GetNameAndExt("d:a.bmp"), "a.bmp");
-    EXPECT_EQ(platform::fs::upper_case_gbk("d:\\x\xD6\x61"), "D:\\X\xD6\x61");
 }
 
 }  // namespace

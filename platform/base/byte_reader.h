@@ -1,4 +1,4 @@
-// A bounds-checked cursor over little-endian bytes from outside.
+// A bounds-checked cursor over bytes from outside, little-endian unless a read says otherwise.
 //
 // Every read either takes its bytes from within the data or fails; a failure is sticky, so a
 // run of reads can be checked once at its end. A failed read yields zero and moves nothing.
@@ -11,10 +11,15 @@
 #include <span>
 #include <type_traits>
 
+#include "platform/base/byte_order.h"
+
+namespace platform::base {
+
 static_assert(std::endian::native == std::endian::little, "the stored layouts are little-endian");
 
 class ByteReader {
 public:
+    ByteReader() = default;
     explicit ByteReader(std::span<const std::uint8_t> data) : data_(data) {}
 
     bool ok() const { return ok_; }
@@ -28,8 +33,24 @@ public:
     void fail() { ok_ = false; }
 
     std::uint8_t u8() { return value<std::uint8_t>(); }
+    std::uint16_t u16() { return value<std::uint16_t>(); }
+    std::int16_t i16() { return value<std::int16_t>(); }
+    std::uint32_t u32() { return value<std::uint32_t>(); }
     std::int32_t i32() { return value<std::int32_t>(); }
     double f64() { return value<double>(); }
+
+    // Big-endian, as fonts store their numbers.
+    std::uint16_t u16_be() {
+        std::uint8_t b[2]{};
+        bytes(b, sizeof b);
+        return load_be16(b);
+    }
+    std::int16_t i16_be() { return static_cast<std::int16_t>(u16_be()); }
+    std::uint32_t u32_be() {
+        std::uint8_t b[4]{};
+        bytes(b, sizeof b);
+        return load_be32(b);
+    }
 
     // Copies n bytes into dst.
     bool bytes(void* dst, std::size_t n) {
@@ -50,6 +71,28 @@ public:
         return data_.subspan(pos_ - n, n);
     }
 
+    // The next n bytes as a reader of their own; a failed, empty reader when they are not
+    // there. A sub-reader that fails leaves this one as it is.
+    ByteReader sub(std::size_t n) {
+        if (!has(n)) {
+            ok_ = false;
+            return failed();
+        }
+        return ByteReader(view(n));
+    }
+
+    bool skip(std::size_t n) { return take(n); }
+
+    // Moves to an absolute position within the data (its end included).
+    bool seek(std::size_t pos) {
+        if (!ok_ || pos > data_.size()) {
+            ok_ = false;
+            return false;
+        }
+        pos_ = pos;
+        return true;
+    }
+
     // A stored plain block: its first `stored` bytes, the rest of Block left as it was.
     template <typename Block>
     bool block(Block& out, std::size_t stored) {
@@ -67,6 +110,12 @@ public:
     }
 
 private:
+    static ByteReader failed() {
+        ByteReader r;
+        r.ok_ = false;
+        return r;
+    }
+
     bool take(std::size_t n) {
         if (!has(n)) {
             ok_ = false;
@@ -87,3 +136,5 @@ private:
     std::size_t pos_ = 0;
     bool ok_ = true;
 };
+
+}  // namespace platform::base
