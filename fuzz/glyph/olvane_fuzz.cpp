@@ -65,7 +65,7 @@ void exercise(uint16_t size, const uint8_t* extra, size_t extraSize) {
         for (int code : {0x41, 0x67, 0x4E00, 0x20AC})
             FD_GetGlyphOutline(h, code, 0, mode, buf.data(), need);
         for (size_t i = 0; i + 1 < extraSize && i < 32; i += 2) {
-            int glyph = extra[i] << 8 | extra[i + 1];
+            int glyph = platform::base::load_be16(extra + i);
             FD_GetGlyphOutline(h, glyph, 1, mode, buf.data(), need);
         }
         for (int glyph = 0; glyph < 8; ++glyph)
@@ -108,8 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t* extra = nullptr;
     size_t extraSize = 0;
     while (p + 5 <= size) {
-        uint32_t offset = static_cast<uint32_t>(data[p] << 24 | data[p + 1] << 16 |
-                                                data[p + 2] << 8 | data[p + 3]);
+        uint32_t offset = platform::base::load_be32(data + p);
         size_t n = data[p + 4];
         p += 5;
         if (n == 0) {

@@ -89,12 +89,12 @@ public:
     // takes the points as stored. This is that move.
     int32_t sideBearingShift(unsigned glyph) const {
         auto be16 = [](const std::vector<uint8_t>& d, size_t at) {
-            return at + 2 <= d.size() ? static_cast<int16_t>(d[at] << 8 | d[at + 1]) : int16_t{0};
+            return at + 2 <= d.size()
+                       ? static_cast<int16_t>(platform::base::load_be16(d.data() + at))
+                       : int16_t{0};
         };
         auto be32 = [](const std::vector<uint8_t>& d, size_t at) {
-            return at + 4 <= d.size() ? static_cast<uint32_t>(d[at] << 24 | d[at + 1] << 16 |
-                                                              d[at + 2] << 8 | d[at + 3])
-                                      : 0u;
+            return at + 4 <= d.size() ? platform::base::load_be32(d.data() + at) : 0u;
         };
         uint32_t start =
             longLoca_ ? be32(loca_, 4 * glyph) : 2u * static_cast<uint16_t>(be16(loca_, 2 * glyph));

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/byte_order.h"
+
 namespace platform::gdi {
 namespace {
 
@@ -340,8 +342,7 @@ void fill_pattern(Surface& s) {
 }
 
 std::uint32_t field32(const Bytes& f, std::size_t at) {
-    return f[at] | (f[at + 1] << 8) | (f[at + 2] << 16) |
-           (static_cast<std::uint32_t>(f[at + 3]) << 24);
+    return platform::base::load_le32(f.data() + at);
 }
 
 struct RoundTripCase {
