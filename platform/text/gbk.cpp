@@ -79,6 +79,42 @@ std::size_t utf8_seq_len(const char* in, std::size_t left) {
     return n > left ? left : n;
 }
 
+// Bytes of the well-formed UTF-8 sequence at in, 0 when it is none.
+std::size_t utf8_valid_len(const char* in, std::size_t left) {
+    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(in[i]); };
+    const auto cont = [&](std::size_t i, unsigned lo = 0x80, unsigned hi = 0xBF) {
+        return i < left && at(i) >= lo && at(i) <= hi;
+    };
+    if (left == 0) return 0;
+    const unsigned b = at(0);
+    if (b < 0x80) return 1;
+    if (b >= 0xC2 && b <= 0xDF) return cont(1) ? 2 : 0;
+    if (b >= 0xE0 && b <= 0xEF) {
+        const bool second = b == 0xE0 ? cont(1, 0xA0) : b == 0xED ? cont(1, 0x80, 0x9F) : cont(1);
+        return second && cont(2) ? 3 : 0;
+    }
+    if (b >= 0xF0 && b <= 0xF4) {
+        const bool second = b == 0xF0 ? cont(1, 0x90) : b == 0xF4 ? cont(1, 0x80, 0x8F) : cont(1);
+        return second && cont(2) && cont(3) ? 4 : 0;
+    }
+    return 0;
+}
+
+// Stops at the first sequence the converter refuses and tells why.
+template <typename Classify>
+ExactText run_exact(Converter& c, std::string_view in, Classify classify) {
+    ExactText result;
+    c.run(in.data(), in.size(), result.text, [&](const char* at, std::size_t left, std::string&) {
+        if (result.fault == ExactText::kNone) {
+            result.offset = static_cast<std::size_t>(at - in.data());
+            result.fault = classify(at, left);
+        }
+        return left;
+    });
+    if (!result.ok()) result.text.clear();
+    return result;
+}
+
 }  // namespace
 
 std::u16string gbk_to_utf16(std::string_view gbk) {
@@ -128,6 +164,16 @@ std::string utf8_to_gbk(std::string_view utf8) {
                         return utf8_seq_len(in, left);
                     });
     return out;
+}
+
+ExactText utf8_to_gbk_exact(std::string_view utf8) {
+    return run_exact(from_utf8(), utf8, [](const char* at, std::size_t left) {
+        return utf8_valid_len(at, left) != 0 ? ExactText::kUnencodable : ExactText::kInvalid;
+    });
+}
+
+ExactText gbk_to_utf8_exact(std::string_view gbk) {
+    return run_exact(to_utf8(), gbk, [](const char*, std::size_t) { return ExactText::kInvalid; });
 }
 
 }  // namespace platform::text
