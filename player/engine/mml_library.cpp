@@ -206,6 +206,13 @@ int CMMLLibrary::WriteLibrary(const CCourseInfo& info, std::string* message) {
         PutU32(out, r.length);
         // The whole body or no library: a short body would shift every later page.
         const std::string source(FieldText(r.source, kSourceSize));
+        if (const auto kept = m_sourceTexts.find(source); kept != m_sourceTexts.end()) {
+            const std::string& text = kept->second;
+            if (r.offset > text.size() || r.length > text.size() - r.offset) return refuse(source);
+            if (!dat.Write(text.data() + r.offset, r.length)) return refuse(m_strDataPath);
+            offset += r.length;
+            continue;
+        }
         File src = OpenRead(source);
         if (!src || std::fseek(src.get(), static_cast<long>(r.offset), SEEK_SET) != 0) {
             return refuse(source);

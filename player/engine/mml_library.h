@@ -3,6 +3,7 @@
 // back), next to the program; and the page-source compiler that builds it.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,9 @@ public:
     int CompileText(std::string_view text, std::string_view source, std::string& message,
                     bool sorted);
     int CompileFile(std::string_view path_gbk, std::string& message);
+    // Compiles a source whose text the caller has read, in GBK: WriteLibrary takes its pages'
+    // bodies from this text, since the file itself may hold another encoding.
+    int CompileSourceText(std::string_view path_gbk, std::string text, std::string& message);
     int CompileSources(const std::vector<std::string>& sources, std::vector<std::string>& messages);
 
 private:
@@ -90,6 +94,7 @@ private:
     bool m_bFolderSet = false;
     MMLIndexHeader m_header;
     std::vector<MMLIndexRecord> m_records;
+    std::map<std::string, std::string, std::less<>> m_sourceTexts;  // by source name
 };
 
 // Copies s into a field of size bytes, cut at a character boundary, zero-filled.

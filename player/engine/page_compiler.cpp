@@ -181,9 +181,25 @@ int CMMLLibrary::CompileFile(std::string_view path_gbk, std::string& message) {
     return CompileText(file.text(), path_gbk, message, true);
 }
 
+int CMMLLibrary::CompileSourceText(std::string_view path_gbk, std::string text,
+                                   std::string& message) {
+    if (path_gbk.size() >= kSourceSize) {
+        Append(message, MessageText(kMsgCannotOpen, path_gbk));
+        return 2;
+    }
+    if (text.size() > kSourceReadLimit) {
+        Append(message, MessageText(kMsgNoBuffer, path_gbk));
+        return 3;
+    }
+    const int result = CompileText(text, path_gbk, message, true);
+    m_sourceTexts.insert_or_assign(std::string(path_gbk), std::move(text));
+    return result;
+}
+
 int CMMLLibrary::CompileSources(const std::vector<std::string>& sources,
                                 std::vector<std::string>& messages) {
     m_records.clear();
+    m_sourceTexts.clear();
     messages.assign(sources.size(), std::string());
     for (std::size_t i = 0; i < sources.size(); ++i) CompileFile(sources[i], messages[i]);
     return 0;

@@ -196,6 +196,25 @@ TEST_F(Course, LoadPageStopsAtTheReadLimit) {
     EXPECT_EQ(text, std::string(kPageReadLimit, 'l'));
 }
 
+TEST_F(Course, PagesOfAGivenSourceTextComeFromThatText) {
+    // The file holds the source in another encoding; its bytes must not reach the library.
+    Write("s.txt", "<page=Start>not these bytes</page>");
+    std::filesystem::current_path(root_);
+    CMMLLibrary lib;
+    lib.SetFolder(root_);
+    std::string message;
+    ASSERT_EQ(lib.CompileSourceText("s.txt", "<page=Start>页</page><page=B>b</page>", message), 0);
+    EXPECT_EQ(message, "");
+    ASSERT_EQ(lib.WriteLibrary(CCourseInfo()), 1);
+    EXPECT_EQ(Read("MML.dat"), "b页");
+    ASSERT_EQ(lib.ReadIndex(), 1);
+    EXPECT_STREQ(lib.GetRecord(1)->source, "s.txt");
+
+    EXPECT_EQ(lib.CompileSourceText("big.txt", std::string(kSourceReadLimit + 1, ' '), message), 3);
+    EXPECT_EQ(lib.CompileSourceText(std::string(kSourceSize, 'n'), "", message), 2);
+    EXPECT_EQ(lib.GetCount(), 2);
+}
+
 TEST_F(Course, ProjectBuildsAndKeepsItsDescription) {
     Write("my.course/start.txt", "<page=Start>go</page>");
     Write("my.course/other.txt", "<page=Start>again</page><page=Next>n</page>");
