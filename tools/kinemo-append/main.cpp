@@ -1,110 +1,144 @@
-// Puts an experiment behind a copy of the Kinemo program, as its appended experiment:
-//   kinemo-append PROGRAM EXPERIMENT.exp OUTPUT [--options 0,1,1,1,1,1,1,1]
-// Anything already appended to PROGRAM is dropped first. The options are the eight toolbar
-// options; the default shows the whole toolbar.
-#include <fcntl.h>
+// Puts an experiment behind a copy of the Kinemo program, as its appended experiment.
 #include <sys/stat.h>
-#include <unistd.h>
 
+#include <array>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kinemo/world/appended.h"
 #include "kinemo/world/elf_end.h"
 #include "kinemo/world/experiment_file.h"
 #include "platform/base/whole_file.h"
+#include "platform/fs/replacing_file.h"
 #include "tests/support/experiment_writer.h"
+#include "tools/common/cli.h"
+#include "tools/common/terminal.h"
 
 namespace {
 
-int usage() {
-    std::fprintf(
-        stderr, "usage: kinemo-append PROGRAM EXPERIMENT.exp OUTPUT [--options a,b,c,d,e,f,g,h]\n");
-    return 2;
-}
+const tools::ToolHelp kHelp{
+    "kinemo-append",
+    "usage: kinemo-append PROGRAM EXPERIMENT.exp OUTPUT [--options a,b,c,d,e,f,g,h] "
+    "[--replace]\n",
+    "Writes OUTPUT: the ELF image of PROGRAM followed by the experiment of EXPERIMENT.exp as\n"
+    "its appended experiment, which Kinemo plays when it starts.\n"
+    "\n"
+    "Options:\n"
+    "  --options a,...,h  the eight toolbar options, whole numbers (default 0,1,1,1,1,1,1,1,\n"
+    "                     the whole toolbar)\n"
+    "  --replace          when PROGRAM already carries an experiment (or other bytes after\n"
+    "                     its image), drops it and appends the new one; without it such a\n"
+    "                     program is refused\n"
+    "  -h, --help         prints this help\n"
+    "\n"
+    "Exit status: 0 written, 1 refused or failed, 2 bad arguments.\n"};
 
-bool parse_options(const char* text, std::array<std::int32_t, kToolbarOptions>& options) {
+using Options = std::array<std::int32_t, kToolbarOptions>;
+
+bool parse_options(std::string_view text, Options& options) {
     for (int i = 0; i < kToolbarOptions; ++i) {
-        char* end = nullptr;
-        const long v = std::strtol(text, &end, 10);
-        if (end == text || v < INT32_MIN || v > INT32_MAX) {
-            return false;
-        }
-        options[i] = static_cast<std::int32_t>(v);
-        const char want = i + 1 < kToolbarOptions ? ',' : '\0';
-        if (*end != want) {
-            return false;
-        }
-        text = end + 1;
+        const std::size_t comma = text.find(',');
+        if ((comma == std::string_view::npos) != (i + 1 == kToolbarOptions)) return false;
+        const std::optional<long long> v =
+            tools::parse_number(text.substr(0, comma), INT32_MIN, INT32_MAX);
+        if (!v) return false;
+        options[i] = static_cast<std::int32_t>(*v);
+        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
     }
     return true;
 }
 
-bool write_program(const std::string& path, const std::uint8_t* image, std::size_t image_size,
+void say(const std::string& text) { std::fprintf(stderr, "kinemo-append: %s\n", text.c_str()); }
+
+// Written under a temporary name and renamed, so a failed write leaves OUTPUT as it was.
+bool write_program(const std::string& path, std::span<const std::uint8_t> image,
                    const std::vector<std::uint8_t>& container) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0755);
-    if (fd < 0) {
+    platform::fs::ReplacingFile out(path);
+    if (!out.Write(image.data(), image.size()) || !out.Write(container.data(), container.size()) ||
+        !out.Commit()) {
         return false;
     }
-    auto write_all = [fd](const std::uint8_t* p, std::size_t n) {
-        while (n > 0) {
-            const ssize_t done = ::write(fd, p, n);
-            if (done <= 0) {
-                return false;
-            }
-            p += done;
-            n -= static_cast<std::size_t>(done);
-        }
-        return true;
-    };
-    bool ok = write_all(image, image_size) && write_all(container.data(), container.size());
-    ok = ::fchmod(fd, 0755) == 0 && ok;
-    return ::close(fd) == 0 && ok;
+    return ::chmod(path.c_str(), 0755) == 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::array<std::int32_t, kToolbarOptions> options{0, 1, 1, 1, 1, 1, 1, 1};
-    if (argc == 6 && std::strcmp(argv[4], "--options") == 0) {
-        if (!parse_options(argv[5], options)) {
-            return usage();
+    if (tools::wants_help(argc, argv)) return tools::print_help(kHelp);
+    Options options{0, 1, 1, 1, 1, 1, 1, 1};
+    bool replace = false;
+    std::vector<std::string> paths;
+    bool more_options = true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (more_options && arg == "--") {
+            more_options = false;
+        } else if (more_options && arg == "--options") {
+            const char* value = tools::option_value(argc, argv, i);
+            if (value == nullptr) return tools::usage_error(kHelp, "--options needs a value");
+            if (!parse_options(value, options)) {
+                return tools::usage_error(kHelp, std::string("--options wants eight whole "
+                                                             "numbers with commas between, not '") +
+                                                     value + "'");
+            }
+        } else if (more_options && arg == "--replace") {
+            replace = true;
+        } else if (more_options && arg.size() > 1 && arg[0] == '-') {
+            return tools::usage_error(kHelp, "unknown option " + arg);
+        } else {
+            paths.push_back(arg);
         }
-    } else if (argc != 4) {
-        return usage();
     }
-    const std::string program_path = argv[1];
-    const std::string experiment_path = argv[2];
-    const std::string output_path = argv[3];
+    if (paths.size() != 3) {
+        return tools::usage_error(kHelp, "wants PROGRAM, EXPERIMENT.exp and OUTPUT");
+    }
+    const std::string& program_path = paths[0];
+    const std::string& experiment_path = paths[1];
+    const std::string& output_path = paths[2];
 
-    const platform::base::FileBytes program_file = platform::base::read_whole_file(program_path);
-    if (!program_file.ok()) {
-        std::fprintf(stderr, "kinemo-append: %s\n", program_file.error.c_str());
-        return 1;
+    const platform::base::FileBytes program = platform::base::read_whole_file(program_path);
+    if (!program.ok()) {
+        say(program.error);
+        return tools::kExitFailed;
     }
-    const std::vector<std::uint8_t>& program = program_file.bytes;
-    const std::optional<std::uint64_t> image_end = elf_image_end(program);
+    const std::optional<std::uint64_t> image_end = elf_image_end(program.bytes);
     if (!image_end) {
-        std::fprintf(stderr, "kinemo-append: %s is no ELF program\n", program_path.c_str());
-        return 1;
+        say(program_path + " is no ELF program");
+        return tools::kExitFailed;
+    }
+    const std::span<const std::uint8_t> image(program.bytes.data(),
+                                              static_cast<std::size_t>(*image_end));
+    if (image.size() < program.bytes.size()) {
+        const bool experiment = appended_magic_matches(
+            std::span<const std::uint8_t>(program.bytes).subspan(image.size()));
+        const std::string what = experiment ? "an appended experiment"
+                                            : std::to_string(program.bytes.size() - image.size()) +
+                                                  " bytes after its ELF image";
+        if (!replace) {
+            say(program_path + " already carries " + what +
+                "; give --replace to put the new one in its place");
+            return tools::kExitFailed;
+        }
+        say("replacing " + what + " of " + program_path);
     }
 
     auto world = std::make_unique<WorldCore>();
     const ExperimentRead read = read_experiment_file(experiment_path, *world);
     if (read.status != ExperimentStatus::kOk) {
-        std::fprintf(stderr, "kinemo-append: %s: %s: %s at offset %zu\n", experiment_path.c_str(),
-                     read.error.group.c_str(), read.error.what.c_str(), read.error.offset);
-        return 1;
+        say(experiment_path + ": " + tools::for_terminal(read.error.group) + ": " +
+            tools::for_terminal(read.error.what) + " at offset " +
+            std::to_string(read.error.offset));
+        return tools::kExitFailed;
     }
     const WrittenExperiment container = write_appended_container(*world, options, read.pictures);
-    if (!write_program(output_path, program.data(), static_cast<std::size_t>(*image_end),
-                       container.bytes)) {
-        std::fprintf(stderr, "kinemo-append: cannot write %s\n", output_path.c_str());
-        return 1;
+    if (!write_program(output_path, image, container.bytes)) {
+        say("cannot write " + output_path);
+        return tools::kExitFailed;
     }
-    return 0;
+    return tools::kExitOk;
 }

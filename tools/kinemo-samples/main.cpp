@@ -12,9 +12,22 @@
 #include "kinemo/world/experiment_body.h"
 #include "tests/support/experiment_fixtures.h"
 #include "tests/support/experiment_writer.h"
+#include "tools/common/cli.h"
 #include "tools/kinemo-samples/samples.h"
 
 namespace {
+
+const tools::ToolHelp kHelp{
+    "kinemo-samples", "usage: kinemo-samples OUT_DIR [--fixtures DIR]\n",
+    "Writes the sample experiments, made in code, into OUT_DIR as .exp files.\n"
+    "\n"
+    "Options:\n"
+    "  --fixtures DIR  also writes the reader's fixtures into DIR: empty and rich experiments\n"
+    "                  and containers, and damaged ones (bad magic, truncated, too many\n"
+    "                  objects, a text too long)\n"
+    "  -h, --help      prints this help\n"
+    "\n"
+    "Exit status: 0 written, 1 a file could not be written, 2 bad arguments.\n"};
 
 bool write_file(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
@@ -60,11 +73,24 @@ bool write_fixtures(const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2 && !(argc == 4 && std::strcmp(argv[2], "--fixtures") == 0)) {
-        std::fprintf(stderr, "usage: kinemo-samples OUT_DIR [--fixtures DIR]\n");
-        return 2;
+    if (tools::wants_help(argc, argv)) return tools::print_help(kHelp);
+    std::string dir;
+    std::string fixtures;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--fixtures") {
+            const char* value = tools::option_value(argc, argv, i);
+            if (value == nullptr) return tools::usage_error(kHelp, "--fixtures needs a folder");
+            fixtures = value;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return tools::usage_error(kHelp, "unknown option " + arg);
+        } else if (!dir.empty()) {
+            return tools::usage_error(kHelp, "one OUT_DIR only");
+        } else {
+            dir = arg;
+        }
     }
-    const std::string dir = argv[1];
+    if (dir.empty()) return tools::usage_error(kHelp, "no OUT_DIR");
     bool ok = true;
     for (const Sample& sample : all_samples()) {
         auto world = std::make_unique<WorldCore>();
@@ -74,8 +100,8 @@ int main(int argc, char** argv) {
         ok &=
             write_file(dir + "/" + sample.file_name, write_experiment_file(*world, pictures).bytes);
     }
-    if (argc == 4) {
-        ok &= write_fixtures(argv[3]);
+    if (!fixtures.empty()) {
+        ok &= write_fixtures(fixtures);
     }
     return ok ? 0 : 1;
 }

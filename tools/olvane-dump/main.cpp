@@ -1,13 +1,22 @@
 // olvane-dump: opens a font with Olvane, prints its face name, encoding, max points and the
 // outline of one code, and writes the code's bitmap as PBM or PNG.
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "glyph/fd_types.h"
 #include "glyph/olvane.h"
+#include "platform/base/byte_order.h"
+#include "platform/base/whole_file.h"
+#include "tools/common/cli.h"
+#include "tools/common/terminal.h"
 
 namespace {
 
@@ -105,43 +114,122 @@ void printOutline(const uint8_t* o) {
     }
 }
 
-int usage() {
-    std::fprintf(stderr,
-                 "usage: olvane-dump FONT [-s PIXELS] [-w WIDTH] [-c CODE | -g GLYPH] [-o "
-                 "OUT.pbm|OUT.png]\n");
-    return 2;
+const tools::ToolHelp kHelp{
+    "olvane-dump",
+    "usage: olvane-dump FONT [-s PIXELS] [-w WIDTH] [-c CODE | -g GLYPH] [-o OUT.pbm|OUT.png]\n"
+    "                   [--raw]\n",
+    "Opens the TrueType font FONT with Olvane and prints its face name, encoding and most\n"
+    "points, then the outline of one character in whole pixels and its bitmap drawn in '#'.\n"
+    "\n"
+    "Options:\n"
+    "  -s PIXELS   the pixel height, 1 to 1024 (default 32)\n"
+    "  -w WIDTH    the pixel width, 1 to 1024 (default the height)\n"
+    "  -c CODE     the character code, decimal or 0x hexadecimal, 0 to 0xFFFF (default 'A')\n"
+    "  -g GLYPH    a glyph index, 0 to 65535, instead of a code\n"
+    "  -o OUT      also writes the bitmap as a PBM file, or a PNG one when OUT ends in .png\n"
+    "  --raw       prints the face name as its bytes, not in the terminal's encoding\n"
+    "  -h, --help  prints this help\n"
+    "\n"
+    "Exit status: 0 done, 1 the font cannot be opened, 2 bad arguments.\n"};
+
+constexpr std::uint32_t tag(const char (&t)[5]) {
+    return static_cast<std::uint32_t>(t[0]) << 24 | static_cast<std::uint32_t>(t[1]) << 16 |
+           static_cast<std::uint32_t>(t[2]) << 8 | static_cast<std::uint32_t>(t[3]);
+}
+
+// Why Olvane refused the font at path, for a person to act on.
+std::string why_refused(const char* path) {
+    struct stat st {};
+    if (::stat(path, &st) != 0) return std::strerror(errno);
+    if (S_ISDIR(st.st_mode)) return "a folder, not a font file";
+    if (std::strlen(path) >= static_cast<std::size_t>(kFdPathSize - 1)) {
+        return "the path is longer than the " + std::to_string(kFdPathSize - 2) +
+               " bytes Olvane takes";
+    }
+    const platform::base::FileBytes file = platform::base::read_file_start(path, 12 + 16 * 256);
+    if (!file.ok()) return file.error;
+    const std::vector<std::uint8_t>& b = file.bytes;
+    if (b.size() < 12)
+        return "too short for a TrueType file (" + std::to_string(b.size()) + " bytes)";
+    const std::uint32_t version = platform::base::load_be32(b.data());
+    if (version == tag("ttcf")) {
+        return "a TrueType collection; Olvane reads single fonts, so take one face out of it";
+    }
+    if (version == tag("OTTO"))
+        return "an OpenType font with PostScript (CFF) outlines, not TrueType";
+    if (version == tag("wOFF") || version == tag("wOF2")) return "a WOFF web font, not TrueType";
+    if (version != 0x00010000 && version != tag("true")) {
+        char start[32];
+        std::snprintf(start, sizeof start, "%02X %02X %02X %02X", b[0], b[1], b[2], b[3]);
+        return std::string("not a TrueType file (it starts with ") + start + ")";
+    }
+    const int tables = platform::base::load_be16(b.data() + 4);
+    if (tables > kFdMaxTables) {
+        return "a TrueType font of " + std::to_string(tables) + " tables, more than the " +
+               std::to_string(kFdMaxTables) + " Olvane reads";
+    }
+    for (const char* needed :
+         {"head", "hhea", "maxp", "post", "OS/2", "name", "cmap", "loca", "hmtx", "glyf"}) {
+        bool found = false;
+        for (int i = 0; i < tables && 12 + 16 * (i + 1) <= static_cast<int>(b.size()); ++i) {
+            found |= std::memcmp(b.data() + 12 + 16 * i, needed, 4) == 0;
+        }
+        if (!found)
+            return std::string("a TrueType font without the '") + needed + "' table Olvane needs";
+    }
+    return "a TrueType font that Olvane cannot read: a table is damaged or too large";
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return usage();
-    const char* font = argv[1];
-    int size = 32, width = -1, code = 'A', byIndex = 0;
+    if (tools::wants_help(argc, argv)) return tools::print_help(kHelp);
+    const char* font = nullptr;
+    int size = 32, width = -1, code = 'A';
+    bool by_index = false, by_code = false, raw = false;
     const char* out = nullptr;
-    for (int i = 2; i + 1 < argc; i += 2) {
-        std::string opt = argv[i];
-        long v = std::strtol(argv[i + 1], nullptr, 0);
-        if (opt == "-s")
-            size = static_cast<int>(v);
-        else if (opt == "-w")
-            width = static_cast<int>(v);
-        else if (opt == "-c")
-            code = static_cast<int>(v);
-        else if (opt == "-g")
-            code = static_cast<int>(v), byIndex = 1;
-        else if (opt == "-o")
-            out = argv[i + 1];
-        else
-            return usage();
+    // The value after argv[i], which must be a number in [min, max].
+    const auto number = [&](int& i, long long min, long long max, bool hex, int& to) {
+        const std::string option = argv[i];
+        const char* text = tools::option_value(argc, argv, i);
+        const std::optional<long long> v = tools::option_number(kHelp, option, text, min, max, hex);
+        if (v) to = static_cast<int>(*v);
+        return v.has_value();
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string opt = argv[i];
+        if (opt == "-s") {
+            if (!number(i, 1, 1024, false, size)) return tools::kExitUsage;
+        } else if (opt == "-w") {
+            if (!number(i, 1, 1024, false, width)) return tools::kExitUsage;
+        } else if (opt == "-c" || opt == "-g") {
+            if (!number(i, 0, 0xFFFF, opt == "-c", code)) return tools::kExitUsage;
+            (opt == "-g" ? by_index : by_code) = true;
+        } else if (opt == "-o") {
+            out = tools::option_value(argc, argv, i);
+            if (out == nullptr) return tools::usage_error(kHelp, "-o needs a file name");
+        } else if (opt == "--raw") {
+            raw = true;
+        } else if (opt.size() > 1 && opt[0] == '-') {
+            return tools::usage_error(kHelp, "unknown option " + opt);
+        } else if (font != nullptr) {
+            return tools::usage_error(kHelp, "one FONT only");
+        } else {
+            font = argv[i];
+        }
     }
+    if (font == nullptr) return tools::usage_error(kHelp, "no FONT");
+    if (by_index && by_code) return tools::usage_error(kHelp, "-c and -g exclude each other");
     if (width < 0) width = size;
-    uint16_t h = FD_CreateFont(font, size, width);
+    const uint16_t h = FD_CreateFont(font, static_cast<int32_t>(size), static_cast<int32_t>(width));
     if (h == 0) {
-        std::fprintf(stderr, "olvane-dump: cannot open %s\n", font);
-        return 1;
+        std::fprintf(stderr, "olvane-dump: cannot open %s: %s\n", font, why_refused(font).c_str());
+        return tools::kExitFailed;
     }
-    std::printf("face \"%s\", encoding %u, max points %u\n", FD_GetFaceName(h), FD_GetEncodingID(h),
+    const int byIndex = by_index ? 1 : 0;
+    int status = tools::kExitOk;
+    std::printf("face \"%s\", encoding %u, max points %u\n",
+                tools::for_terminal(FD_GetFaceName(h), raw).c_str(), FD_GetEncodingID(h),
                 FD_GetMaxPoints(h));
     int32_t need = FD_GetGlyphOutline(h, code, byIndex, 1, nullptr, 0);
     std::vector<uint8_t> outline(static_cast<size_t>(need > 0 ? need : 1));
@@ -164,8 +252,11 @@ int main(int argc, char** argv) {
         bool png = len > 4 && std::strcmp(out + len - 4, ".png") == 0;
         bool ok = png ? writePng(out, bits.data(), stride * 8, size, stride)
                       : writePbm(out, bits.data(), stride * 8, size, stride);
-        if (!ok) std::fprintf(stderr, "olvane-dump: cannot write %s\n", out);
+        if (!ok) {
+            std::fprintf(stderr, "olvane-dump: cannot write %s\n", out);
+            status = tools::kExitFailed;
+        }
     }
     FD_DeleteFont(h);
-    return 0;
+    return status;
 }
