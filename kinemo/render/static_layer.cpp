@@ -243,29 +243,31 @@ void SceneCore::_z_line(int left, int top, int right, int bottom, double angle_d
     const bool rising = std::cos(th) * std::sin(th) > 0;
     const bool head_up = std::sin(th) > 0;
     const int W = right - left, H = bottom - top;
+    // The steps run on past the region's far side, beyond the int range when o is large:
+    // the step ends are doubles, and pixels only where they are drawn.
     for (int i = 1; i <= count + n - 1; ++i) {
         // The two ends, `a` drawn from and `b` drawn to; `b_up` says which is the upper.
         int ax, ay, bx, by;
         bool b_up = true;
         if (rising) {
-            const int X = left + i * o, Y = top + i * r;
+            const double X = left + double(i) * o, Y = top + double(i) * r;
             if (i <= std::min(n, count)) {
-                ax = left, ay = Y, bx = X, by = top;
+                ax = left, ay = px(Y), bx = px(X), by = top;
             } else if (n < count && i <= count) {
-                ax = px(X - H / t), ay = bottom, bx = X, by = top;
+                ax = px(X - H / t), ay = bottom, bx = px(X), by = top;
             } else if (n >= count && i <= n) {
-                ax = right, ay = px(Y - W * t), bx = left, by = Y, b_up = false;
+                ax = right, ay = px(Y - W * t), bx = left, by = px(Y), b_up = false;
             } else {
                 ax = px(X - H / t), ay = bottom, bx = right, by = px(Y - W * t);
             }
         } else {
-            const int X = right - i * o, Y = top + i * r;
+            const double X = right - double(i) * o, Y = top + double(i) * r;
             if (i <= std::min(n, count)) {
-                ax = right, ay = Y, bx = X, by = top;
+                ax = right, ay = px(Y), bx = px(X), by = top;
             } else if (n < count && i <= count) {
-                ax = px(X + H / t), ay = bottom, bx = X, by = top;
+                ax = px(X + H / t), ay = bottom, bx = px(X), by = top;
             } else if (n >= count && i <= n) {
-                ax = left, ay = px(Y - W * t), bx = right, by = Y, b_up = false;
+                ax = left, ay = px(Y - W * t), bx = right, by = px(Y), b_up = false;
             } else {
                 ax = px(X + H / t), ay = bottom, bx = left, by = px(Y - W * t);
             }

@@ -109,4 +109,20 @@ TEST_P(FarValues, RebuildAndTicksHoldEveryPixel) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FarValues, ::testing::Range(0, static_cast<int>(std::size(kFar))));
 
+// The hatching of a shallow field steps 12727 px sideways per line: in a region three million
+// pixels tall the steps pass the int range. What shows cannot depend on how far the region
+// reaches below the picture.
+TEST_F(SceneTest, TallShallowFieldDrawsAsAShortOne) {
+    scene->m_per_px = 1;
+    auto draw = [&](double below) {
+        clear(0x000000);
+        const double r[6] = {-200, 150 - below, 200, 150, 0.0011, 1};  // x 0..400, y 0..below
+        std::copy(r, r + 6, scene->list_EA.rec[0]);
+        scene->Draw_EA();
+        return image();
+    };
+    const QImage short_one = draw(1000);
+    EXPECT_EQ(draw(3e6), short_one);
+}
+
 }  // namespace
