@@ -59,12 +59,17 @@ void add_title(WorldCore& w, std::vector<std::string> lines) {
     block.lines = std::move(lines);
 }
 
+// Ten steps of 1 ms fill one 10 ms timer tick, so a sample plays in real time; the world's
+// default of 100 steps a tick plays ten times faster.
+constexpr double kStepSeconds = 0.001;
+constexpr int kStepsPerTick = 10;
+
 void base(WorldCore& w, int origin_x, int origin_y, double m_per_px) {
     w.origin_x = origin_x;
     w.origin_y = origin_y;
     w.m_per_px = m_per_px;
-    w.scan_dt = 0.001;
-    w.pulses = 10;  // ten steps of 1 ms per 10 ms tick: real time
+    w.scan_dt = kStepSeconds;
+    w.pulses = kStepsPerTick;
     w.bl_table.bl[0].init_value = "0";
     w.bl_table.bl[0].value = "0";
 }
@@ -72,7 +77,6 @@ void base(WorldCore& w, int origin_x, int origin_y, double m_per_px) {
 // A ball dropped from rest, leaving its trail.
 void free_fall(WorldCore& w, ExperimentPictures&) {
     base(w, 320, 40, 0.02);
-    w.pulses = 100;  // the default: 0.1 s of the fall per tick
     w.sw_gravity = 1;
     S_OBJ& ball = add_ball(w, "小球", 0.0, 0.0, 0.0, 0.0, 0.2, 255, 64, 64);
     ball.trail = 1;
