@@ -9,12 +9,14 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
 #include "platform/text/qtext.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/control_widget.h"
+#include "platform/vcl/display.h"
 #include "platform/vcl/keys.h"
 #include "platform/vcl/menus.h"
 
@@ -42,6 +44,15 @@ public:
     }
 
     TForm* form;
+
+    // A window manager honours the maximized state; without one the window keeps its size,
+    // so a maximized window then takes the screen's work area itself. The resize comes from
+    // the event loop, as a window manager's does.
+    void maximize_unless_managed() {
+        const bool unmanaged =
+            window_manager(static_cast<std::uintptr_t>(winId())) == WindowManager::kAbsent;
+        QTimer::singleShot(unmanaged ? 0 : kManagerGraceMs, this, [this] { take_work_area(); });
+    }
 
 protected:
     void resizeEvent(QResizeEvent*) override {
@@ -82,6 +93,23 @@ protected:
     }
 
 private:
+    static constexpr int kManagerGraceMs = 500;
+
+    void take_work_area() {
+        if (control == nullptr || form->window_state_ != wsMaximized || !isVisible()) return;
+        const QScreen* s = screen();
+        if (s == nullptr) return;
+        const QRect area = s->availableGeometry();
+        const QRect frame = frameGeometry();
+        if (frame.size() == area.size()) return;  // maximized by the window manager
+        const QRect g = geometry();
+        setGeometry(
+            area.marginsRemoved(QMargins(g.left() - frame.left(), g.top() - frame.top(),
+                                         frame.right() - g.right(), frame.bottom() - g.bottom())));
+        // Setting the geometry drops Qt's maximized state; the window still is maximized.
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+
     static bool desktop_reports_activation() { return on_real_desktop(); }
     template <class F>
     void guard(F&& f) {
@@ -332,6 +360,7 @@ void TForm::apply_window_state() {
     switch (window_state_) {
         case wsMaximized:
             w->showMaximized();
+            if (on_real_desktop()) window()->maximize_unless_managed();
             break;
         case wsMinimized:
             w->showMinimized();

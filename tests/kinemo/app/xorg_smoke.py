@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Kinemo on a real X server with a window manager.
+"""Kinemo on a real X server, with a window manager and without.
 
 The settings dialog, opened from the toolbar as a user opens it, must show its face colour and
-its texts on the screen, read back through the X server. Then an 8-bit screen, on which Qt can
-paint nothing, must be reported on the terminal instead of leaving black windows unexplained.
+its texts on the screen, read back through the X server. Without a window manager, which would
+honour its maximized state, the main window must take the whole screen itself. Then an 8-bit
+screen, on which Qt can paint nothing, must be reported on the terminal instead of leaving black
+windows unexplained.
 
 usage: xorg_smoke.py KINEMO KINEMO_APPEND EXPERIMENT PICTURE
 Exits 77 (skipped) when Xvfb or a window manager is missing. PICTURE gets the dialog as the
@@ -204,6 +206,27 @@ def check_settings_dialog(procs, env, program, picture):
     print(f"settings dialog: {seen}")
 
 
+def check_unmanaged_screen_filled(procs, env, program):
+    env = dict(env, DISPLAY=start_xvfb(procs, env, 24))
+    procs.start([program], env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    main = wait_for("the main window", lambda: visible_windows(env, "--classname", "Kinemo"),
+                    15)[0]
+    seen = []
+
+    def fills_screen():
+        out = run(["xdotool", "getwindowgeometry", "--shell", main], env).stdout.decode()
+        g = dict(line.split("=", 1) for line in out.split())
+        seen.append(f"{g.get('WIDTH')}x{g.get('HEIGHT')} at {g.get('X')},{g.get('Y')}")
+        return seen[-1] == "1280x800 at 0,0"
+
+    try:
+        wait_for("the main window to fill the screen", fills_screen, 5)
+    except Failure:
+        raise Failure(f"without a window manager the main window stays {seen[-1]}, "
+                      "not 1280x800 at 0,0") from None
+    print(f"without a window manager: main window {seen[-1]}")
+
+
 def check_eight_bit_report(procs, env, program, work):
     env = dict(env, DISPLAY=start_xvfb(procs, env, 8))
     log_path = os.path.join(work, "eight-bit.log")
@@ -249,13 +272,16 @@ def main(argv):
         try:
             check_settings_dialog(procs, env, program, picture)
             procs.end_all()
+            check_unmanaged_screen_filled(procs, env, program)
+            procs.end_all()
             check_eight_bit_report(procs, env, program, work)
         except (Failure, subprocess.TimeoutExpired) as e:
             print(f"FAILED: {e}", file=sys.stderr)
             return 1
         finally:
             procs.end_all()
-    print("the settings dialog is painted on the X server; an 8-bit screen is reported")
+    print("the settings dialog is painted on the X server; unmanaged, the main window fills "
+          "the screen; an 8-bit screen is reported")
     return 0
 
 
