@@ -156,6 +156,12 @@ void SceneCore::Draw_zhu_shi(int flag) {
     TCanvas* c = scene_canvas();
     c->Brush->Style = bsClear;
     if (label_bitmap == nullptr || scene_bitmap == nullptr) return;
+    // The copy serves the labels alone; without one to draw, copying the whole scene each
+    // tick would be wasted.
+    const int count = label_count_in_use();
+    bool any_text = false;
+    for (int i = 0; i < count && !any_text; ++i) any_text = !zhu_shi[i].text.empty();
+    if (!any_text) return;
     label_bitmap->Assign(scene_bitmap);
     TCanvas* lc = label_bitmap->Canvas;
     for (int i = 0; i < label_count_in_use(); ++i) {

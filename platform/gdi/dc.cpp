@@ -229,6 +229,18 @@ bool DC::LineTo(int x, int y) {
     const POINT to{x, y};
     state_.pos = to;
     const RECT clip = raster_clip(*surface_, state_.pen);
+    // A one-pixel solid line covers its path once and leaves no gaps: painted straight from
+    // the path, the pixels are those of its span set, at a fraction of the cost.
+    if (pen_width(state_.pen) == 1 && state_.pen.style != PS_NULL && !pen_styled(state_.pen)) {
+        thread_local std::vector<POINT> path;
+        path.clear();
+        raster::line_pixels(from, to, path, clip);
+        state_.style_pos =
+            static_cast<int>((state_.style_pos + raster::line_length(from, to)) % kStylePeriod);
+        const std::lock_guard lock(surface_->mutex());
+        rop2_points(*surface_, path, state_.pen.color, state_.rop2);
+        return true;
+    }
     Stroke stroke;
     if (pen_width(state_.pen) > 1)
         raster::wide_segment(stroke.on, from, to, pen_width(state_.pen), clip);

@@ -71,11 +71,24 @@ long long line_pixels(POINT a, POINT b, std::vector<POINT>& out, const RECT& cli
     }
     long long first_out = 0;
     bool appended = false;
-    for (long long i = std::max(first, 0LL); i < last; ++i) {
-        // Step i lies round(i * minor / major) off the major axis, ties towards the start:
-        // exactly the pixels of Bresenham's loop.
-        const long long m =
-            static_cast<long long>(ceil_div<Wide>(2 * Wide(i) * minor - major, 2 * Wide(major)));
+    const long long begin = std::max(first, 0LL);
+    if (begin >= last) return 0;
+    // Step i lies round(i * minor / major) off the major axis, ties towards the start: the
+    // ceiling of (2 i minor - major) / (2 major), exactly the pixels of Bresenham's loop. The
+    // quotient and remainder go from step to step, so a step costs no division.
+    const Wide den = 2 * Wide(major);
+    const Wide num = 2 * Wide(begin) * minor - major;
+    long long q = static_cast<long long>(floor_div<Wide>(num, den));
+    long long rem = static_cast<long long>(num - Wide(q) * den);  // 0 <= rem < den
+    const long long den64 = static_cast<long long>(den);
+    const long long grow = 2 * minor;  // at most den: one carry a step
+    for (long long i = begin; i < last; ++i) {
+        const long long m = q + (rem > 0 ? 1 : 0);
+        rem += grow;
+        if (rem >= den64) {
+            rem -= den64;
+            ++q;
+        }
         const long long pmajor = major0 + smajor * i, pminor = minor0 + sminor * m;
         if (pminor < minor_lo || pminor >= minor_hi) continue;
         const POINT p = x_major ? POINT{static_cast<int>(pmajor), static_cast<int>(pminor)}

@@ -35,12 +35,42 @@ void fill_rows(QImage& image, const SpanSet& pixels, COLORREF color) {
     }
 }
 
+template <int Rop2>
+void fill_points(QImage& image, const std::vector<POINT>& points, COLORREF color) {
+    const int w = image.width(), h = image.height();
+    const qsizetype stride = image.bytesPerLine();
+    uchar* const bits = image.bits();
+    if (image.format() == QImage::Format_RGB16) {
+        const std::uint32_t pen16 = to_rgb565(color);
+        for (const POINT& p : points) {
+            if (p.x < 0 || p.x >= w || p.y < 0 || p.y >= h) continue;
+            auto* px = reinterpret_cast<std::uint16_t*>(bits + p.y * stride) + p.x;
+            *px = static_cast<std::uint16_t>(rop2_apply(Rop2, pen16, *px));
+        }
+        return;
+    }
+    const std::uint32_t pen32 = to_argb(color) & 0x00FFFFFFu;
+    for (const POINT& p : points) {
+        if (p.x < 0 || p.x >= w || p.y < 0 || p.y >= h) continue;
+        auto* px = reinterpret_cast<std::uint32_t*>(bits + p.y * stride) + p.x;
+        *px = 0xFF000000u | (rop2_apply(Rop2, pen32, *px) & 0x00FFFFFFu);
+    }
+}
+
 using FillFn = void (*)(QImage&, const SpanSet&, COLORREF);
+using PointsFn = void (*)(QImage&, const std::vector<POINT>&, COLORREF);
 
 template <int... Codes>
 constexpr FillFn pick(int rop2, std::integer_sequence<int, Codes...>) {
     FillFn fn = nullptr;
     ((rop2 == Codes + 1 ? (fn = &fill_rows<Codes + 1>, 0) : 0), ...);
+    return fn;
+}
+
+template <int... Codes>
+constexpr PointsFn pick_points(int rop2, std::integer_sequence<int, Codes...>) {
+    PointsFn fn = nullptr;
+    ((rop2 == Codes + 1 ? (fn = &fill_points<Codes + 1>, 0) : 0), ...);
     return fn;
 }
 
@@ -51,6 +81,13 @@ void rop2_fill(Surface& surface, const SpanSet& pixels, COLORREF color, int rop2
     QImage& image = surface.image();
     if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_RGB16) return;
     pick(rop2, std::make_integer_sequence<int, 16>{})(image, pixels, color);
+}
+
+void rop2_points(Surface& surface, const std::vector<POINT>& points, COLORREF color, int rop2) {
+    if (!valid_rop2(rop2) || rop2 == R2_NOP || surface.empty() || points.empty()) return;
+    QImage& image = surface.image();
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_RGB16) return;
+    pick_points(rop2, std::make_integer_sequence<int, 16>{})(image, points, color);
 }
 
 }  // namespace platform::gdi

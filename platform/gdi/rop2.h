@@ -2,6 +2,7 @@
 // Binary raster operations: how pen and brush colours combine with the pixels they cover.
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/gdi/spans.h"
 #include "platform/gdi/surface.h"
@@ -43,5 +44,7 @@ constexpr std::uint32_t rop2_apply(int rop2, std::uint32_t pen, std::uint32_t ds
 // the operation works on the 16-bit pixel values, as the old drivers did. The caller holds
 // the surface's lock.
 void rop2_fill(Surface& surface, const SpanSet& pixels, COLORREF color, int rop2);
+// The same for pixels given one by one, none twice (the path of a one-pixel line).
+void rop2_points(Surface& surface, const std::vector<POINT>& points, COLORREF color, int rop2);
 
 }  // namespace platform::gdi

@@ -29,7 +29,7 @@ TCanvas::TCanvas(platform::gdi::Surface& surface)
 
 TCanvas::~TCanvas() = default;
 
-void TCanvas::sync() const {
+void TCanvas::sync(bool font) const {
     const platform::gdi::Pen pen = pen_->gdi_pen();
     if (!(dc_->GetPen() == pen)) dc_->SelectPen(pen);
     dc_->SetROP2(pen_mode_rop2(pen_->Mode));
@@ -43,10 +43,11 @@ void TCanvas::sync() const {
         dc_->SetBkMode(platform::gdi::OPAQUE);
         dc_->SetBkColor(ColorToRGB(brush_->Color));
     }
+    dc_->SetTextColor(ColorToRGB(font_->Color));
+    if (!font) return;
     // Building a font is the costly part; only a changed one is selected again.
     const platform::gdi::LogFont lf = font_->log_font();
     if (!(dc_->GetFont() == lf)) dc_->SelectFont(lf);
-    dc_->SetTextColor(ColorToRGB(font_->Color));
 }
 
 platform::gdi::DC* TCanvas::GetHandle() const {
@@ -71,14 +72,14 @@ void TCanvas::MoveTo(int X, int Y) { dc_->MoveTo(X, Y); }
 
 void TCanvas::LineTo(int X, int Y) {
     Changing();
-    sync();
+    sync(false);
     dc_->LineTo(X, Y);
     Changed();
 }
 
 void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
     Changing();
-    sync();
+    sync(false);
     dc_->Rectangle(X1, Y1, X2, Y2);
     Changed();
 }
@@ -103,14 +104,14 @@ void TCanvas::FrameRect(const TRect& R) {
 
 void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
     Changing();
-    sync();
+    sync(false);
     dc_->Ellipse(X1, Y1, X2, Y2);
     Changed();
 }
 
 void TCanvas::Arc(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4) {
     Changing();
-    sync();
+    sync(false);
     dc_->Arc(X1, Y1, X2, Y2, X3, Y3, X4, Y4);
     Changed();
 }
@@ -119,7 +120,7 @@ void TCanvas::Polygon(const TPoint* Points, int Points_Size) {
     const std::vector<platform::gdi::POINT> pts = to_points(Points, Points_Size);
     if (pts.empty()) return;
     Changing();
-    sync();
+    sync(false);
     dc_->Polygon(pts);
     Changed();
 }
@@ -132,7 +133,7 @@ void TCanvas::Polyline(const TPoint* Points, int Points_Size) {
     const std::vector<platform::gdi::POINT> pts = to_points(Points, Points_Size);
     if (pts.empty()) return;
     Changing();
-    sync();
+    sync(false);
     dc_->Polyline(pts.data(), static_cast<int>(pts.size()));
     Changed();
 }
@@ -189,7 +190,7 @@ TPoint TCanvas::TextExtent(const std::string& Text) {
 void TCanvas::CopyRect(const TRect& Dest, TCanvas* Canvas, const TRect& Source) {
     if (Canvas == nullptr) return;
     Changing();
-    sync();
+    sync(false);
     if (Dest.Width() == Source.Width() && Dest.Height() == Source.Height())
         dc_->BitBlt(Dest.Left, Dest.Top, Dest.Width(), Dest.Height(), &Canvas->surface(),
                     Source.Left, Source.Top, CopyMode);

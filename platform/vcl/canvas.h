@@ -147,8 +147,9 @@ protected:
     void Changed();
 
 private:
-    // Pen, brush and font into the device context, as the old canvas realised them.
-    void sync() const;
+    // Pen, brush and font into the device context, as the old canvas realised them. Only
+    // text reads the font, so shapes and blits leave its costly comparison out.
+    void sync(bool font = true) const;
 
     platform::gdi::Surface* surface_;
     std::unique_ptr<platform::gdi::DC> dc_;

@@ -148,10 +148,15 @@ void TImage::picture_changed() {
     }
     if (auto_size_ && picture_->GetGraphic() != nullptr && !picture_->GetGraphic()->GetEmpty())
         SetBounds(GetLeft(), GetTop(), picture_->GetWidth(), picture_->GetHeight());
+    // A tick draws thousands of lines; one pending update covers them all, and Qt's own
+    // merging of each would cost more than the lines.
+    if (update_pending_ || !w->isVisible()) return;
+    update_pending_ = true;
     w->update();
 }
 
 void TImage::paint(QPainter& painter) {
+    update_pending_ = false;
     TGraphic* g = picture_->GetGraphic();
     auto* bitmap = dynamic_cast<TBitmap*>(g);
     if (bitmap == nullptr || bitmap->GetEmpty()) return;

@@ -86,6 +86,7 @@ private:
     void picture_changed();
 
     std::unique_ptr<TPicture> picture_;
+    bool update_pending_ = false;  // a whole-widget update asked for and not yet painted
     bool auto_size_ = false;
     bool stretch_ = false;
     bool center_ = false;

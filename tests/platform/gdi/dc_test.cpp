@@ -327,6 +327,33 @@ TEST(LineTo, LeavesOutTheLastPixel) {
     }
 }
 
+// A thin solid line is painted straight from its path; the same segment as a polyline goes
+// through a span set, and both must leave the same pixels in every mode and format.
+TEST(LineTo, ThinSolidLinesPaintAsTheirSpanSet) {
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<int> coord(-30, 70);
+    for (const PixelFormat format : {PixelFormat::Rgb32, PixelFormat::Rgb565}) {
+        Surface a(40, 30, format), b(40, 30, format);
+        fill_random(a, 9);
+        b.assign(a);
+        DC line(a), poly(b);
+        for (int n = 0; n < 400; ++n) {
+            const Pen p{PS_SOLID, n % 2, static_cast<COLORREF>(rng() & 0xFFFFFF)};
+            const int rop2 = 1 + n % 16;
+            const POINT from{coord(rng), coord(rng)}, to{coord(rng), coord(rng)};
+            for (DC* dc : {&line, &poly}) {
+                dc->SelectPen(p);
+                dc->SetROP2(rop2);
+            }
+            line.MoveTo(from.x, from.y);
+            line.LineTo(to.x, to.y);
+            const POINT segment[2] = {from, to};
+            poly.Polyline(segment, 2);
+            ASSERT_TRUE(same_pixels(a, b)) << "line " << n << " in mode " << rop2;
+        }
+    }
+}
+
 TEST(LineTo, ConnectedXorLinesMeetWithoutGaps) {
     Surface s(30, 30);
     DC dc(s);

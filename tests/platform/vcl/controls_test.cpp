@@ -423,6 +423,28 @@ struct PaintCounter : QObject {
 
 }  // namespace
 
+// The drawings before a paint share one request; the paint takes it, so drawing after it
+// asks again.
+TEST(Image, EveryRoundOfDrawingBetweenPaintsRepaintsIt) {
+    Host h;
+    auto* image = h.add<TImage>(0, 0, 40, 40);
+    TCanvas* canvas = image->Canvas;
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    image->widget()->installEventFilter(&counter);
+    QCoreApplication::processEvents();
+    for (int round = 0; round < 3; ++round) {
+        const int before = counter.paints;
+        for (int k = 0; k < 50; ++k) {
+            canvas->MoveTo(0, k % 40);
+            canvas->LineTo(39, (k * 7) % 40);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_GT(counter.paints, before) << "round " << round;
+    }
+    image->widget()->removeEventFilter(&counter);
+}
+
 TEST(Image, DrawingOnItsCanvasRepaintsIt_FromAnyThread) {
     Host h;
     auto* image = h.add<TImage>(0, 0, 40, 40);
