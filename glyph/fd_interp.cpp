@@ -174,6 +174,37 @@ void enterFrame(FD_InterpState* is, const FD_CodeRange& entry) {
     is->end = entry.end;
 }
 
+// The execution loop; the hooked one is a separate copy, so that runs without a hook pay
+// nothing for it.
+template <bool kHooked>
+void execute(FD_InterpState* is) {
+    while (is->position < is->end && !g_fdContext.error) {
+        if (g_fdContext.budget-- == 0) {
+            FD_SetError();
+            break;
+        }
+        const uint8_t* at = is->position;
+        uint8_t op = *at;
+        if constexpr (kHooked) {
+            if (is->hook.before != nullptr) is->hook.before(is->hook.user, {is, op, at});
+        }
+        g_fdContext.opcodePosition = at;
+        is->position = at + 1;
+        g_fdContext.opcode = op;
+        FD_Handler handler = g_fdOpcodeTable[op];
+        if (handler != nullptr) {
+            handler(is);
+        } else {
+            FD_CallInstruction(is, op);
+        }
+        if constexpr (kHooked) {
+            if (g_fdContext.error && is->hook.failed != nullptr) {
+                is->hook.failed(is->hook.user, {is, op, at});
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void FD_SetDiagnosticHook(FD_DiagnosticHook hook) { g_diagnostic = hook; }
@@ -313,20 +344,10 @@ int FD_InterpRun(FD_InterpState* is, FD_GlyphElement* glyph, const uint8_t* prog
     bool copied = FD_ElementCopy(&is->glyphBase, glyph) != 0;
     is->glyph = glyph;
     if (copied) {
-        while (is->position < is->end && !g_fdContext.error) {
-            if (g_fdContext.budget-- == 0) {
-                FD_SetError();
-                break;
-            }
-            g_fdContext.opcodePosition = is->position;
-            uint8_t op = *is->position++;
-            g_fdContext.opcode = op;
-            FD_Handler handler = g_fdOpcodeTable[op];
-            if (handler != nullptr) {
-                handler(is);
-            } else {
-                FD_CallInstruction(is, op);
-            }
+        if (is->hook.before != nullptr || is->hook.failed != nullptr) {
+            execute<true>(is);
+        } else {
+            execute<false>(is);
         }
         if (g_fdContext.error) FD_ElementCopy(glyph, &is->glyphBase);
     }

@@ -53,6 +53,25 @@ struct FD_CallFrame {
     const uint8_t* end;
 };
 
+struct FD_InterpState;
+
+// What a per-instruction hook is shown: the opcode, where it stands, and the state (stack,
+// graphics state, zones, definitions) as it is before the instruction runs, or for `failed`
+// as the instruction left it.
+struct FD_InstructionStep {
+    const FD_InterpState* state;
+    uint8_t opcode;
+    const uint8_t* position;
+};
+using FD_InstructionFn = void (*)(void* user, const FD_InstructionStep& step);
+
+// Watches a state's runs, for tracers and tools. Unset, the runs take the loop without it.
+struct FD_InstructionHook {
+    FD_InstructionFn before = nullptr;  // before every instruction, in calls too
+    FD_InstructionFn failed = nullptr;  // after the instruction that raised the error flag
+    void* user = nullptr;
+};
+
 struct FD_InterpState {
     int16_t valid;
     uint16_t programKind;  // 0 font program, 1 control value program, 2 glyph program
@@ -94,6 +113,8 @@ struct FD_InterpState {
     // A glyph program's copy owns copies of the definition tables once it defines something,
     // so that no definition outlives the glyph bytes it points into.
     FD_MemBlock ownFunctionBlock, ownInstructionBlock;
+    // Set on an open font's state; a glyph program's working copy inherits it.
+    FD_InstructionHook hook;
 };
 
 // 1 when the interpreter is usable; on 0 its buffers are released and the state is invalid.

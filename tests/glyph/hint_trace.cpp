@@ -1,34 +1,15 @@
-// The traced glyph run: the engine's own handlers, run by a copy of its loop that looks at
-// each instruction's arguments before it runs.
+// The traced glyph run: the engine's own run, with a hook that looks at each instruction's
+// arguments before it runs.
 #include "tests/glyph/hint_trace.h"
 
-#include <cstdlib>
-#include <cstring>
-#include <initializer_list>
-
 #include "glyph/fd_hint.h"
-#include "glyph/fd_memory.h"
 
 namespace hint_trace {
 namespace {
 
 int64_t abs64(int64_t v) { return v < 0 ? -v : v; }
 
-void setDefaults(FD_GraphicsState* gs) {
-    *gs = FD_GraphicsState{};
-    gs->autoFlip = 1;
-    gs->cvtCutIn = 68;
-    gs->deltaBase = 9;
-    gs->deltaShift = 3;
-    gs->projX = gs->freeX = 16384;
-    gs->projKind = gs->freeKind = kFdVecPosX;
-    gs->zp0 = gs->zp1 = gs->zp2 = 1;
-    gs->loop = 1;
-    gs->minDistance = 64;
-    gs->roundState = 1;
-}
-
-// Rounding as the published instruction set has it: symmetric for negative values, RTHG to
+// Rounding as common practice has it: symmetric for negative values, RTHG to
 // half grid, RTDG to multiples of 32, super rounding with its period, phase and threshold.
 int64_t commonRound(uint16_t state, int64_t v) {
     auto sym = [v](auto f) { return v >= 0 ? f(v) : -f(-v); };
@@ -63,12 +44,37 @@ int64_t commonRound(uint16_t state, int64_t v) {
 }
 
 struct Tracer {
-    FD_InterpState* is;
     std::set<std::string>* causes;
-    const FD_GraphicsState* prep;  // what the prep left
-    int32_t phantom;               // the left side bearing point
-    int32_t phantomX;  // its x here (the left side bearing) less its usual x (xMin - lsb)
+    const FD_GraphicsState* prep;        // what the prep left
+    const FD_InterpState* is = nullptr;  // the run's working copy, known from its first step
+    int32_t phantom = 0;                 // the left side bearing point
+    int32_t phantomX = 0;  // its x here (the left side bearing) less its usual x (xMin - lsb)
     bool setCutIn = false, setMinDist = false, setRound = false, setSingle = false, setFlip = false;
+
+    // Before the first instruction the glyph's points are still as loaded, in 26.6.
+    void start(const FD_InterpState* state) {
+        is = state;
+        const FD_GlyphElement* glyph = state->glyph;
+        int32_t points = FD_ElementPoints(glyph) - 2;  // without the phantom points
+        int32_t xMin = 0;
+        for (int32_t i = 0; i < points; ++i) {
+            if (i == 0 || glyph->pX[i] < xMin * 64) xMin = glyph->pX[i] / 64;
+        }
+        int32_t lsb = glyph->leftSideBearing;
+        phantom = points;
+        phantomX = lsb - (xMin - lsb);
+    }
+    static void onBefore(void* user, const FD_InstructionStep& step) {
+        auto* t = static_cast<Tracer*>(user);
+        if (t->is == nullptr) t->start(step.state);
+        t->before(step.opcode);
+    }
+    static void onFailed(void* user, const FD_InstructionStep& step) {
+        auto* t = static_cast<Tracer*>(user);
+        t->add(step.state->stackDepth == 0
+                   ? "error flag: missing argument (filled with 0 elsewhere)"
+                   : "error flag: other");
+    }
 
     void add(const char* c) { causes->insert(c); }
     int32_t top(int k) const { return is->stackDepth > k ? is->stack[is->stackDepth - 1 - k] : 0; }
@@ -107,7 +113,7 @@ struct Tracer {
     }
 
     void before(uint8_t op) {
-        FD_GraphicsState& gs = is->gs;
+        const FD_GraphicsState& gs = is->gs;
         bool pointOp = (op >= 0x10 && op <= 0x12) || (op >= 0x2E && op <= 0x3F) ||
                        (op >= 0x46 && op <= 0x4A) || op >= 0xC0;
         if (phantomX != 0 && pointOp && (top(0) == phantom || top(1) == phantom)) {
@@ -229,109 +235,11 @@ struct Tracer {
 
 int tracedHint(FD_InterpState* state, FD_GlyphElement* glyph, const uint8_t* instructions,
                int32_t length, std::set<std::string>* causes) {
-    if (length < 1 || !state->valid || (state->gs.instructControl & 1)) return 1;
-    FD_InterpState copy = *state;
-    copy.twilightBase = copy.twilight = FD_GlyphElement{};
-    copy.cvtBlock = copy.stackBlock = copy.storageBlock = FD_MemBlock{};
-    copy.ownFunctionBlock = copy.ownInstructionBlock = FD_MemBlock{};
-    int result = 0;
-    int32_t twilight = state->twilight.pointCapacity;
-    if (FD_ElementCreate(&copy.twilightBase, 1, twilight) &&
-        FD_ElementCreate(&copy.twilight, 1, twilight) &&
-        FD_ElementCopy(&copy.twilightBase, &state->twilightBase) &&
-        FD_ElementCopy(&copy.twilight, &state->twilight) &&
-        FD_AllocScratchBlock(&copy.cvtBlock, state->cvtCount * 4u) &&
-        FD_AllocScratchBlock(&copy.stackBlock, state->stackCapacity * 4u) &&
-        FD_AllocScratchBlock(&copy.storageBlock, state->storageCount * 4u)) {
-        copy.cvt = static_cast<int32_t*>(copy.cvtBlock.pData);
-        copy.stack = static_cast<int32_t*>(copy.stackBlock.pData);
-        copy.storage = static_cast<int32_t*>(copy.storageBlock.pData);
-        if (state->cvtCount > 0) std::memcpy(copy.cvt, state->cvt, state->cvtCount * 4u);
-        if (state->storageCount > 0) {
-            std::memcpy(copy.storage, state->storage, state->storageCount * 4u);
-        }
-        copy.stackDepth = 0;
-        copy.callDepth = 0;
-        copy.loopLeft = 0;
-        FD_InterpState* is = &copy;
-        is->programKind = 2;
-        if (glyph->nContours < 0) glyph->nContours = 0;
-        int32_t contours = glyph->nContours;
-        int32_t points = FD_ElementPoints(glyph);
-        if (contours <= glyph->contourCapacity - 2 && points <= glyph->pointCapacity - 2) {
-            for (int k = 0; k < 2; ++k) {
-                glyph->pFirst[contours + k] = glyph->pLast[contours + k] =
-                    static_cast<uint16_t>(points + k);
-                glyph->pFlags[points + k] = kFdOnCurve;
-                glyph->pY[points + k] = 0;
-            }
-            glyph->pX[points] = glyph->leftSideBearing;
-            glyph->pX[points + 1] = glyph->advanceWidth;
-            glyph->nContours = static_cast<int16_t>(contours + 2);
-            int32_t total = points + 2;
-            FD_InterpContext saved = g_fdContext;
-            g_fdContext.is = is;
-            g_fdContext.gs = &is->gs;
-            g_fdContext.error = 0;
-            g_fdContext.budget = kFdInstructionBudget;
-            setDefaults(&is->gs);
-            is->program = is->position = instructions;
-            is->end = instructions + length;
-            for (int32_t i = 0; i < total; ++i) {
-                glyph->pX[i] = FD_Wrap(static_cast<int64_t>(glyph->pX[i]) * 64);
-                glyph->pY[i] = FD_Wrap(static_cast<int64_t>(glyph->pY[i]) * 64);
-                glyph->pFlags[i] &= static_cast<uint8_t>(~(kFdTouchedX | kFdTouchedY));
-            }
-            bool copied = FD_ElementCopy(&is->glyphBase, glyph) != 0;
-            is->glyph = glyph;
-            int32_t xMin = 0;
-            for (int32_t i = 0; i < points; ++i) {
-                if (i == 0 || glyph->pX[i] < xMin * 64) xMin = glyph->pX[i] / 64;
-            }
-            int32_t lsb = glyph->leftSideBearing;
-            Tracer tracer{is, causes, &state->gs, points, lsb - (xMin - lsb)};
-            if (copied) {
-                while (is->position < is->end && !g_fdContext.error) {
-                    if (g_fdContext.budget-- == 0) {
-                        FD_SetError();
-                        break;
-                    }
-                    g_fdContext.opcodePosition = is->position;
-                    uint8_t op = *is->position++;
-                    g_fdContext.opcode = op;
-                    tracer.before(op);
-                    FD_Handler handler = g_fdOpcodeTable[op];
-                    if (handler != nullptr) {
-                        handler(is);
-                    } else {
-                        FD_CallInstruction(is, op);
-                    }
-                    if (g_fdContext.error) {
-                        if (is->stackDepth == 0) {
-                            tracer.add("error flag: missing argument (filled with 0 elsewhere)");
-                        } else {
-                            tracer.add("error flag: other");
-                        }
-                    }
-                }
-                if (g_fdContext.error) FD_ElementCopy(glyph, &is->glyphBase);
-            }
-            for (int32_t i = 0; i < total; ++i) {
-                glyph->pX[i] = FD_Wrap(static_cast<int64_t>(glyph->pX[i]) + 31) >> 6;
-                glyph->pY[i] = FD_Wrap(static_cast<int64_t>(glyph->pY[i]) + 31) >> 6;
-            }
-            glyph->nContours = static_cast<int16_t>(contours);
-            result = copied && !g_fdContext.error ? 1 : 0;
-            is->glyph = nullptr;
-            g_fdContext = saved;
-        }
-    }
-    for (FD_MemBlock* b : {&copy.cvtBlock, &copy.stackBlock, &copy.storageBlock,
-                           &copy.ownFunctionBlock, &copy.ownInstructionBlock}) {
-        FD_FreeBlock(b);
-    }
-    FD_ElementFree(&copy.twilightBase);
-    FD_ElementFree(&copy.twilight);
+    Tracer tracer{causes, &state->gs};
+    const FD_InstructionHook saved = state->hook;
+    state->hook = {&Tracer::onBefore, &Tracer::onFailed, &tracer};
+    int result = FD_InterpHintGlyph(state, glyph, instructions, length);
+    state->hook = saved;
     return result;
 }
 

@@ -1,6 +1,6 @@
-// A traced copy of the engine's glyph run for the reference report: the same set-up and
-// execution loop as FD_InterpHintGlyph, with a look at the state before every instruction, to
-// record where the engine's own rules and common practice part.
+// The engine's glyph run traced for the reference report: an instruction hook looks at the
+// state before every instruction, to record where the engine's own rules and common practice
+// part.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,7 @@
 
 namespace hint_trace {
 
-// Runs a glyph program like FD_InterpHintGlyph and adds the name of every rule met to causes.
+// Runs a glyph program with FD_InterpHintGlyph and adds the name of every rule met to causes.
 // Returns the run's result.
 int tracedHint(FD_InterpState* state, FD_GlyphElement* glyph, const uint8_t* instructions,
                int32_t length, std::set<std::string>* causes);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "glyph/fd_hint.h"
@@ -479,6 +480,92 @@ TEST_F(InterpFamilyTest, Misc) {
     });
     open(hint_test::microFont(2048));
     check({{"MPPEM on a 2048-unit font", {0x4B}, 1, {2048}}});
+}
+
+// What the instruction hook saw of one instruction: opcode, offset in the program, stack
+// depth and loop count before it ran.
+using Seen = std::tuple<int, int, int, int>;
+
+struct Recorder {
+    explicit Recorder(const uint8_t* start) : program(start) {}
+    const uint8_t* program;
+    std::vector<Seen> before, failed;
+
+    static Seen seen(const Recorder* r, const FD_InstructionStep& s) {
+        return {s.opcode, static_cast<int>(s.position - r->program), s.state->stackDepth,
+                s.state->gs.loop};
+    }
+    static void onBefore(void* user, const FD_InstructionStep& s) {
+        auto* r = static_cast<Recorder*>(user);
+        r->before.push_back(seen(r, s));
+    }
+    static void onFailed(void* user, const FD_InstructionStep& s) {
+        auto* r = static_cast<Recorder*>(user);
+        r->failed.push_back(seen(r, s));
+    }
+    FD_InstructionHook hook() { return {&onBefore, &onFailed, this}; }
+};
+
+TEST_F(InterpFamilyTest, InstructionHook) {
+    struct Case {
+        const char* name;
+        Bytes program;
+        std::vector<Seen> before, failed;
+    };
+    const std::vector<Case> cases = {
+        {"every instruction once, with the stack before it",
+         cat({push({1, 2}), {0x60, 0x21}}),
+         {{0x41, 0, 0, 1}, {0x60, 6, 2, 1}, {0x21, 7, 1, 1}},
+         {}},
+        {"the graphics state as the last instruction left it",
+         cat({push({5}), {0x17, 0x4B}}),
+         {{0x41, 0, 0, 1}, {0x17, 4, 1, 1}, {0x4B, 5, 0, 5}},
+         {}},
+        {"a call's body where it stands, not while it is defined",
+         cat({push({0}), {0x2C, 0x4B, 0x2D}, push({0}), {0x2B}}),
+         {{0x41, 0, 0, 1},
+          {0x2C, 4, 1, 1},
+          {0x41, 7, 0, 1},
+          {0x2B, 11, 1, 1},
+          {0x4B, 5, 0, 1},
+          {0x2D, 6, 1, 1}},
+         {}},
+        {"a jump's target, past the bytes it skips",
+         cat({push({4}), {0x1C, 0x4B, 0x4B, 0x4B, 0x4C}}),
+         {{0x41, 0, 0, 1}, {0x1C, 4, 1, 1}, {0x4C, 8, 0, 1}},
+         {}},
+        {"failed once after the failing instruction, and nothing after it",
+         cat({push({1}), {0x21, 0x21, 0x4B}}),
+         {{0x41, 0, 0, 1}, {0x21, 4, 1, 1}, {0x21, 5, 0, 1}},
+         {{0x21, 5, 0, 1}}},
+    };
+    for (const Case& c : cases) {
+        Result plain = run(c.program);
+        Recorder recorder(c.program.data());
+        is()->hook = recorder.hook();
+        Result hooked = run(c.program);
+        is()->hook = {};
+        EXPECT_EQ(recorder.before, c.before) << c.name;
+        EXPECT_EQ(recorder.failed, c.failed) << c.name;
+        // Watching changes nothing of the run.
+        EXPECT_EQ(hooked.ok, plain.ok) << c.name;
+        EXPECT_EQ(hooked.stack, plain.stack) << c.name;
+        EXPECT_EQ(hooked.points, plain.points) << c.name;
+    }
+
+    // A glyph's run works on a copy of the font's state, which keeps the hook.
+    const Bytes program = {0x4B, 0x4C};
+    Recorder recorder(program.data());
+    is()->hook = recorder.hook();
+    is()->gs.instructControl = 0;
+    FD_GlyphElement el;
+    ASSERT_TRUE(FD_ElementCreate(&el, 8, 32));
+    el.nContours = 0;
+    EXPECT_EQ(FD_InterpHintGlyph(is(), &el, program.data(), static_cast<int32_t>(program.size())),
+              1);
+    FD_ElementFree(&el);
+    is()->hook = {};
+    EXPECT_EQ(recorder.before, (std::vector<Seen>{{0x4B, 0, 0, 1}, {0x4C, 1, 1, 1}}));
 }
 
 }  // namespace
