@@ -52,7 +52,8 @@ public:
     // ---- Object images ----
     void draw_ball_bitmap(int i);
     void draw_block_bitmap();
-    // The wood texture "res/木纹2.bmp" beside the program (exe_dir is POSIX, GBK).
+    // The wood texture "res/木纹2.bmp" beside the program, else under the installed data
+    // directory (exe_dir is POSIX, GBK); the first place when it is in neither.
     std::string wood_texture_path() const;
 
     // ---- Composition ----
