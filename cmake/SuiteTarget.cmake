@@ -57,6 +57,8 @@ function(suite_test target)
   gtest_discover_tests(${target}
     TEST_PREFIX "${target}."
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy" LABELS "${labels}"
+    # Parameterised tests go by the names their instantiation gives, not by value dumps.
+    NO_PRETTY_VALUES NO_PRETTY_TYPES
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60)
 endfunction()

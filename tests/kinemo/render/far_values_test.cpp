@@ -8,6 +8,7 @@
 
 #include "kinemo/world/truncate.h"
 #include "tests/kinemo/render/scene_fixture.h"
+#include "tests/support/param_names.h"
 
 namespace {
 
@@ -107,7 +108,8 @@ TEST_P(FarValues, RebuildAndTicksHoldEveryPixel) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FarValues, ::testing::Range(0, static_cast<int>(std::size(kFar))));
+INSTANTIATE_TEST_SUITE_P(Cases, FarValues, ::testing::Range(0, static_cast<int>(std::size(kFar))),
+                         [](const auto& info) { return param_name(kFar[info.param].name); });
 
 // The hatching of a shallow field steps 12727 px sideways per line: in a region three million
 // pixels tall the steps pass the int range. What shows cannot depend on how far the region

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/kinemo/render/scene_fixture.h"
+#include "tests/support/param_names.h"
 
 namespace {
 
@@ -161,7 +162,8 @@ TEST_P(XorObjectDrawing, ErasingAndDrawingLeavesOneCopy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawings, XorObjectDrawing,
-                         ::testing::Range(0, static_cast<int>(std::size(kMoving))));
+                         ::testing::Range(0, static_cast<int>(std::size(kMoving))),
+                         [](const auto& info) { return param_name(kMoving[info.param].name); });
 
 // ---- Redraw while dragging, and the two repaints ----
 

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "tests/kinemo/render/scene_fixture.h"
+#include "tests/support/param_names.h"
 
 namespace {
 
@@ -132,7 +133,8 @@ TEST_P(XorDrawing, SecondDrawingRestoresThePicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Routines, XorDrawing,
-                         ::testing::Range(0, static_cast<int>(std::size(kCases))));
+                         ::testing::Range(0, static_cast<int>(std::size(kCases))),
+                         [](const auto& info) { return param_name(kCases[info.param].name); });
 
 TEST_F(SceneTest, LinkDrawingsLeaveTheCopyPen) {
     scene->m_per_px = 1;

@@ -376,7 +376,8 @@ TEST_P(BmpRoundTrip, WriteThenReadKeepsEveryPixel) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, BmpRoundTrip,
                          testing::Values(RoundTripCase{PixelFormat::Rgb32, 24, 0},
-                                         RoundTripCase{PixelFormat::Rgb565, 16, 3}));
+                                         RoundTripCase{PixelFormat::Rgb565, 16, 3}),
+                         [](const auto& info) { return "bpp" + std::to_string(info.param.bpp); });
 
 TEST(BmpFile, WritesAndReadsAFile) {
     QTemporaryDir dir;

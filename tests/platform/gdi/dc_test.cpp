@@ -214,7 +214,11 @@ TEST_P(XorTwice, EveryPrimitiveRestoresTheSurface) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, XorTwice,
-                         testing::Values(PixelFormat::Rgb32, PixelFormat::Rgb565));
+                         testing::Values(PixelFormat::Rgb32, PixelFormat::Rgb565),
+                         [](const auto& info) {
+                             return std::string(info.param == PixelFormat::Rgb32 ? "rgb32"
+                                                                                 : "rgb565");
+                         });
 
 // White XOR onto black shows every pixel hit an even number of times as a black hole.
 TEST(XorOnce, FilledShapesWriteEachPixelOnce) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace platform::gdi {
@@ -74,7 +76,16 @@ INSTANTIATE_TEST_SUITE_P(Patterns, Rop3TruthTable,
                                          PatternCase{PixelFormat::Rgb32, 0xF00F55, false},
                                          PatternCase{PixelFormat::Rgb32, 0x123456, true},
                                          PatternCase{PixelFormat::Rgb565, 0x0FF0AA, false},
-                                         PatternCase{PixelFormat::Rgb565, 0xF00F55, false}));
+                                         PatternCase{PixelFormat::Rgb565, 0xF00F55, false}),
+                         [](const auto& info) {
+                             char name[32];
+                             std::snprintf(
+                                 name, sizeof name, "%s_%06X%s",
+                                 info.param.format == PixelFormat::Rgb32 ? "rgb32" : "rgb565",
+                                 static_cast<unsigned>(info.param.brush),
+                                 info.param.brush_null ? "_null_brush" : "");
+                             return std::string(name);
+                         });
 
 TEST(Rop3, NamedCodesHaveTheirMeaning) {
     const COLORREF p = 0x0FF0AA, s = 0xA5C33C, d = 0xC35A96;
@@ -215,7 +226,12 @@ TEST_P(Rop3Overlap, SelfBlitReadsTheSourceBeforeWriting) {
 
 INSTANTIATE_TEST_SUITE_P(Directions, Rop3Overlap,
                          testing::Values(OverlapCase{0, 0, 2, 1}, OverlapCase{3, 2, 1, 0},
-                                         OverlapCase{0, 2, 1, 0}, OverlapCase{2, 0, 0, 3}));
+                                         OverlapCase{0, 2, 1, 0}, OverlapCase{2, 0, 0, 3}),
+                         [](const auto& info) {
+                             const OverlapCase& c = info.param;
+                             return "from_" + std::to_string(c.xs) + "_" + std::to_string(c.ys) +
+                                    "_to_" + std::to_string(c.xd) + "_" + std::to_string(c.yd);
+                         });
 
 TEST(Rop3Stretch, DoublesEveryPixel) {
     Surface src(2, 2), dst(4, 4);
