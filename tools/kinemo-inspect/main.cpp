@@ -4,6 +4,8 @@
 // with --ticks N the picture after N timer ticks of a run.
 // Exit status 0 when it reads, 1 when the reader refuses it, 2 on bad arguments.
 #include <QApplication>
+#include <QImage>
+#include <QString>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "kinemo/ui/headless_scene.h"
 #include "kinemo/world/appended.h"
 #include "kinemo/world/experiment_file.h"
 #include "kinemo/world/headless_run.h"
@@ -19,7 +22,6 @@
 #include "platform/base/whole_file.h"
 #include "platform/text/gbk.h"
 #include "tools/kinemo-inspect/print_world.h"
-#include "tools/kinemo-inspect/render_png.h"
 
 namespace {
 
@@ -121,7 +123,7 @@ int main(int argc, char** argv) {
     }
     const std::vector<std::uint8_t>& bytes = file.bytes;
     auto world = std::make_unique<SceneCore>();
-    if (!png.empty()) prepare_scene(*world, program_folder());
+    if (!png.empty()) prepare_headless_scene(*world, program_folder());
     AppendedRead read;
     const char* kind = "experiment file";
     if (bytes.size() >= 4 && std::memcmp(bytes.data(),
@@ -156,9 +158,11 @@ int main(int argc, char** argv) {
         print_ticks(*world, ticks);
     }
     if (!png.empty()) {
-        finish_scene_setup(*world, read.pictures);
-        int made = 0;
-        if (!render_png(*world, ticks, png, &made)) {
+        finish_headless_scene(*world, read.pictures, [](const std::string& text) {
+            std::fprintf(stderr, "kinemo-inspect: %s\n", platform::text::gbk_to_utf8(text).c_str());
+        });
+        const int made = draw_headless_scene(*world, ticks);
+        if (!world->picture()->surface().image().save(QString::fromStdString(png), "PNG")) {
             std::fprintf(stderr, "kinemo-inspect: cannot write %s\n", png.c_str());
             return 1;
         }
