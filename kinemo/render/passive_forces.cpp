@@ -1,15 +1,23 @@
 // The forces the step keeps implicit (ropes, rods, holding friction), reconstructed for the
 // arrows: the unexplained force split along at most two known directions.
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "kinemo/render/scene_core.h"
 #include "kinemo/render/scene_draw.h"
+#include "kinemo/world/truncate.h"
 
 using scene::kPi;
 
 namespace {
 
-bool names_object(double stored, int i) { return stored >= 0 && static_cast<int>(stored) == i; }
+// A stored index beyond int names no object, as the old conversion's out-of-range result
+// never did.
+bool names_object(double stored, int i) {
+    const std::optional<std::int32_t> n = truncate_to_int32(stored);
+    return stored >= 0 && n && *n == i;
+}
 
 // Direction from the anchor to the object (dx, dy), in [0, 2 pi).
 double anchor_direction(double dx, double dy) {

@@ -176,6 +176,26 @@ INSTANTIATE_TEST_SUITE_P(
         return n;
     });
 
+// A rope names its object by a stored double: only one that truncates to the object's index
+// carries it, and values beyond int (read from a file) name none.
+TEST_F(SceneTest, RopeCarriesOnlyTheObjectItNames) {
+    struct Case {
+        double stored;
+        double carried;
+    };
+    const Case cases[] = {{0, 10},           {0.9, 10},  {1, 0},      {-0.5, 0},
+                          {2147483648.0, 0}, {1e300, 0}, {-1e300, 0}, {std::nan(""), 0}};
+    add_ball(0, 0);
+    for (const Case& c : cases) {
+        const double r[6] = {0, 1, 1, 1, 0, c.stored};
+        std::copy(r, r + 6, scene->list_SH.rec[0]);
+        ForceVector fv{};
+        fv.f_y = -10;
+        scene->solve_passive_forces(0, fv);
+        EXPECT_NEAR(fv.share_a_y, c.carried, 1e-9) << c.stored;
+    }
+}
+
 TEST_F(SceneTest, FlashMarkFollowsAPeriodThatIsNoWholeNumberOfTicks) {
     S_OBJ& o = add_ball(0, 0);
     o.flash = 1;
