@@ -1,8 +1,4 @@
-// Prints an experiment file or the experiment appended to a program:
-//   kinemo-inspect FILE [--ticks N] [--png FILE]
-// --png renders the stopped scene into an off-screen picture of the main window's size, and
-// with --ticks N the picture after N timer ticks of a run.
-// Exit status 0 when it reads, 1 when the reader refuses it, 2 on bad arguments.
+// Prints an experiment file or the experiment appended to a program, and renders its scene.
 #include <QApplication>
 #include <QImage>
 #include <QString>
@@ -11,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +18,7 @@
 #include "platform/base/program_path.h"
 #include "platform/base/whole_file.h"
 #include "platform/text/gbk.h"
+#include "tools/common/cli.h"
 #include "tools/kinemo-inspect/print_world.h"
 
 namespace {
@@ -41,10 +39,21 @@ const char* status_name(ExperimentStatus s) {
     return "?";
 }
 
-int usage() {
-    std::fprintf(stderr, "usage: kinemo-inspect FILE [--ticks N] [--png FILE]\n");
-    return 2;
-}
+const tools::ToolHelp kHelp{
+    "kinemo-inspect", "usage: kinemo-inspect FILE [--ticks N] [--png OUT.png]\n",
+    "Reads FILE, an experiment file, an appended-experiment container or a program with an\n"
+    "appended experiment, and prints what it holds: the reader's status, the toolbar\n"
+    "options, the objects, texts and pictures. A file the reader refuses is reported with\n"
+    "the group and offset of the fault.\n"
+    "\n"
+    "Options:\n"
+    "  --ticks N    runs the experiment for N timer ticks, 0 to 1000000, and prints the time\n"
+    "               and every object's position and velocity after each\n"
+    "  --png OUT    renders the stopped scene (after N ticks with --ticks) off-screen into a\n"
+    "               picture of the main window's size; needs no display\n"
+    "  -h, --help   prints this help\n"
+    "\n"
+    "Exit status: 0 read, 1 refused or cannot write the picture, 2 bad arguments.\n"};
 
 // The program folder the wood texture is found in: the build tree's kinemo/ui beside this
 // tool's tools/kinemo-inspect.
@@ -86,30 +95,30 @@ int main(int argc, char** argv) {
     std::string path;
     std::string png;
     int ticks = 0;
+    if (tools::wants_help(argc, argv)) return tools::print_help(kHelp);
     for (int i = 1; i < argc; ++i) {
-        const char* arg = argv[i];
-        if (std::strcmp(arg, "--ticks") == 0 && i + 1 < argc) {
-            char* end = nullptr;
-            const long n = std::strtol(argv[++i], &end, 10);
-            if (*end != 0 || n < 0 || n > 1000000) return usage();
-            ticks = static_cast<int>(n);
-            continue;
+        const std::string arg = argv[i];
+        if (arg == "--ticks") {
+            const std::optional<long long> n =
+                tools::option_number(kHelp, arg, tools::option_value(argc, argv, i), 0, 1000000);
+            if (!n) return tools::kExitUsage;
+            ticks = static_cast<int>(*n);
+        } else if (arg == "--png") {
+            const char* out = tools::option_value(argc, argv, i);
+            if (out == nullptr) return tools::usage_error(kHelp, "--png needs a file name");
+            png = out;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return tools::usage_error(kHelp, "unknown option " + arg);
+        } else if (!path.empty()) {
+            return tools::usage_error(kHelp, "one FILE only");
+        } else {
+            path = arg;
         }
-        if (std::strcmp(arg, "--png") == 0 && i + 1 < argc) {
-            png = argv[++i];
-            continue;
-        }
-        if (arg[0] == '-' || !path.empty()) {
-            return usage();
-        }
-        path = arg;
     }
-    if (path.empty()) {
-        return usage();
-    }
+    if (path.empty()) return tools::usage_error(kHelp, "no FILE");
     std::unique_ptr<QApplication> app;
     if (!png.empty()) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        tools::prefer_offscreen_qt();
         static int qt_argc = 1;
         static char qt_name[] = "kinemo-inspect";
         static char* qt_argv[] = {qt_name, nullptr};

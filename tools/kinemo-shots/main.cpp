@@ -1,8 +1,4 @@
-// kinemo-shots EXPERIMENT OUTDIR [--sel N] [--only NAME]: reads the experiment into the main
-// window (unshown), then shows every dialog in turn, as its command would, and saves
-// OUTDIR/<form>.png. The object editor is shown once per kind of object the experiment holds;
-// the other dialogs see sel_index N (default 0). --only keeps the pictures whose name starts
-// with NAME.
+// kinemo-shots: pictures of every simulator window over an experiment, to look at layouts.
 
 #include <QApplication>
 #include <QDir>
@@ -11,7 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "kinemo/ui/Bleform.h"
 #include "kinemo/ui/Cxeform.h"
@@ -32,8 +30,24 @@
 #include "kinemo/ui/object_editor_model.h"
 #include "platform/text/qtext.h"
 #include "platform/vcl/application.h"
+#include "tools/common/cli.h"
+#include "tools/common/terminal.h"
 
 namespace {
+
+const tools::ToolHelp kHelp{
+    "kinemo-shots", "usage: kinemo-shots EXPERIMENT OUTDIR [--sel N] [--only NAME]\n",
+    "Reads EXPERIMENT into the main window (unshown), then shows every dialog in turn, as its\n"
+    "command would, and saves OUTDIR/<form>.png, making OUTDIR when missing. The object\n"
+    "editor is shown once per kind of object the experiment holds. Needs no display: without\n"
+    "QT_QPA_PLATFORM it draws off-screen.\n"
+    "\n"
+    "Options:\n"
+    "  --sel N      the object the other dialogs see selected, 0 to 49 (default 0)\n"
+    "  --only NAME  keeps only the pictures whose name starts with NAME\n"
+    "  -h, --help   prints this help\n"
+    "\n"
+    "Exit status: 0 done, 1 the experiment cannot be read, 2 bad arguments.\n"};
 
 QString out_dir;
 std::string only;
@@ -58,30 +72,45 @@ void shoot(platform::vcl::TForm* form, const std::string& name,
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (tools::wants_help(argc, argv)) return tools::print_help(kHelp);
     int sel = 0;
-    for (int i = 3; i < argc; ++i) {
+    std::vector<std::string> paths;
+    for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--sel" && i + 1 < argc)
-            sel = std::atoi(argv[++i]);
-        else if (a == "--only" && i + 1 < argc)
-            only = argv[++i];
-        else
-            argc = 0;
+        if (a == "--sel") {
+            const std::optional<long long> n =
+                tools::option_number(kHelp, a, tools::option_value(argc, argv, i), 0, 49);
+            if (!n) return tools::kExitUsage;
+            sel = static_cast<int>(*n);
+        } else if (a == "--only") {
+            const char* name = tools::option_value(argc, argv, i);
+            if (name == nullptr) return tools::usage_error(kHelp, "--only needs a name");
+            only = name;
+        } else if (a.size() > 1 && a[0] == '-') {
+            return tools::usage_error(kHelp, "unknown option " + a);
+        } else {
+            paths.push_back(a);
+        }
     }
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: kinemo-shots EXPERIMENT OUTDIR [--sel N] [--only NAME]\n");
-        return 2;
+    if (paths.size() != 2) return tools::usage_error(kHelp, "wants EXPERIMENT and OUTDIR");
+    std::string experiment;
+    if (!tools::from_terminal(paths[0], experiment)) {
+        return tools::usage_error(kHelp, "EXPERIMENT must be a name that GBK can hold");
     }
-    QApplication qt(argc, argv);
-    out_dir = QString::fromLocal8Bit(argv[2]);
+    tools::prefer_offscreen_qt();
+    // Only the program's name reaches Qt: the arguments are ours.
+    int qt_argc = 1;
+    char* qt_argv[] = {argv[0], nullptr};
+    QApplication qt(qt_argc, qt_argv);
+    out_dir = QString::fromLocal8Bit(paths[1].c_str());
     QDir().mkpath(out_dir);
     platform::vcl::Application->Initialize();
     platform::vcl::Application->Title = "Kinemo";
     create_kinemo_forms();
-    Form1->file_name = argv[1];
+    Form1->file_name = experiment;
     if (Form1->Read_file_320() != ExperimentStatus::kOk) {
-        std::fprintf(stderr, "kinemo-shots: cannot read %s\n", argv[1]);
-        return 1;
+        std::fprintf(stderr, "kinemo-shots: cannot read %s\n", paths[0].c_str());
+        return tools::kExitFailed;
     }
     build_ball_images(*Form1, *Form4->model());
 
