@@ -1,6 +1,7 @@
 // The integration step: a predictor pass at the start state, a corrector pass at the predicted
 // state, and the mechanics routines around the velocity and position updates. Works in place
 // on the tables and allocates nothing.
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -112,6 +113,14 @@ void WorldCore::kernel_step_object(int i) {
     const double vx0 = o.vx;
     const double vy0 = o.vy;
     kernel_forces(i);
+    // The collision tests read positions and radii only, and nothing before the collisions
+    // moves another object, so they are made here, while the predictor's forces are still
+    // being summed, at the position the collisions find this ball at again.
+    std::uint64_t contacts = 0;
+    if (o.kind == obj_kind::kBall && sw_collide == 1) {
+        const std::uint64_t others = step_balls_ & ~(std::uint64_t{1} << i);
+        contacts = ball_contacts(pair_path, s_obj, step_objects_, x0, y0, o.radius, others);
+    }
     o.ax = o.fx / o.mass;
     o.ay = o.fy / o.mass;
     o.vx += o.ax * dt;
@@ -188,20 +197,8 @@ void WorldCore::kernel_step_object(int i) {
         }
         if (sw_collide == 1) collide_blocks(i);
         if (o.kind == obj_kind::kBall) {
-            if (sw_collide == 1) {
-                for (int j = 0; j < step_objects_; ++j) {
-                    const S_OBJ& other = s_obj[j];
-                    if (j == i || other.kind != obj_kind::kBall) {
-                        continue;
-                    }
-                    const double reach = o.radius + other.radius;
-                    const double dx = other.x - o.x;
-                    const double dy = other.y - o.y;
-                    if (std::fabs(dx) <= reach && std::fabs(dy) <= reach &&
-                        dx * dx + dy * dy <= reach * reach) {
-                        collide_balls(i, j);
-                    }
-                }
+            for (; contacts != 0; contacts &= contacts - 1) {
+                collide_balls(i, std::countr_zero(contacts));
             }
             if (sw_circles == 1) hold_CT_v(i);
             if (sw_tracks == 1) hold_TB_v(i);
@@ -299,6 +296,10 @@ std::int32_t WorldCore::kernel() {
     step_dt = scan_dt;
     const int n = object_count_in_use();
     step_objects_ = n;
+    step_balls_ = 0;
+    for (int i = 0; i < n; ++i) {
+        if (s_obj[i].kind == obj_kind::kBall) step_balls_ |= std::uint64_t{1} << i;
+    }
     // Only the springs, the tracks and the block mechanics write the slots: an object stepped
     // without them keeps the zeros of its last clear, and the clear is left out.
     const bool link_slots =

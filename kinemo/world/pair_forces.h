@@ -4,6 +4,8 @@
 // force one by one in the order of the objects, so every sum is bit for bit the loop's.
 #pragma once
 
+#include <cstdint>
+
 #include "kinemo/world/world.h"
 
 // The offsets and distances from the object being stepped to every object, kept from the
@@ -24,3 +26,9 @@ void pair_gravitation(PairPath path, const S_OBJ* objects, int n, int self, doub
 // guard). Takes the distances from kept when it covers the n objects.
 void pair_coulomb(PairPath path, const S_OBJ* objects, int n, double k, S_OBJ& o,
                   const PairDistances* kept);
+
+// Bit j set for each object j among objects[0..n) (n at most 64) that `others` names and that
+// touches or overlaps a ball of the given radius at (x, y), by the step's collision test: both
+// offsets within the sum of the radii, and the squared distance within its square.
+std::uint64_t ball_contacts(PairPath path, const S_OBJ* objects, int n, double x, double y,
+                            double radius, std::uint64_t others);

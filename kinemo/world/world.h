@@ -685,6 +685,7 @@ private:
     void show_live(const S_OBJ& o, double ax, double ay);
     void add_curve_dot(const S_OBJ& o, double ax, double ay);
 
-    int step_objects_{};  // objects in use, counted once a step: no step adds or frees one
+    int step_objects_{};          // objects in use, counted once a step: no step adds or frees one
+    std::uint64_t step_balls_{};  // bit i for each ball among them; no step changes a kind
     std::uint8_t slots_clean_[kMaxObj]{};  // 1 while an object's force slots are all zero
 };
