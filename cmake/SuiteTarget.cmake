@@ -46,9 +46,12 @@ function(suite_test target)
   else()
     target_link_libraries(${target} PRIVATE suite_test_main ${T_LIBS} GTest::gtest GTest::gmock)
   endif()
-  set(labels)
+  # The test command and the test presets set the environment (offscreen Qt, the silent audio
+  # driver), and each test main falls back to offscreen; a list-valued ENVIRONMENT would not
+  # survive the discovery's own property passing.
+  set(properties)
   if(T_THREADS)
-    set(labels threads)
+    set(properties PROPERTIES LABELS threads)
     if(NOT TARGET suite_thread_tests)
       add_custom_target(suite_thread_tests)
     endif()
@@ -56,7 +59,7 @@ function(suite_test target)
   endif()
   gtest_discover_tests(${target}
     TEST_PREFIX "${target}."
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy" LABELS "${labels}"
+    ${properties}
     # Parameterised tests go by the names their instantiation gives, not by value dumps.
     NO_PRETTY_VALUES NO_PRETTY_TYPES
     DISCOVERY_MODE PRE_TEST
