@@ -104,18 +104,24 @@ void TBlForm::refuse(const char* message, TEdit* focus) {
 }
 
 void TBlForm::fill_grid() {
-    const ProgramTables::allbl& t = world->bl_table;
-    StringGrid1->RowCount = t.count + 1;
-    const char* header[] = {"编号", "名称", "说明", "初始值", "变量类型", "值类型"};
-    for (int c = 0; c < 6; ++c) StringGrid1->Cells[c][0] = header[c];
+    fill_variable_grid(StringGrid1, world->bl_table, VariableGridValue::kInitial);
+}
+
+void fill_variable_grid(TStringGrid* grid, const ProgramTables::allbl& t, VariableGridValue shown) {
+    const bool initial = shown == VariableGridValue::kInitial;
+    grid->RowCount = t.count + 1;
+    const char* header[] = {
+        "编号",  "名称", "说明", initial ? "初始值" : "当前值", initial ? "变量类型" : "类型",
+        "值类型"};
+    for (int c = 0; c < 6; ++c) grid->Cells[c][0] = header[c];
     for (int i = 0; i < t.count; ++i) {
         const ProgramTables::bl& v = t.bl[i];
-        StringGrid1->Cells[0][i + 1] = std::to_string(i);
-        StringGrid1->Cells[1][i + 1] = v.name;
-        StringGrid1->Cells[2][i + 1] = v.note;
-        StringGrid1->Cells[3][i + 1] = v.init_value;
-        StringGrid1->Cells[4][i + 1] = std::to_string(v.var_type());
-        StringGrid1->Cells[5][i + 1] = std::to_string(v.value_type());
+        grid->Cells[0][i + 1] = std::to_string(i);
+        grid->Cells[1][i + 1] = v.name;
+        grid->Cells[2][i + 1] = v.note;
+        grid->Cells[3][i + 1] = initial ? v.init_value : v.value;
+        grid->Cells[4][i + 1] = std::to_string(v.var_type());
+        grid->Cells[5][i + 1] = std::to_string(v.value_type());
     }
 }
 

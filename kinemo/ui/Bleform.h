@@ -55,3 +55,10 @@ private:
 };
 
 extern TBlForm* BlForm;
+
+// The variable table in a grid, the header row first: number, name, note, a value, the
+// variable type and the value type. The variable editor shows the initial values, the program
+// editor the current ones.
+enum class VariableGridValue { kInitial, kCurrent };
+void fill_variable_grid(platform::vcl::TStringGrid* grid, const ProgramTables::allbl& table,
+                        VariableGridValue shown);

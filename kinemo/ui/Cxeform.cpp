@@ -138,19 +138,7 @@ TGcForm::TGcForm(TComponent* Owner) : TForm(Owner) {
 }
 
 void TGcForm::fill_grid() {
-    const ProgramTables::allbl& t = world->bl_table;
-    StringGrid1->RowCount = t.count + 1;
-    const char* header[] = {"编号", "名称", "说明", "当前值", "类型", "值类型"};
-    for (int c = 0; c < 6; ++c) StringGrid1->Cells[c][0] = header[c];
-    for (int i = 0; i < t.count; ++i) {
-        const ProgramTables::bl& v = t.bl[i];
-        StringGrid1->Cells[0][i + 1] = std::to_string(i);
-        StringGrid1->Cells[1][i + 1] = v.name;
-        StringGrid1->Cells[2][i + 1] = v.note;
-        StringGrid1->Cells[3][i + 1] = v.value;
-        StringGrid1->Cells[4][i + 1] = std::to_string(v.var_type());
-        StringGrid1->Cells[5][i + 1] = std::to_string(v.value_type());
-    }
+    fill_variable_grid(StringGrid1, world->bl_table, VariableGridValue::kCurrent);
 }
 
 void TGcForm::FormShow(TObject*) {
