@@ -8,18 +8,32 @@
 using namespace platform::vcl;
 using scene::px;
 
+namespace {
+
+// LineTo leaves out the last pixel, so a thin line that stays on its pixel draws nothing and
+// leaves only the position; most steps move a ball less than a pixel.
+void trail_segment(TCanvas* c, int x0, int y0, int x1, int y1) {
+    if (x0 == x1 && y0 == y1 && c->Pen->Width <= 1) {
+        c->MoveTo(x1, y1);
+        return;
+    }
+    scene::line(c, x0, y0, x1, y1);
+}
+
+}  // namespace
+
 void SceneCore::Trails::trail_line(int x0, int y0, int x1, int y1, std::int32_t color, int width) {
     if (scene_bitmap != nullptr && !scene_bitmap->Empty) {
         TCanvas* s = scene_bitmap->Canvas;
         s->Pen->Mode = pmCopy;
         s->Pen->Width = width;
         s->Pen->Color = color;
-        scene::line(s, x0, y0, x1, y1);
+        trail_segment(s, x0, y0, x1, y1);
     }
     TCanvas* c = scene_.scene_canvas();
     c->Pen->Mode = pmCopy;
     c->Pen->Color = color;
-    scene::line(c, x0, y0, x1, y1);
+    trail_segment(c, x0, y0, x1, y1);
 }
 
 void SceneCore::tick_erase() {

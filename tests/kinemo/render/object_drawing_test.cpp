@@ -130,6 +130,24 @@ const MovingDrawing kMoving[] = {
     {"velocity arrows", [](SceneCore& s) { s.Draw_obj_d(); }},
 };
 
+// A trail step that stays on its pixel leaves nothing with a thin pen but a dot with a wide
+// one, on the picture and on the scene copy.
+TEST_F(SceneTest, ATrailStepWithinItsPixelShowsOnlyWithAWidePen) {
+    auto green_near = [](const platform::vcl::TBitmap* b, int x, int y) {
+        int n = 0;
+        for (int dx = -3; dx <= 3; ++dx)
+            for (int dy = -3; dy <= 3; ++dy) n += b->surface().pixel(x + dx, y + dy) == 0x00FF00u;
+        return n;
+    };
+    scene->trails.trail_line(100, 100, 100, 100, 0x00FF00, 1);
+    EXPECT_EQ(green_near(scene->picture(), 100, 100), 0);
+    EXPECT_EQ(green_near(scene_bitmap, 100, 100), 0);
+    scene->scene_canvas()->Pen->Width = 3;
+    scene->trails.trail_line(200, 100, 200, 100, 0x00FF00, 3);
+    EXPECT_GT(green_near(scene->picture(), 200, 100), 0);
+    EXPECT_GT(green_near(scene_bitmap, 200, 100), 0);
+}
+
 class XorObjectDrawing : public SceneTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(XorObjectDrawing, ErasingAndDrawingLeavesOneCopy) {
