@@ -38,7 +38,8 @@ INLINE __m128d add_lanes(__m128d acc, __m128d tx, __m128d ty, int skip) {
 }
 
 // What every group of a pass shares: the object being stepped and its factor of the force,
-// G * o.mass or k * o.charge (the scalar loop's products group to the left).
+// G * o.mass or k * o.charge (the scalar loop's products group to the left), or the ball's
+// radius for the contact tests.
 struct Pass {
     const S_OBJ* objects;
     int n;
@@ -263,6 +264,8 @@ bool runs_avx2() {
 }
 
 bool avx2_path(PairPath path) { return path == PairPath::avx2 && runs_avx2(); }
+
+#undef INLINE
 
 }  // namespace
 
