@@ -6,6 +6,7 @@
 #include "kinemo/render/scene_core.h"
 #include "kinemo/render/scene_draw.h"
 #include "kinemo/world/geometry.h"
+#include "kinemo/world/presence_switches.h"
 
 using namespace platform::vcl;
 using scene::kPi;
@@ -61,33 +62,15 @@ void SceneCore::prepar_obj() {
     c->Rectangle(0, 0, 1600, 1200);
     if (bg_present != 0 && bg_bitmap != nullptr) c->Draw(0, 0, bg_bitmap);
     Draw_Z();
-    sw_resist = list_Z.in_use(0);
     draw_static_layer();
-    sw_masses = list_M.in_use(0);
-    sw_charges = list_E.in_use(0);
-    sw_efield = list_EA.in_use(0);
-    sw_bfield = list_BA.in_use(0);
-    sw_tracks = list_TB.in_use(0);
-    sw_circles = list_CT.in_use(0);
-    sw_springs = list_TH.in_use(0);
-    sw_esprings = list_E_TH.in_use(0);
-    sw_ropes = list_SH.in_use(0);
-    sw_eropes = list_E_SH.in_use(0);
-    sw_rods = list_GAN.in_use(0);
-    sw_erods = list_E_GAN.in_use(0);
     if (scene_bitmap != nullptr) scene_bitmap->Assign(picture_);
 
-    reset_objects();
-    if (run_flag == 0) {
-        jisuan_du_liang();
-        kernel();
-        run_cx(0);
-        write_bl_back();
+    // Program 0 may Run or Stop; the drawing follows the state the rebuild began in.
+    const bool stopped = run_flag == 0;
+    compose_world();
+    if (stopped) {
         draw_front_layer();
     } else {
-        jisuan_du_liang();
-        run_cx(0);
-        write_bl_back();
         draw_links(1);
         Draw_obj_v(1);
         Draw_gdd_v(1);
@@ -100,6 +83,24 @@ void SceneCore::prepar_obj() {
         c->Ellipse(o.px - o.pr, o.py - o.pr, o.px + o.pr, o.py + o.pr);
     }
     draw_edit_highlight();
+}
+
+void SceneCore::compose_world() {
+    const bool stopped = run_flag == 0;
+    // No drawing reads the switches, so the picture's rebuild may come before them.
+    set_presence_switches(*this);
+    reset_objects();
+    jisuan_du_liang();
+    if (stopped) kernel();
+    run_cx(0);
+    write_bl_back();
+}
+
+void SceneCore::compose() {
+    if (picture_ != nullptr)
+        prepar_obj();
+    else
+        compose_world();
 }
 
 // The black clear of the two repaints, in copy mode: a tick leaves the XOR pen, under which

@@ -68,6 +68,19 @@ public:
     // The outline of the item being edited (mouse_state, sel_index).
     void draw_edit_highlight();
     void draw_front_layer();
+    // The world half of prepar_obj: the presence switches, every object at its set-up state,
+    // the measurement pass, program 0 and the write-back; a stopped scene also steps once,
+    // for the forces its vectors show.
+    void compose_world();
+    // prepar_obj; without a picture (a run that draws nothing) its world half only.
+    void compose();
+
+    // ---- Run ----
+    // What Run makes of the world, the main window's Run and the runs without a window
+    // alike: t = 0, the first pause instant, the carried blocks, the snapshot (taken at the
+    // first Run, restored at a later one), the variables' initial values, the ropes' and
+    // rods' lengths, the scene composed twice with the programs, running.
+    void start_run();
 
     // ---- Objects ----
     void Draw_obj();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "kinemo/programs/clock_tick.h"
 #include "kinemo/ui/Cxeform.h"
 #include "kinemo/ui/Unit1.h"
 #include "kinemo/world/number_text.h"
@@ -46,11 +47,7 @@ void TForm1::Timer1Timer(TObject*) {
     in_tick_ = true;
     scene_rebuilt_ = false;
     tick_erase();
-    const int r = movin();
-    jisuan_du_liang();
-    pause_req = 0;
-    if (run_cx(0) == 0) show_program_error();
-    write_bl_back();
+    const int r = clock_tick(*this, [this] { show_program_error(); }).moved;
     if (r == 2) {
         run_flag = 0;
         StatusBar1->Panels->Items[1]->Text = kMsgOutOfRange;
@@ -95,52 +92,13 @@ void TForm1::open_live_window() {
 
 void TForm1::SpeedButton1Click(TObject*) {
     if (in_tick_) scene_rebuilt_ = true;
-    mouse_state = 0;
-    next_pause = pause_every;
-    sim_time = 0;
     StatusBar1->Panels->Items[1]->Text = "";
     Label4->Visible = true;
     N1->Enabled = false;
     N34->Enabled = false;
     set_run_commands(false, true, true, true);
     SpeedButton3->Down = false;
-
-    jisuan_du_liang();
-    run_cx(0);
-    write_bl_back();
-    prepar_obj();
-
-    for (int i = 0; i < kMaxObj && s_obj[i].rest_mass != 0; ++i) {
-        S_OBJ& o = s_obj[i];
-        o.carried = 0;
-        obj_normal[i] = obj_aux[i] = obj_along[i] = 0.0;
-        const int s = o.support;
-        if (o.kind == obj_kind::kBlock && s >= 0 && s < kMaxObj &&
-            s_obj[s].kind == obj_kind::kPlate && o.fixed == 1) {
-            o.carried = 1;
-            o.support_dx = o.x_init - s_obj[s].x_init;
-            o.support_dy = o.y_init - s_obj[s].y_init;
-        }
-    }
-    // The first Run saves the set-up; a later one starts again from it.
-    if (snapshot_taken == 0) {
-        snapshot_taken = 1;
-        std::copy(std::begin(s_obj), std::end(s_obj), std::begin(protect.s_obj));
-        std::copy(std::begin(gu_ding_dian), std::end(gu_ding_dian),
-                  std::begin(protect.gu_ding_dian));
-    } else {
-        std::copy(std::begin(protect.s_obj), std::end(protect.s_obj), std::begin(s_obj));
-        std::copy(std::begin(protect.gu_ding_dian), std::end(protect.gu_ding_dian),
-                  std::begin(gu_ding_dian));
-    }
-    for (int i = 0; i < bl_table.count; ++i) bl_table.bl[i].value = bl_table.bl[i].init_value;
-    init_SH_GAN_len();
-
-    run_flag = 1;
-    bl_table.bl[0].value = "0";
-    prepar_obj();
-    run_flag = 1;
-    for (S_OBJ& o : s_obj) o.flash_next = o.flash_period;
+    start_run();
     Image1->Invalidate();
 
     if (live_obj >= 0) {

@@ -7,7 +7,6 @@
 #include "kinemo/render/font_fields.h"
 #include "kinemo/render/scene_bitmaps.h"
 #include "kinemo/ui/object_editor_model.h"
-#include "kinemo/world/headless_run.h"
 #include "kinemo/world/truncate.h"
 #include "platform/gdi/bmp.h"
 #include "platform/gdi/jpeg.h"
@@ -118,28 +117,6 @@ void finish_headless_scene(SceneCore& scene, const ExperimentPictures& pictures,
     scene.draw_block_bitmap();
 }
 
-int draw_headless_scene(SceneCore& scene, int ticks) {
-    scene.run_flag = 0;
-    scene.ready_flag = 1;
-    scene.seed_scene_random(1);
-    scene.prepar_obj();
-    int made = 0;
-    if (ticks <= 0) return made;
-    // As Run and the timer tick do, without the window: erase, step, measure, programs, draw.
-    start_headless_run(scene);
-    for (int i = 0; i < kMaxObj; ++i) scene.s_obj[i].flash_next = scene.s_obj[i].flash_period;
-    scene.prepar_obj();
-    while (made < ticks) {
-        scene.pause_msg.clear();
-        scene.tick_erase();
-        const std::int32_t r = scene.movin();
-        scene.jisuan_du_liang();
-        scene.pause_req = 0;
-        scene.run_cx(0);
-        scene.write_bl_back();
-        scene.tick_draw();
-        ++made;
-        if (r == 2 || !scene.pause_msg.empty()) break;
-    }
-    return made;
+SceneRun draw_headless_scene(SceneCore& scene, int ticks, const SceneRunHooks& hooks) {
+    return run_scene(scene, ticks, hooks);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kinemo/render/scene_core.h"
+#include "kinemo/render/scene_run.h"
 #include "kinemo/world/experiment_body.h"
 
 // The main window's size.
@@ -25,6 +26,6 @@ void prepare_headless_scene(SceneCore& scene, const std::string& exe_dir,
 // The object images as the first activation builds them from what was read.
 void finish_headless_scene(SceneCore& scene, const ExperimentPictures& pictures,
                            const HeadlessReport& report);
-// The stopped scene (the full rebuild), then up to `ticks` timer ticks of a run, drawn into
-// scene.picture(). Returns the ticks made; a run stops early where the window's would.
-int draw_headless_scene(SceneCore& scene, int ticks);
+// The stopped scene (the full rebuild), then Run and up to `ticks` timer ticks, drawn into
+// scene.picture() by run_scene: it ends early where the window's run would stop or wait.
+SceneRun draw_headless_scene(SceneCore& scene, int ticks, const SceneRunHooks& hooks = {});

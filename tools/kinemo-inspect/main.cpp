@@ -11,10 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "kinemo/render/scene_run.h"
 #include "kinemo/ui/headless_scene.h"
 #include "kinemo/world/appended.h"
 #include "kinemo/world/experiment_file.h"
-#include "kinemo/world/headless_run.h"
+#include "kinemo/world/number_text.h"
 #include "platform/base/program_path.h"
 #include "platform/base/whole_file.h"
 #include "platform/text/gbk.h"
@@ -47,10 +48,16 @@ const tools::ToolHelp kHelp{
     "the group and offset of the fault.\n"
     "\n"
     "Options:\n"
-    "  --ticks N    runs the experiment for N timer ticks, 0 to 1000000, and prints the time\n"
-    "               and every object's position and velocity after each\n"
-    "  --png OUT    renders the stopped scene (after N ticks with --ticks) off-screen into a\n"
-    "               picture of the main window's size; needs no display\n"
+    "  --ticks N    runs the experiment for N timer ticks, 0 to 1000000, as Run and the timer\n"
+    "               do, the clock program included, and prints the time and every object's\n"
+    "               position and velocity after each; the run stops where the window's\n"
+    "               would stop or wait (a pause, Stop, a program error, an object out of\n"
+    "               range, a halt message), and why is printed. What the programs ask of\n"
+    "               the window (sounds, documents, experiments, messages) is printed, never\n"
+    "               played, opened or shown\n"
+    "  --png OUT    renders the stopped scene (after N ticks with --ticks, which stop as\n"
+    "               above) off-screen into a picture of the main window's size; needs no\n"
+    "               display\n"
     "  -h, --help   prints this help\n"
     "\n"
     "Exit status: 0 read, 1 refused or cannot write the picture, 2 bad arguments.\n"};
@@ -66,27 +73,96 @@ std::string program_folder() {
             .string());
 }
 
+std::string text(const std::string& gbk) { return platform::text::gbk_to_utf8(gbk); }
+
+// What the run without a window tells instead of doing.
+void print_request(const ProgramRequest& r) {
+    using Kind = ProgramRequest::Kind;
+    switch (r.kind) {
+        case Kind::kSound:
+            std::printf("  program: sound %s (not played)\n", text(r.text).c_str());
+            break;
+        case Kind::kBeep:
+            std::printf("  program: beep (not sounded)\n");
+            break;
+        case Kind::kOpenTarget:
+            std::printf("  program: open %s (not opened)\n", text(r.text).c_str());
+            break;
+        case Kind::kOpenExperiment:
+            std::printf("  program: open experiment %s (not opened)\n", text(r.text).c_str());
+            break;
+        case Kind::kMessage:
+            std::printf("  program: message \"%s\" (not shown)\n", text(r.text).c_str());
+            break;
+        case Kind::kRun:
+            std::printf("  program: run again\n");
+            break;
+        case Kind::kStop:
+            std::printf("  program: stop\n");
+            break;
+        case Kind::kExit:
+            std::printf("  program: exit (Kinemo would end here)\n");
+            break;
+    }
+}
+
+SceneRunHooks request_hooks() {
+    std::printf(
+        "run without a window: the programs' sounds, documents, experiments and messages are "
+        "printed, not played, opened or shown\n");
+    SceneRunHooks hooks;
+    hooks.request = print_request;
+    return hooks;
+}
+
+// Where and why the run ended, t as the window's clock label shows it.
+void print_run_end(const WorldCore& world, const SceneRun& run) {
+    const std::string t = short_number_text(world.sim_time, world.out_digits);
+    if (run.end == RunEnd::kTicksMade) {
+        std::printf("ran %d ticks, t = %s: still running\n", run.ticks, t.c_str());
+        return;
+    }
+    std::printf("stopped at tick %d, t = %s: ", run.ticks, t.c_str());
+    switch (run.end) {
+        case RunEnd::kTicksMade:
+            break;
+        case RunEnd::kAutoPause:
+            std::printf("the automatic pause instant\n");
+            break;
+        case RunEnd::kProgramPause:
+            std::printf("paused by the program\n");
+            break;
+        case RunEnd::kProgramError:
+            std::printf("program error %d in program %d at line %d\n", run.err_code, run.err_cx,
+                        run.err_line + 1);
+            break;
+        case RunEnd::kOutOfRange:
+            std::printf("an object left the drawable range\n");
+            break;
+        case RunEnd::kHalt:
+            std::printf("halted: %s\n", text(run.halt).c_str());
+            break;
+        case RunEnd::kProgramStop:
+            std::printf("stopped by the program\n");
+            break;
+        case RunEnd::kProgramExit:
+            std::printf("the program ended Kinemo\n");
+            break;
+    }
+}
+
 // t and every object's position and velocity after each of `ticks` timer ticks of a run.
-void print_ticks(WorldCore& world, int ticks) {
-    start_headless_run(world);
-    for (int k = 1; k <= ticks; ++k) {
-        const HeadlessRun r = run_ticks(world, 1);
-        if (r.ticks == 0) break;
+void print_ticks(SceneCore& world, int ticks) {
+    SceneRunHooks hooks = request_hooks();
+    hooks.after_tick = [&world](int k) {
         std::printf("tick %d: t = %.10g\n", k, world.sim_time);
         for (int i = 0; i < kMaxObj && world.s_obj[i].rest_mass != 0; ++i) {
             const S_OBJ& o = world.s_obj[i];
             std::printf("  %s: x = %.10g, y = %.10g, vx = %.10g, vy = %.10g\n",
-                        platform::text::gbk_to_utf8(o.name).c_str(), o.x, o.y, o.vx, o.vy);
+                        text(o.name).c_str(), o.x, o.y, o.vx, o.vy);
         }
-        if (r.last_result == 2) {
-            std::printf("stopped: an object left the drawable range\n");
-            break;
-        }
-        if (!world.pause_msg.empty()) {
-            std::printf("halted: %s\n", platform::text::gbk_to_utf8(world.pause_msg).c_str());
-            break;
-        }
-    }
+    };
+    print_run_end(world, run_scene(world, ticks, hooks));
 }
 
 }  // namespace
@@ -132,6 +208,8 @@ int main(int argc, char** argv) {
     }
     const std::vector<std::uint8_t>& bytes = file.bytes;
     auto world = std::make_unique<SceneCore>();
+    // As the window names the file it read: the base of the programs' sounds and documents.
+    world->file_name = platform::text::utf8_to_gbk(path);
     if (!png.empty()) prepare_headless_scene(*world, program_folder());
     AppendedRead read;
     const char* kind = "experiment file";
@@ -170,12 +248,14 @@ int main(int argc, char** argv) {
         finish_headless_scene(*world, read.pictures, [](const std::string& text) {
             std::fprintf(stderr, "kinemo-inspect: %s\n", platform::text::gbk_to_utf8(text).c_str());
         });
-        const int made = draw_headless_scene(*world, ticks);
+        const SceneRun run =
+            draw_headless_scene(*world, ticks, ticks > 0 ? request_hooks() : SceneRunHooks{});
+        if (ticks > 0) print_run_end(*world, run);
         if (!world->picture()->surface().image().save(QString::fromStdString(png), "PNG")) {
             std::fprintf(stderr, "kinemo-inspect: cannot write %s\n", png.c_str());
             return 1;
         }
-        std::printf("picture: %s after %d ticks\n", png.c_str(), made);
+        std::printf("picture: %s after %d ticks\n", png.c_str(), run.ticks);
     }
     return 0;
 }
