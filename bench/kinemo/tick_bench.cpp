@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "kinemo/programs/clock_tick.h"
 #include "kinemo/render/scene_bitmaps.h"
 #include "kinemo/ui/Unit1.h"
 #include "platform/base/program_path.h"
@@ -160,7 +161,8 @@ void run_timer_tick(benchmark::State& state, bool interactions) {
     interval_counter(state);
 }
 
-// The same sequence as Timer1Timer, each part timed on its own.
+// The same sequence as Timer1Timer, each part timed on its own: the erase, the world half
+// (clock_tick: step, measurements, program 0, write-back) and the drawing.
 void run_tick_parts(benchmark::State& state, bool interactions) {
     using Clock = std::chrono::steady_clock;
     Window window(interactions);
@@ -178,11 +180,7 @@ void run_tick_parts(benchmark::State& state, bool interactions) {
         const auto t0 = Clock::now();
         form->tick_erase();
         const auto t1 = Clock::now();
-        benchmark::DoNotOptimize(form->movin());
-        form->jisuan_du_liang();
-        form->pause_req = 0;
-        benchmark::DoNotOptimize(form->run_cx(0));
-        form->write_bl_back();
+        benchmark::DoNotOptimize(clock_tick(*form, {}).moved);
         const auto t2 = Clock::now();
         form->tick_draw();
         const auto t3 = Clock::now();
