@@ -12,6 +12,8 @@
 #include "platform/base/program_path.h"
 #include "platform/text/gbk.h"
 #include "platform/text/qtext.h"
+#include "platform/user/message_box.h"
+#include "platform/user/window_handle.h"
 #include "platform/vcl/dialogs.h"
 
 namespace platform::vcl {
@@ -123,12 +125,14 @@ void TApplication::ShowException(const std::exception& E) {
 }
 
 int TApplication::MessageBox(const char* Text, const char* Caption, int Flags) {
-    // No caption is "Error", as the system box had it.
-    return message_box(Text != nullptr ? Text : "", Caption != nullptr ? Caption : "错误", Flags);
+    TScreen::ModalScope scope;
+    QWidget* owner = scope.owner() != nullptr ? scope.owner()->widget() : nullptr;
+    return platform::user::MessageBox(platform::user::hwnd_of(owner), Text, Caption,
+                                      static_cast<UINT>(Flags));
 }
 
 int TApplication::MessageBox(const std::string& Text, const std::string& Caption, int Flags) {
-    return message_box(Text, Caption, Flags);
+    return message_box(Text, Caption, static_cast<UINT>(Flags));
 }
 
 std::string TApplication::GetTitle() const {

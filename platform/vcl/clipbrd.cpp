@@ -1,31 +1,15 @@
 #include "platform/vcl/clipbrd.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QMimeData>
-
-#include "platform/text/qtext.h"
-
 namespace platform::vcl {
 
-std::string TClipboard::GetAsText() const {
-    QString t = QGuiApplication::clipboard()->text();
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return platform::text::from_qstring(t);
-}
+std::string TClipboard::GetAsText() const { return clipboard_text(); }
 
-void TClipboard::SetAsText(const std::string& v) {
-    QString t = platform::text::to_qstring(v);
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QGuiApplication::clipboard()->setText(t);
-}
+void TClipboard::SetAsText(const std::string& v) { set_clipboard_text(v); }
 
-void TClipboard::Clear() { QGuiApplication::clipboard()->clear(); }
+void TClipboard::Clear() { clear_clipboard(); }
 
 bool TClipboard::HasFormat(int Format) const {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    return Format == CF_TEXT && data != nullptr && data->hasText();
+    return Format >= 0 && IsClipboardFormatAvailable(static_cast<UINT>(Format)) != FALSE;
 }
 
 TClipboard* Clipboard() {

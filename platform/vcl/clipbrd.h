@@ -1,14 +1,14 @@
 #pragma once
-// The clipboard. The program sees Windows text (GBK, "\r\n" line breaks); the desktop gets
-// Unicode with "\n".
+// The clipboard component over the window layer's clipboard.
 
 #include <string>
 
+#include "platform/user/clipboard.h"
 #include "platform/vcl/classes.h"
 
 namespace platform::vcl {
 
-constexpr int CF_TEXT = 1;
+using namespace platform::user;
 
 class TClipboard : public TPersistent {
 public:

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/user/types.h"
 #include "platform/vcl/classes.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/types.h"
@@ -27,7 +28,8 @@ namespace detail {
 class ControlWidget;
 }
 
-using WORD = std::uint16_t;
+// The Windows vocabulary is the form library's too.
+using namespace platform::user;
 
 using TMouseEvent =
     std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;

@@ -8,6 +8,7 @@
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/font.h"
+#include "platform/user/mul_div.h"
 #include "platform/vcl/classes.h"
 #include "platform/vcl/types.h"
 
@@ -74,8 +75,7 @@ using TFontStyles = Set<TFontStyle, 4>;
 enum TFontPitch { fpDefault, fpVariable, fpFixed };
 using TFontCharset = std::uint8_t;
 
-// Windows rounding of a * b / c: to the nearest, halves away from zero.
-int MulDiv(int a, int b, int c);
+using namespace platform::user;
 
 class TFont : public TPersistent {
 public:

@@ -1,55 +1,14 @@
 #pragma once
-// Virtual-key codes and the translation of Qt input state to them.
+// The shift state of Qt input; the virtual keys come from the window layer.
 
 #include <Qt>
-#include <cstdint>
 
+#include "platform/user/keys.h"
 #include "platform/vcl/types.h"
 
 namespace platform::vcl {
 
-constexpr std::uint16_t VK_LBUTTON = 0x01;
-constexpr std::uint16_t VK_RBUTTON = 0x02;
-constexpr std::uint16_t VK_CANCEL = 0x03;
-constexpr std::uint16_t VK_MBUTTON = 0x04;
-constexpr std::uint16_t VK_BACK = 0x08;
-constexpr std::uint16_t VK_TAB = 0x09;
-constexpr std::uint16_t VK_CLEAR = 0x0C;
-constexpr std::uint16_t VK_RETURN = 0x0D;
-constexpr std::uint16_t VK_SHIFT = 0x10;
-constexpr std::uint16_t VK_CONTROL = 0x11;
-constexpr std::uint16_t VK_MENU = 0x12;
-constexpr std::uint16_t VK_PAUSE = 0x13;
-constexpr std::uint16_t VK_CAPITAL = 0x14;
-constexpr std::uint16_t VK_ESCAPE = 0x1B;
-constexpr std::uint16_t VK_SPACE = 0x20;
-constexpr std::uint16_t VK_PRIOR = 0x21;
-constexpr std::uint16_t VK_NEXT = 0x22;
-constexpr std::uint16_t VK_END = 0x23;
-constexpr std::uint16_t VK_HOME = 0x24;
-constexpr std::uint16_t VK_LEFT = 0x25;
-constexpr std::uint16_t VK_UP = 0x26;
-constexpr std::uint16_t VK_RIGHT = 0x27;
-constexpr std::uint16_t VK_DOWN = 0x28;
-constexpr std::uint16_t VK_PRINT = 0x2A;
-constexpr std::uint16_t VK_SNAPSHOT = 0x2C;
-constexpr std::uint16_t VK_INSERT = 0x2D;
-constexpr std::uint16_t VK_DELETE = 0x2E;
-constexpr std::uint16_t VK_HELP = 0x2F;
-constexpr std::uint16_t VK_NUMPAD0 = 0x60;
-constexpr std::uint16_t VK_MULTIPLY = 0x6A;
-constexpr std::uint16_t VK_ADD = 0x6B;
-constexpr std::uint16_t VK_SUBTRACT = 0x6D;
-constexpr std::uint16_t VK_DECIMAL = 0x6E;
-constexpr std::uint16_t VK_DIVIDE = 0x6F;
-constexpr std::uint16_t VK_F1 = 0x70;
-constexpr std::uint16_t VK_F24 = 0x87;
-constexpr std::uint16_t VK_NUMLOCK = 0x90;
-constexpr std::uint16_t VK_SCROLL = 0x91;
-
-// The virtual-key code of a Qt key (letters and digits are their upper-case ASCII codes);
-// 0 for keys the old keyboard did not have.
-std::uint16_t vk_from_qt_key(int qt_key, Qt::KeyboardModifiers modifiers);
+using namespace platform::user;
 
 TShiftState shift_state(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
 

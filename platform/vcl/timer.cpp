@@ -1,14 +1,14 @@
 #include "platform/vcl/timer.h"
 
 #include <QTimer>
-#include <algorithm>
 
+#include "platform/user/timer.h"
 #include "platform/vcl/application.h"
 
 namespace platform::vcl {
 
-TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner), timer_(std::make_unique<QTimer>()) {
-    timer_->setTimerType(Qt::PreciseTimer);
+TTimer::TTimer(TComponent* AOwner)
+    : TComponent(AOwner), timer_(platform::user::make_precise_timer(interval_)) {
     QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] {
         try {
             Timer();
@@ -37,8 +37,7 @@ void TTimer::SetInterval(unsigned v) {
 void TTimer::update_timer() {
     timer_->stop();
     if (!enabled_ || interval_ == 0) return;
-    timer_->start(
-        std::max<int>(kMinimumInterval, static_cast<int>(std::min(interval_, 0x7FFFFFFFu))));
+    timer_->start(platform::user::timer_interval(interval_));
 }
 
 void TTimer::Timer() {

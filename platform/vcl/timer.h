@@ -1,6 +1,5 @@
 #pragma once
-// The timer component. The old window timer never ticked faster than every 10 ms, so an
-// interval below that ticks at 10 ms; a precise Qt timer keeps the rate steady.
+// The timer component, on the window layer's precise timer with its 10 ms floor.
 
 #include <memory>
 
@@ -12,8 +11,6 @@ namespace platform::vcl {
 
 class TTimer : public TComponent {
 public:
-    static constexpr int kMinimumInterval = 10;
-
     explicit TTimer(TComponent* AOwner);
     ~TTimer() override;
 

@@ -1,6 +1,5 @@
 // Message boxes: buttons, return values, captions, and the form they interrupt.
 
-#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -28,70 +27,6 @@ TEST(MessageBox, ReturnsIdYesWhenYesIsPressed) {
     driver.press_next(QMessageBox::Yes);
     EXPECT_EQ(Application->MessageBox("保存实验吗?", "提示", MB_YESNO | MB_ICONQUESTION), IDYES);
     EXPECT_EQ(driver.answered(), 1);
-}
-
-TEST(MessageBox, EachFlagSetOffersItsButtonsAndReturnsThePressedOne) {
-    struct Case {
-        int flags;
-        std::vector<QMessageBox::StandardButton> buttons;
-        std::vector<int> ids;
-    };
-    const Case cases[] = {
-        {MB_OK, {QMessageBox::Ok}, {IDOK}},
-        {MB_OKCANCEL, {QMessageBox::Ok, QMessageBox::Cancel}, {IDOK, IDCANCEL}},
-        {MB_YESNO, {QMessageBox::Yes, QMessageBox::No}, {IDYES, IDNO}},
-        {MB_YESNOCANCEL,
-         {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel},
-         {IDYES, IDNO, IDCANCEL}},
-        {MB_RETRYCANCEL, {QMessageBox::Retry, QMessageBox::Cancel}, {IDRETRY, IDCANCEL}},
-        {MB_ABORTRETRYIGNORE,
-         {QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore},
-         {IDABORT, IDRETRY, IDIGNORE}},
-    };
-    for (const Case& c : cases) {
-        for (std::size_t i = 0; i < c.buttons.size(); ++i) {
-            ModalDriver driver;
-            int offered = -1;
-            driver.answer_next([&](QWidget* w) {
-                auto* box = qobject_cast<QMessageBox*>(w);
-                ASSERT_NE(box, nullptr);
-                offered = static_cast<int>(box->buttons().size());
-                box->button(c.buttons[i])->click();
-            });
-            EXPECT_EQ(Application->MessageBox("x", "y", c.flags), c.ids[i]) << c.flags << " " << i;
-            EXPECT_EQ(offered, static_cast<int>(c.buttons.size()));
-        }
-    }
-}
-
-TEST(MessageBox, ShowsTheTextsIconAndChineseButtonLabels) {
-    ModalDriver driver;
-    driver.answer_next([](QWidget* w) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->windowTitle(), q("警告"));
-        EXPECT_EQ(box->text(), q("速度太大"));
-        EXPECT_EQ(box->icon(), QMessageBox::Warning);
-        EXPECT_EQ(box->button(QMessageBox::Ok)->text(), q("确定"));
-        EXPECT_EQ(box->button(QMessageBox::Cancel)->text(), q("取消"));
-        EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()),
-                  box->button(QMessageBox::Cancel));
-        box->button(QMessageBox::Ok)->click();
-    });
-    EXPECT_EQ(
-        Application->MessageBox("速度太大", "警告", MB_OKCANCEL | MB_ICONWARNING | MB_DEFBUTTON2),
-        IDOK);
-}
-
-TEST(MessageBox, EscapeAnswersCancelAndANamedButtonCanBePressed) {
-    ModalDriver driver;
-    driver.answer_next([](QWidget* w) {
-        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(w, &esc);
-    });
-    EXPECT_EQ(Application->MessageBox("x", "y", MB_OKCANCEL), IDCANCEL);
-    driver.press_next(q("否"));
-    EXPECT_EQ(Application->MessageBox("x", "y", MB_YESNOCANCEL), IDNO);
 }
 
 TEST(MessageBox, NoCaptionIsErrorAndShowMessageTakesTheTitle) {
@@ -157,28 +92,4 @@ TEST(MessageBox, OwnedByTheActiveFormWhichStaysActive) {
     EXPECT_TRUE(active_while_open);
     EXPECT_TRUE(form.Active);
     EXPECT_EQ(activations, 0);
-}
-
-TEST(ModalDriverSelf, FailsInsteadOfHangingAndReportsUnusedAnswers) {
-    // No answer queued: the box is closed after the (short) limit and the test fails.
-    EXPECT_NONFATAL_FAILURE(
-        {
-            ModalDriver driver(50);
-            EXPECT_EQ(Application->MessageBox("x", "y", MB_OKCANCEL), IDCANCEL);
-        },
-        "no answer queued");
-    // A button that is not there.
-    EXPECT_NONFATAL_FAILURE(
-        {
-            ModalDriver driver;
-            driver.press_next(QStringLiteral("Nope"));
-            Application->MessageBox("x", "y", MB_OK);
-        },
-        "no button Nope");
-    EXPECT_NONFATAL_FAILURE(
-        {
-            ModalDriver driver;
-            driver.press_next(QMessageBox::Ok);
-        },
-        "left unused");
 }

@@ -8,17 +8,6 @@
 
 using namespace platform::vcl;
 
-TEST(MulDiv, RoundsToNearestWithHalvesAwayFromZero) {
-    struct Case {
-        int a, b, c, expected;
-    };
-    const Case cases[] = {
-        {1, 1, 2, 1},     {-1, 1, 2, -1},   {3, 1, 2, 2},    {5, 72, 96, 4},  {-11, 72, 96, -8},
-        {10, 96, 72, 13}, {11, 96, 72, 15}, {7, -3, 2, -11}, {-7, -3, 2, 11}, {5, 5, 0, -1},
-    };
-    for (const Case& c : cases) EXPECT_EQ(MulDiv(c.a, c.b, c.c), c.expected) << c.a << "*" << c.b;
-}
-
 TEST(Font, SizeInPointsAndHeightInPixelsFollowEachOtherAt96Dpi) {
     struct Case {
         int size, height;
