@@ -1,12 +1,11 @@
 // The wood texture is found beside the program (the build tree) or under the data directory
 // of an installation, wherever that installation was moved.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "kinemo/render/scene_core.h"
 #include "platform/text/gbk.h"
