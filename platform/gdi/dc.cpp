@@ -23,7 +23,21 @@ struct DC::Stroke {
 
 namespace {
 
-int pen_width(const Pen& pen) { return std::max(1, pen.width); }
+__extension__ typedef __int128 Wide;
+
+// Coordinates beyond this are held at it: far past any surface, and the sums the shapes make
+// of them (pen widths, doubled centres, box corners) stay within int.
+constexpr int kCoordLimit = 1 << 30;
+// Wider pens draw as this wide; it already covers any surface from far beyond it.
+constexpr int kMaxPenWidth = 1 << 16;
+
+int hold(int v) { return std::clamp(v, -kCoordLimit, kCoordLimit); }
+POINT hold(POINT p) { return {hold(p.x), hold(p.y)}; }
+int hold(long long v) {
+    return static_cast<int>(std::clamp<long long>(v, -kCoordLimit, kCoordLimit));
+}
+
+int pen_width(const Pen& pen) { return std::clamp(pen.width, 1, kMaxPenWidth); }
 
 bool pen_styled(const Pen& pen) {
     return pen.width <= 1 && pen.style >= PS_DASH && pen.style <= PS_DASHDOTDOT;
@@ -116,7 +130,7 @@ Ring ellipse_ring(int l, int t, int r, int b, int width, const RECT& clip) {
     const int in = width - 1 - out;
     const SpanSet outer = raster::ellipse_fill(l - out, t - out, r + out, b + out, clip);
     Ring ring;
-    if (r - l - 2 * in > 0 && b - t - 2 * in > 0)
+    if (static_cast<long long>(r) - l - 2 * in > 0 && static_cast<long long>(b) - t - 2 * in > 0)
         ring.inside = raster::interior(raster::ellipse_fill(l + in, t + in, r - in, b - in, clip));
     ring.band = outer.subtracted(ring.inside);
     return ring;
@@ -144,17 +158,46 @@ std::vector<POINT> ordered_by_angle(const SpanSet& band, double cx, double cy, d
 }
 
 void normalize_box(int& l, int& t, int& r, int& b) {
+    l = hold(l), t = hold(t), r = hold(r), b = hold(b);
     if (l > r) std::swap(l, r);
     if (t > b) std::swap(t, b);
 }
 
 QColor qcolor(COLORREF c) { return QColor::fromRgb(to_argb(c)); }
 
-// Shapes are rasterised only this far round the surface: far-off coordinates cost nothing,
-// and the pixels on the surface are the same as unclipped.
-RECT raster_clip(const Surface& s, const Pen& pen) {
-    const int margin = pen_width(pen) + 2;
-    return {-margin, -margin, s.width() + margin, s.height() + margin};
+// Shapes are rasterised only this far round the surface, whatever their size and pen: the
+// pixels on the surface are the same as unclipped, and the work and memory of a shape are
+// bounded by the surface's. The margin keeps an outline's neighbours and a styled pen's
+// pattern as they were.
+RECT raster_clip(const Surface& s) {
+    constexpr int kMargin = 3;
+    return {-kMargin, -kMargin, s.width() + kMargin, s.height() + kMargin};
+}
+
+// The band pixels whose angle from the centre, counter-clockwise from start, is at most
+// sweep; in any order, for a solid pen. A wide pen's band may cover the surface: a pixel more
+// than two pixels off both rays' lines is inside or outside by its sides of them alone, and
+// only the few near them take the arctangent.
+SpanSet band_within(const SpanSet& band, double cx, double cy, double start, double sweep) {
+    const double sx = std::cos(start), sy = std::sin(start);
+    const double ex = std::cos(start + sweep), ey = std::sin(start + sweep);
+    const bool reflex = sweep > std::numbers::pi;
+    SpanSet out;
+    for (const Span& s : band.spans()) {
+        const double vy = s.y + 0.5 - cy;
+        for (int x = s.x0; x < s.x1; ++x) {
+            const double vx = x + 0.5 - cx;
+            // Counter-clockwise on screen is with y up: the sides of (vx, -vy).
+            const double from_start = sx * -vy - sy * vx, from_end = ex * -vy - ey * vx;
+            bool in;
+            if (std::fabs(from_start) >= 2 && std::fabs(from_end) >= 2)
+                in = reflex ? from_start > 0 || from_end < 0 : from_start > 0 && from_end < 0;
+            else
+                in = norm_angle(screen_angle(vx, vy) - start) <= sweep;
+            if (in) out.add_pixel(x, s.y);
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -221,14 +264,14 @@ void DC::paint(const Stroke& stroke, const SpanSet* fill) {
 
 POINT DC::MoveTo(int x, int y) {
     state_.style_pos = 0;
-    return std::exchange(state_.pos, POINT{x, y});
+    return std::exchange(state_.pos, hold(POINT{x, y}));
 }
 
 bool DC::LineTo(int x, int y) {
     const POINT from = state_.pos;
-    const POINT to{x, y};
+    const POINT to = hold(POINT{x, y});
     state_.pos = to;
-    const RECT clip = raster_clip(*surface_, state_.pen);
+    const RECT clip = raster_clip(*surface_);
     // A one-pixel solid line covers its path once and leaves no gaps: painted straight from
     // the path, the pixels are those of its span set, at a fraction of the cost.
     if (pen_width(state_.pen) == 1 && state_.pen.style != PS_NULL && !pen_styled(state_.pen)) {
@@ -252,22 +295,25 @@ bool DC::LineTo(int x, int y) {
 
 bool DC::Polyline(const POINT* pts, int n) {
     if (pts == nullptr || n < 2) return false;
-    const RECT clip = raster_clip(*surface_, state_.pen);
+    const RECT clip = raster_clip(*surface_);
     Stroke stroke;
     int style_pos = 0;
     for (int i = 0; i + 1 < n; ++i) {
+        const POINT a = hold(pts[i]), b = hold(pts[i + 1]);
         if (pen_width(state_.pen) > 1)
-            raster::wide_segment(stroke.on, pts[i], pts[i + 1], pen_width(state_.pen), clip);
+            raster::wide_segment(stroke.on, a, b, pen_width(state_.pen), clip);
         else
-            add_segment(stroke.on, stroke.gaps, pts[i], pts[i + 1], state_.pen, style_pos, clip);
+            add_segment(stroke.on, stroke.gaps, a, b, state_.pen, style_pos, clip);
     }
     paint(stroke, nullptr);
     return true;
 }
 
-bool DC::Polygon(const POINT* pts, int n) {
-    if (pts == nullptr || n < 2) return false;
-    const RECT clip = raster_clip(*surface_, state_.pen);
+bool DC::Polygon(const POINT* points, int n) {
+    if (points == nullptr || n < 2) return false;
+    std::vector<POINT> pts(points, points + n);
+    for (POINT& p : pts) p = hold(p);
+    const RECT clip = raster_clip(*surface_);
     Stroke stroke;
     if (state_.pen.style != PS_NULL) {
         int style_pos = 0;
@@ -279,7 +325,7 @@ bool DC::Polygon(const POINT* pts, int n) {
                 add_segment(stroke.on, stroke.gaps, a, b, state_.pen, style_pos, clip);
         }
     }
-    const SpanSet fill = raster::polygon_fill(pts, n, state_.poly_fill_mode, clip);
+    const SpanSet fill = raster::polygon_fill(pts.data(), n, state_.poly_fill_mode, clip);
     paint(stroke, &fill);
     return true;
 }
@@ -287,7 +333,7 @@ bool DC::Polygon(const POINT* pts, int n) {
 bool DC::Rectangle(int l, int t, int r, int b) {
     normalize_box(l, t, r, b);
     if (r <= l || b <= t) return true;
-    const RECT clip = raster_clip(*surface_, state_.pen);
+    const RECT clip = raster_clip(*surface_);
     Stroke stroke;
     SpanSet fill;
     if (state_.pen.style == PS_NULL) {
@@ -317,7 +363,7 @@ bool DC::Rectangle(int l, int t, int r, int b) {
 bool DC::Ellipse(int l, int t, int r, int b) {
     normalize_box(l, t, r, b);
     if (r <= l || b <= t) return true;
-    const RECT clip = raster_clip(*surface_, state_.pen);
+    const RECT clip = raster_clip(*surface_);
     Stroke stroke;
     SpanSet fill;
     if (state_.pen.style == PS_NULL) {
@@ -340,24 +386,29 @@ bool DC::Arc(int l, int t, int r, int b, int x_start, int y_start, int x_end, in
     normalize_box(l, t, r, b);
     if (r <= l || b <= t) return true;
     if (state_.pen.style == PS_NULL) return true;
+    x_start = hold(x_start), y_start = hold(y_start), x_end = hold(x_end), y_end = hold(y_end);
     const double cx = (double(l) + r) / 2.0, cy = (double(t) + b) / 2.0;
     const double start = screen_angle(x_start - cx, y_start - cy);
     const double end = screen_angle(x_end - cx, y_end - cy);
     // Rays in the same direction (compared exactly, in doubled coordinates) close the arc.
     const long long sx = 2LL * x_start - l - r, sy = 2LL * y_start - t - b;
     const long long ex = 2LL * x_end - l - r, ey = 2LL * y_end - t - b;
-    const bool full = sx * ey - sy * ex == 0 && sx * ex + sy * ey >= 0;
+    const bool full = Wide(sx) * ey - Wide(sy) * ex == 0 && Wide(sx) * ex + Wide(sy) * ey >= 0;
     const double sweep = full ? kTwoPi : norm_angle(end - start);
 
-    const Ring ring =
-        ellipse_ring(l, t, r, b, pen_width(state_.pen), raster_clip(*surface_, state_.pen));
-    std::vector<POINT> path;
-    for (const POINT& p : ordered_by_angle(ring.band, cx, cy, start)) {
-        const double a = norm_angle(screen_angle(p.x + 0.5 - cx, p.y + 0.5 - cy) - start);
-        if (full || a <= sweep) path.push_back(p);
-    }
+    const Ring ring = ellipse_ring(l, t, r, b, pen_width(state_.pen), raster_clip(*surface_));
     Stroke stroke;
-    add_path(stroke.on, stroke.gaps, path, state_.pen, 0);
+    if (!pen_styled(state_.pen)) {
+        // A solid pen needs no order along the arc.
+        stroke.on = full ? ring.band : band_within(ring.band, cx, cy, start, sweep);
+    } else {
+        std::vector<POINT> path;
+        for (const POINT& p : ordered_by_angle(ring.band, cx, cy, start)) {
+            const double a = norm_angle(screen_angle(p.x + 0.5 - cx, p.y + 0.5 - cy) - start);
+            if (full || a <= sweep) path.push_back(p);
+        }
+        add_path(stroke.on, stroke.gaps, path, state_.pen, 0);
+    }
     paint(stroke, nullptr);
     return true;
 }
@@ -410,7 +461,9 @@ bool DC::TextOut(int x, int y, std::string_view gbk) {
     else if (align & TA_BOTTOM)
         dy = -h;
     if (align & TA_UPDATECP) {
-        if ((align & TA_CENTER) != TA_CENTER) state_.pos.x += (align & TA_RIGHT) ? -w : w;
+        if ((align & TA_CENTER) != TA_CENTER)
+            state_.pos.x =
+                hold(static_cast<long long>(state_.pos.x) + ((align & TA_RIGHT) ? -w : w));
     }
 
     const std::lock_guard lock(surface_->mutex());

@@ -119,9 +119,11 @@ QFont make_qfont(const LogFont& lf) {
     QFont f = base_font(lf);
     int px;
     if (lf.height < 0)
-        px = -lf.height;
+        px = static_cast<int>(
+            std::min(-static_cast<long long>(lf.height), static_cast<long long>(kMaxFontHeight)));
     else
-        px = pixel_size_for_cell(f, lf.height == 0 ? kDefaultCellHeight : lf.height);
+        px = pixel_size_for_cell(
+            f, lf.height == 0 ? kDefaultCellHeight : std::min(lf.height, kMaxFontHeight));
     f.setPixelSize(std::max(1, px));
     if (lf.width > 0) {
         const int avg = average_width(QFontMetrics(f), f.pixelSize());

@@ -39,6 +39,10 @@ struct LogFont {
 // Cell height of a font whose height is 0.
 constexpr int kDefaultCellHeight = 16;
 
+// Heights beyond this, either way, draw as this: no screen shows more of a taller glyph, and
+// the sums of positions and metrics stay within int.
+constexpr int kMaxFontHeight = 1 << 14;
+
 // The installed families that stand for a Windows face: one for Latin text and one for
 // Chinese text (equal for the Chinese faces that carry their own Latin glyphs).
 struct FontFamilies {

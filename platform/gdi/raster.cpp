@@ -231,9 +231,9 @@ SpanSet ellipse_fill(int left, int top, int right, int bottom, const RECT& clip)
     // its centre and moves the halves one pixel apart, so the shape touches all four sides.
     const std::int64_t a = (w - 1) / 2, b = (h - 1) / 2;
     // Inside when (dx/a)^2 + (dy/b)^2 < 1 with a^2 + a, b^2 + b for a^2, b^2: the pixels of
-    // the midpoint algorithm, exact in integers.
-    const long double aa = static_cast<long double>(a) * a + a;
-    const long double bb = static_cast<long double>(b) * b + b;
+    // the midpoint algorithm, exact in 128-bit integers for any box of int corners.
+    const Wide aa = Wide(a) * a + a;
+    const Wide bb = Wide(b) * b + b;
     const std::int64_t sum_x = std::int64_t(left) + right, sum_y = std::int64_t(top) + bottom;
     const std::int64_t centre_left = floor_div<std::int64_t>(sum_x - 1, 2);
     for (int y = std::max(top, clip.top); y < std::min(bottom, clip.bottom); ++y) {
@@ -245,11 +245,11 @@ SpanSet ellipse_fill(int left, int top, int right, int bottom, const RECT& clip)
             dx = a;
         } else {
             // Largest dx with dx^2 bb < aa (bb - dy^2).
-            const long double room = aa * (bb - static_cast<long double>(dy) * dy);
-            auto inside = [&](std::int64_t d) {
-                return static_cast<long double>(d) * d * bb < room;
-            };
-            dx = static_cast<std::int64_t>(std::sqrt(std::max(0.0L, room / bb)));
+            const Wide room = aa * (bb - Wide(dy) * dy);
+            auto inside = [&](std::int64_t d) { return Wide(d) * d * bb < room; };
+            const long double guess = static_cast<long double>(room) / static_cast<long double>(bb);
+            dx = std::min<std::int64_t>(
+                a, static_cast<std::int64_t>(std::sqrt(std::max(0.0L, guess))));
             while (dx > 0 && !inside(dx)) --dx;
             while (dx < a && inside(dx + 1)) ++dx;
         }

@@ -19,6 +19,13 @@ void fill_rows(QImage& image, const SpanSet& pixels, COLORREF color) {
     const bool rgb16 = image.format() == QImage::Format_RGB16;
     const std::uint32_t pen32 = to_argb(color) & 0x00FFFFFFu;
     const std::uint32_t pen16 = to_rgb565(color);
+    // With the pen fixed, each bit of the result is the destination's bit kept, inverted or
+    // replaced: (dst & keep) ^ flip, one AND and one XOR a pixel for a span as wide as the
+    // surface, whatever the code.
+    const std::uint32_t pen = rgb16 ? pen16 : pen32;
+    const std::uint32_t mask = rgb16 ? 0xFFFFu : 0x00FFFFFFu;
+    const std::uint32_t flip = rop2_apply(Rop2, pen, 0) & mask;
+    const std::uint32_t keep = (rop2_apply(Rop2, pen, mask) & mask) ^ flip;
     for (const Span& s : pixels.spans()) {
         if (s.y < 0 || s.y >= h) continue;
         const int x0 = std::max(s.x0, 0), x1 = std::min(s.x1, w);
@@ -26,11 +33,10 @@ void fill_rows(QImage& image, const SpanSet& pixels, COLORREF color) {
         if (rgb16) {
             auto* line = reinterpret_cast<std::uint16_t*>(image.scanLine(s.y));
             for (int x = x0; x < x1; ++x)
-                line[x] = static_cast<std::uint16_t>(rop2_apply(Rop2, pen16, line[x]));
+                line[x] = static_cast<std::uint16_t>((line[x] & keep) ^ flip);
         } else {
             auto* line = reinterpret_cast<std::uint32_t*>(image.scanLine(s.y));
-            for (int x = x0; x < x1; ++x)
-                line[x] = 0xFF000000u | (rop2_apply(Rop2, pen32, line[x]) & 0x00FFFFFFu);
+            for (int x = x0; x < x1; ++x) line[x] = 0xFF000000u | ((line[x] & keep) ^ flip);
         }
     }
 }

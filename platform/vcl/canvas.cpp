@@ -1,5 +1,6 @@
 #include "platform/vcl/canvas.h"
 
+#include <climits>
 #include <mutex>
 
 #include "platform/vcl/bitmap.h"
@@ -9,6 +10,19 @@ namespace platform::vcl {
 namespace {
 
 platform::gdi::POINT to_point(TPoint p) { return {p.x, p.y}; }
+
+// a + b held in the int range: a place past the end of the range is as far off as its end.
+int add_held(int a, int b) {
+    const long long s = static_cast<long long>(a) + b;
+    return static_cast<int>(s < INT_MIN ? INT_MIN : s > INT_MAX ? INT_MAX : s);
+}
+
+// A rectangle whose width or height does not fit an int reaches beyond every surface.
+bool extent_fits(const TRect& r) {
+    const long long w = static_cast<long long>(r.Right) - r.Left;
+    const long long h = static_cast<long long>(r.Bottom) - r.Top;
+    return w >= INT_MIN && w <= INT_MAX && h >= INT_MIN && h <= INT_MAX;
+}
 
 std::vector<platform::gdi::POINT> to_points(const TPoint* points, int last_index) {
     std::vector<platform::gdi::POINT> pts;
@@ -154,7 +168,7 @@ void TCanvas::TextOut(int X, int Y, const std::string& Text) {
     Changing();
     sync();
     dc_->TextOut(X, Y, Text);
-    dc_->MoveTo(X + dc_->GetTextExtent(Text).cx, Y);
+    dc_->MoveTo(add_held(X, dc_->GetTextExtent(Text).cx), Y);
     Changed();
 }
 
@@ -188,7 +202,7 @@ TPoint TCanvas::TextExtent(const std::string& Text) {
 }
 
 void TCanvas::CopyRect(const TRect& Dest, TCanvas* Canvas, const TRect& Source) {
-    if (Canvas == nullptr) return;
+    if (Canvas == nullptr || !extent_fits(Dest) || !extent_fits(Source)) return;
     Changing();
     sync(false);
     if (Dest.Width() == Source.Width() && Dest.Height() == Source.Height())
@@ -202,11 +216,15 @@ void TCanvas::CopyRect(const TRect& Dest, TCanvas* Canvas, const TRect& Source) 
 
 void TCanvas::Draw(int X, int Y, TGraphic* Graphic) {
     if (Graphic == nullptr || Graphic->GetEmpty()) return;
+    // Drawn past the end of the int range, no part of it can show.
+    if (static_cast<long long>(X) + Graphic->GetWidth() > INT_MAX ||
+        static_cast<long long>(Y) + Graphic->GetHeight() > INT_MAX)
+        return;
     StretchDraw(Bounds(X, Y, Graphic->GetWidth(), Graphic->GetHeight()), Graphic);
 }
 
 void TCanvas::StretchDraw(const TRect& R, TGraphic* Graphic) {
-    if (Graphic == nullptr || Graphic->GetEmpty()) return;
+    if (Graphic == nullptr || Graphic->GetEmpty() || !extent_fits(R)) return;
     Changing();
     sync();
     Graphic->Draw(*this, R);

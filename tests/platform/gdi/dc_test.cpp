@@ -2,15 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <functional>
+#include <limits>
+#include <numbers>
 #include <ostream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gdi/raster.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/rop3.h"
+#include "tests/support/param_names.h"
 
 namespace platform::gdi {
 
@@ -709,6 +715,224 @@ TEST(FarCoordinates, DrawOnlyWhatShowsAndKeepThePattern) {
     }
     EXPECT_TRUE(same_pixels(s, original));
 }
+
+// Circles 2^29 and 2^30 pixels across whose edge crosses a 64 x 32 surface. Over 64 columns
+// such an edge sags by 64^2 / 8R, under a thousandth of a pixel: the outline is a straight row
+// or column, with the brush on the circle's side of it and nothing on the other.
+struct HugeCircle {
+    const char* name;
+    int radius;
+    RECT box;
+    // Which side of the edge the circle lies on, and where the edge is.
+    bool horizontal;
+    bool circle_before;  // above or left of the edge
+    int edge;            // the outline's row or column
+};
+
+constexpr int kR28 = 1 << 28, kR29 = 1 << 29;
+const HugeCircle kHugeCircles[] = {
+    {"bottom", kR28, {32 - kR28, 16 - 2 * kR28, 32 + kR28, 16}, true, true, 15},
+    {"top", kR28, {32 - kR28, 16, 32 + kR28, 16 + 2 * kR28}, true, false, 16},
+    {"left", kR28, {40 - 2 * kR28, 16 - kR28, 40, 16 + kR28}, false, true, 39},
+    {"right", kR29, {20, 16 - kR29, 20 + 2 * kR29, 16 + kR29}, false, false, 20},
+};
+
+[[maybe_unused]] void PrintTo(const HugeCircle& c, std::ostream* os) { *os << c.name; }
+
+class HugeCircleEdge : public testing::TestWithParam<HugeCircle> {
+protected:
+    // Where the pixel (x, y) lies from the edge: -1 on the circle's side, 0 on it, 1 off.
+    static int side(const HugeCircle& c, int x, int y) {
+        const int d = (c.horizontal ? y : x) - c.edge;
+        if (d == 0) return 0;
+        return (d < 0) == c.circle_before ? -1 : 1;
+    }
+};
+
+TEST_P(HugeCircleEdge, EllipseOutlineIsTheStraightEdge) {
+    const HugeCircle& c = GetParam();
+    Surface s(64, 32);
+    DC dc(s);
+    dc.SelectPen({PS_SOLID, 1, kRed});
+    dc.SelectBrush({BS_SOLID, kBlue});
+    dc.Ellipse(c.box.left, c.box.top, c.box.right, c.box.bottom);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const int k = side(c, x, y);
+            ASSERT_EQ(s.pixel(x, y), k < 0 ? kBlue : k == 0 ? kRed : kBlack) << x << "," << y;
+        }
+}
+
+TEST_P(HugeCircleEdge, WidePenStraddlesTheEdge) {
+    const HugeCircle& c = GetParam();
+    Surface s(64, 32);
+    DC dc(s);
+    dc.SelectPen({PS_SOLID, 3, kRed});
+    dc.SelectBrush({BS_NULL, 0});
+    dc.Ellipse(c.box.left, c.box.top, c.box.right, c.box.bottom);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const int d = std::abs((c.horizontal ? y : x) - c.edge);
+            ASSERT_EQ(s.pixel(x, y), d <= 1 ? kRed : kBlack) << x << "," << y;
+        }
+}
+
+TEST_P(HugeCircleEdge, ArcThroughTheEdgeDrawsItAndTheOtherHalfNothing) {
+    const HugeCircle& c = GetParam();
+    const long long cx = (static_cast<long long>(c.box.left) + c.box.right) / 2;
+    const long long cy = (static_cast<long long>(c.box.top) + c.box.bottom) / 2;
+    // Rays along the edge's own line, one each way: the half between them through the edge,
+    // counter-clockwise on screen, holds all of it.
+    const bool down = c.horizontal ? c.circle_before : !c.circle_before;
+    const int along = 1000;
+    const POINT a = c.horizontal ? POINT{static_cast<int>(cx - along), static_cast<int>(cy)}
+                                 : POINT{static_cast<int>(cx), static_cast<int>(cy - along)};
+    const POINT b = c.horizontal ? POINT{static_cast<int>(cx + along), static_cast<int>(cy)}
+                                 : POINT{static_cast<int>(cx), static_cast<int>(cy + along)};
+    const POINT from = down ? a : b, to = down ? b : a;
+    Surface s(64, 32);
+    DC dc(s);
+    dc.SelectPen({PS_SOLID, 1, kRed});
+    dc.Arc(c.box.left, c.box.top, c.box.right, c.box.bottom, from.x, from.y, to.x, to.y);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x)
+            ASSERT_EQ(s.pixel(x, y), side(c, x, y) == 0 ? kRed : kBlack) << x << "," << y;
+
+    fill(s, kBlack);
+    dc.Arc(c.box.left, c.box.top, c.box.right, c.box.bottom, to.x, to.y, from.x, from.y);
+    EXPECT_TRUE(pixels_of(s, kRed).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, HugeCircleEdge, testing::ValuesIn(kHugeCircles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A solid arc is the outline its pen gives the whole ellipse, less the pixels whose angle from
+// the centre, counter-clockwise from the start ray, passes the end ray.
+TEST(Arc, SolidPensDrawTheOutlineWithinTheRaysAngles) {
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<int> coord(-40, 120), ray(-300, 300), width(1, 40);
+    for (int n = 0; n < 200; ++n) {
+        int l = coord(rng), t = coord(rng), r = coord(rng), b = coord(rng);
+        if (l > r) std::swap(l, r);
+        if (t > b) std::swap(t, b);
+        if (r - l < 2 || b - t < 2) continue;
+        const POINT from{ray(rng), ray(rng)}, to{ray(rng), ray(rng)};
+        const int w = width(rng);
+        SCOPED_TRACE(testing::Message()
+                     << l << "," << t << "," << r << "," << b << " rays " << from.x << "," << from.y
+                     << " " << to.x << "," << to.y << " width " << w);
+        Surface s(80, 80);
+        DC dc(s);
+        dc.SelectPen({PS_SOLID, w, kWhite});
+        dc.SelectBrush({BS_NULL, 0});
+        dc.Ellipse(l, t, r, b);
+        const SpanSet outline = pixels_of(s, kWhite);
+        const double cx = (l + r) / 2.0, cy = (t + b) / 2.0;
+        auto angle = [](double vx, double vy) {
+            const double a = std::atan2(-vy, vx);
+            return a < 0 ? a + 2 * std::numbers::pi : a;
+        };
+        const double start = angle(from.x - cx, from.y - cy);
+        double sweep = angle(to.x - cx, to.y - cy) - start;
+        if (sweep < 0) sweep += 2 * std::numbers::pi;
+        const long long sx = 2LL * from.x - l - r, sy = 2LL * from.y - t - b;
+        const long long ex = 2LL * to.x - l - r, ey = 2LL * to.y - t - b;
+        const bool full = sx * ey - sy * ex == 0 && sx * ex + sy * ey >= 0;
+        SpanSet expected;
+        for (const Span& sp : outline.spans())
+            for (int x = sp.x0; x < sp.x1; ++x) {
+                double a = angle(x + 0.5 - cx, sp.y + 0.5 - cy) - start;
+                a = std::fmod(a, 2 * std::numbers::pi);
+                if (a < 0) a += 2 * std::numbers::pi;
+                if (full || a <= sweep) expected.add_pixel(x, sp.y);
+            }
+        fill(s, kBlack);
+        dc.Arc(l, t, r, b, from.x, from.y, to.x, to.y);
+        ASSERT_EQ(pixels_of(s, kWhite), expected);
+    }
+}
+
+TEST(HugeShapes, EllipseRowsStayWithinTheClip) {
+    const RECT clip{-3, -3, 67, 35};
+    const SpanSet rows = raster::ellipse_fill(-(1 << 30), -(1 << 30), 1 << 30, 1 << 30, clip);
+    EXPECT_EQ(rows.spans().size(), 38u);
+    EXPECT_EQ(rows.bounds(), (RECT{-4, -3, 68, 35}));
+}
+
+// Coordinates and pen widths at the ends of the int range: the surface shows what the shape
+// covers of it, and nothing overflows on the way (the sanitizer build checks that).
+struct ExtremeShape {
+    const char* name;
+    std::function<void(DC&)> draw;
+    COLORREF everywhere;  // what every pixel of the surface becomes
+};
+
+constexpr int kMin = std::numeric_limits<int>::min();
+constexpr int kMax = std::numeric_limits<int>::max();
+
+const ExtremeShape kExtremeShapes[] = {
+    {"rectangle round everything", [](DC& dc) { dc.Rectangle(kMin, kMin, kMax, kMax); }, kBlue},
+    {"ellipse round everything", [](DC& dc) { dc.Ellipse(kMin, kMin, kMax, kMax); }, kBlue},
+    {"arc far round", [](DC& dc) { dc.Arc(kMin, kMin, kMax, kMax, kMin, kMax, kMax, kMin); },
+     kBlack},
+    {"polygon round everything",
+     [](DC& dc) {
+         const POINT tri[] = {{kMin, kMin}, {kMax, kMin}, {0, kMax}};
+         dc.Polygon(tri, 3);
+     },
+     kBlue},
+    {"widest pen across",
+     [](DC& dc) {
+         dc.SelectPen({PS_SOLID, kMax, kRed});
+         dc.MoveTo(kMin, kMin);
+         dc.LineTo(kMax, kMax);
+     },
+     kRed},
+    {"widest pen round a small rectangle",
+     [](DC& dc) {
+         dc.SelectPen({PS_SOLID, kMax, kRed});
+         dc.Rectangle(100, 100, 110, 110);
+     },
+     kRed},
+    {"widest pen round a rectangle out of range",
+     [](DC& dc) {
+         dc.SelectPen({PS_SOLID, kMax, kRed});
+         dc.Rectangle(kMax - 10, kMax - 10, kMax, kMax);
+     },
+     kBlack},
+    {"wide pen round a circle off the surface",
+     [](DC& dc) {
+         dc.SelectPen({PS_SOLID, 1 << 20, kRed});
+         dc.Arc(10000, 0, 10100, 100, 0, 0, 0, 0);
+     },
+     kRed},
+    {"text moving the position past the end",
+     [](DC& dc) {
+         dc.SetTextAlign(TA_UPDATECP);
+         dc.MoveTo(kMax, 0);
+         dc.TextOut(0, 0, "far");
+         dc.TextOut(0, 0, "far");
+     },
+     kBlack},
+};
+
+[[maybe_unused]] void PrintTo(const ExtremeShape& c, std::ostream* os) { *os << c.name; }
+
+class ExtremeCoordinates : public testing::TestWithParam<ExtremeShape> {};
+
+TEST_P(ExtremeCoordinates, DrawWhatShowsWithoutOverflow) {
+    Surface s(64, 32);
+    DC dc(s);
+    dc.SelectPen({PS_SOLID, 1, kRed});
+    dc.SelectBrush({BS_SOLID, kBlue});
+    GetParam().draw(dc);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x)
+            ASSERT_EQ(s.pixel(x, y), GetParam().everywhere) << x << "," << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ExtremeCoordinates, testing::ValuesIn(kExtremeShapes),
+                         [](const auto& info) { return param_name(info.param.name); });
 
 }  // namespace
 }  // namespace platform::gdi

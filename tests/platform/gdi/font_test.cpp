@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QStringList>
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -113,6 +114,16 @@ TEST(FontHeight, NegativeIsPixelSizePositiveIsCellHeight) {
     }
     EXPECT_EQ(text_metrics(make_qfont(face("宋体", 0))).height,
               text_metrics(make_qfont(face("宋体", kDefaultCellHeight))).height);
+}
+
+TEST(FontHeight, HeightsBeyondTheLargestDrawAsIt) {
+    const int largest_pixels = make_qfont(face("宋体", -kMaxFontHeight)).pixelSize();
+    const int largest_cell = make_qfont(face("宋体", kMaxFontHeight)).pixelSize();
+    EXPECT_EQ(largest_pixels, kMaxFontHeight);
+    for (int h : {-kMaxFontHeight - 1, -1000000000, std::numeric_limits<int>::min()})
+        EXPECT_EQ(make_qfont(face("宋体", h)).pixelSize(), largest_pixels) << h;
+    for (int h : {kMaxFontHeight + 1, std::numeric_limits<int>::max()})
+        EXPECT_EQ(make_qfont(face("宋体", h)).pixelSize(), largest_cell) << h;
 }
 
 TEST(FontStyle, WeightItalicUnderlineWidth) {

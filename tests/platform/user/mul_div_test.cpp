@@ -30,3 +30,14 @@ TEST(MulDiv, TheProductDoesNotOverflowBeforeTheDivision) {
     };
     for (const Case& c : cases) EXPECT_EQ(MulDiv(c.a, c.b, c.c), c.expected) << c.a << "*" << c.b;
 }
+
+TEST(MulDiv, AResultBeyondIntIsMinusOne) {
+    struct Case {
+        int a, b, c;
+    };
+    // 1610612736 points are 2^31 pixels: one past the end.
+    const Case cases[] = {
+        {INT_MAX, 96, 72}, {1610612736, 96, 72}, {INT_MIN, -1, 1}, {INT_MIN, 2, 1}};
+    for (const Case& c : cases) EXPECT_EQ(MulDiv(c.a, c.b, c.c), -1) << c.a << "*" << c.b;
+    EXPECT_EQ(MulDiv(INT_MIN, 1, 1), INT_MIN);
+}
