@@ -37,8 +37,10 @@ endfunction()
 # QApplication; the others get a main without Qt widgets. THREADS marks the tests of code that
 # draws or queues across threads: they carry the label "threads", which the ThreadSanitizer
 # run selects, and the target suite_thread_tests builds them.
+# TIMEOUT gives each of its tests that many seconds, for tests that draw hostile input and
+# rely on the timeout to catch a hang.
 function(suite_test target)
-  cmake_parse_arguments(T "GUI;THREADS" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI;THREADS" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${target} ${T_SOURCES})
   suite_target(${target})
   if(T_GUI)
@@ -51,11 +53,17 @@ function(suite_test target)
   # survive the discovery's own property passing.
   set(properties)
   if(T_THREADS)
-    set(properties PROPERTIES LABELS threads)
+    list(APPEND properties LABELS threads)
     if(NOT TARGET suite_thread_tests)
       add_custom_target(suite_thread_tests)
     endif()
     add_dependencies(suite_thread_tests ${target})
+  endif()
+  if(T_TIMEOUT)
+    list(APPEND properties TIMEOUT ${T_TIMEOUT})
+  endif()
+  if(properties)
+    list(PREPEND properties PROPERTIES)
   endif()
   gtest_discover_tests(${target}
     TEST_PREFIX "${target}."
@@ -85,7 +93,7 @@ endfunction()
 
 # A folder's test executable from the *_test.cpp files in it, if any.
 function(suite_folder_test target)
-  cmake_parse_arguments(T "GUI;THREADS" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI;THREADS" "TIMEOUT" "LIBS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   if(NOT tests)
     return()
@@ -93,6 +101,9 @@ function(suite_folder_test target)
   set(flags)
   if(T_THREADS)
     set(flags THREADS)
+  endif()
+  if(T_TIMEOUT)
+    list(APPEND flags TIMEOUT ${T_TIMEOUT})
   endif()
   if(T_GUI)
     suite_test(${target} GUI ${flags} SOURCES ${tests} LIBS ${T_LIBS})

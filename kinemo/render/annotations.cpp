@@ -14,6 +14,7 @@ using namespace platform::vcl;
 using scene::kPi;
 using scene::line;
 using scene::px;
+using scene::px_sum;
 
 namespace {
 
@@ -42,7 +43,7 @@ void SceneCore::Draw_gu_ding_dian() {
         const int OX = p.px, OY = p.py;
         p.px = X;
         p.py = Y;
-        restore_from(scene_bitmap, OX - 5, OY - 5, OX + 6, OY + 6);
+        restore_from(scene_bitmap, px_sum(OX, -5), px_sum(OY, -5), px_sum(OX, 6), px_sum(OY, 6));
         c->Pen->Mode = pmCopy;
         c->Pen->Color = colour_value(150, 150, 150);
         c->Brush->Style = bsSolid;
@@ -54,7 +55,7 @@ void SceneCore::Draw_gu_ding_dian() {
             for (TCanvas* t : {scene_bitmap ? scene_bitmap->Canvas.get() : nullptr, c}) {
                 if (t == nullptr) continue;
                 t->Pen->Mode = pmCopy;
-                t->Pen->Width = line_width;
+                t->Pen->Width = scene::line_pen(line_width);
                 t->Pen->Color = p.color;
                 line(t, OX, OY, X, Y);
             }
@@ -64,7 +65,8 @@ void SceneCore::Draw_gu_ding_dian() {
         const std::string T = str_bl_to_str(p.text);
         if (T.empty()) continue;
         const int W = c->TextWidth(T);
-        restore_from(scene_bitmap, OX, OY, OX + p.text_w + 4, OY - p.font_height + 2);
+        restore_from(scene_bitmap, OX, OY, px_sum(OX, p.text_w, 4),
+                     px_sum(OY, -double(p.font_height), 2));
         p.text_w = W;
         c->TextOut(X, Y, T);
     }
@@ -112,10 +114,11 @@ void SceneCore::Draw_du_liang(int flag) {
         const int W = c->TextWidth(T);
         const int H = label2_height;
         if (flag == 1)
-            restore_from(scene_bitmap, d.box_x, d.box_y, d.box_x + d.box_w + 1,
-                         d.box_y + d.box_h + 1);
+            restore_from(scene_bitmap, d.box_x, d.box_y, px_sum(d.box_x, d.box_w, 1),
+                         px_sum(d.box_y, d.box_h, 1));
         else
-            restore_from(scene_bitmap, d.box_x, d.box_y, d.box_x + W + 1, d.box_y + H + 1);
+            restore_from(scene_bitmap, d.box_x, d.box_y, px_sum(d.box_x, W, 1),
+                         px_sum(d.box_y, H, 1));
         d.box_w = W;
         d.box_h = H;
         c->TextOut(d.box_x, d.box_y, T);
@@ -149,7 +152,7 @@ void SceneCore::Draw_du_lianxian(int flag) {
         if (d.kind == 3) line(c, x2, y2, x3, y3);
         c->Pen->Style = psSolid;
     }
-    c->Pen->Width = line_width;
+    c->Pen->Width = scene::line_pen(line_width);
 }
 
 void SceneCore::Draw_zhu_shi(int flag) {
@@ -170,20 +173,24 @@ void SceneCore::Draw_zhu_shi(int flag) {
         record_font(c, z);
         const std::string T = str_bl_to_str(z.text);
         const int W = c->TextWidth(T);
-        const int H = std::abs(z.font_height);
-        const TRect R = flag == 1 ? TRect(z.x - 2, z.y - 2, z.x + z.w + 5, z.y - z.font_height + 5)
-                                  : TRect(z.x - 2, z.y - 2, z.x + W + 5, z.y + H + 5);
+        const int H = px(std::fabs(double(z.font_height)));
+        // Held sums of the label's place, widths and heights; f is the stored height's negative.
+        const double f = -double(z.font_height);
+        auto X = [&](double dx) { return px_sum(z.x, dx); };
+        auto Y = [&](double dy) { return px_sum(z.y, dy); };
+        const TRect R = flag == 1 ? TRect(X(-2), Y(-2), px_sum(z.x, z.w, 5), Y(f + 5))
+                                  : TRect(X(-2), Y(-2), px_sum(z.x, W, 5), px_sum(z.y, H, 5));
         z.w = W;
         if (z.border == 2) {
             lc->Brush->Style = bsClear;
             lc->Pen->Mode = pmCopy;
             lc->Pen->Color = z.font_color;
-            lc->Rectangle(z.x - 2, z.y - 2, z.x + W + 2, z.y - z.font_height + 2);
-            lc->MoveTo(z.x + 1, z.y + H + 1);
-            lc->LineTo(z.x + 1, z.y + H + 4);
-            lc->LineTo(z.x + W + 4, z.y + H + 4);
-            lc->LineTo(z.x + W + 4, z.y + 1);
-            lc->LineTo(z.x + W + 1, z.y + 1);
+            lc->Rectangle(X(-2), Y(-2), px_sum(z.x, W, 2), Y(f + 2));
+            lc->MoveTo(X(1), px_sum(z.y, H, 1));
+            lc->LineTo(X(1), px_sum(z.y, H, 4));
+            lc->LineTo(px_sum(z.x, W, 4), px_sum(z.y, H, 4));
+            lc->LineTo(px_sum(z.x, W, 4), Y(1));
+            lc->LineTo(px_sum(z.x, W, 1), Y(1));
         }
         restore_from(label_bitmap, R.Left, R.Top, R.Right, R.Bottom);
         c->TextOut(z.x, z.y, T);
@@ -197,7 +204,8 @@ void SceneCore::Draw_zhu_shi_s() {
         const ZHU_SHI_S& s = zhu_shi_s[i];
         record_font(c, s);
         for (std::size_t j = 0; j < s.lines.size(); ++j) {
-            c->TextOut(s.x, px(std::fabs(s.font_height * 1.1 * static_cast<double>(j))) + s.y,
+            c->TextOut(s.x,
+                       px_sum(px(std::fabs(s.font_height * 1.1 * static_cast<double>(j))), s.y),
                        s.lines[j]);
         }
     }

@@ -125,7 +125,7 @@ void SceneCore::Draw_GAN(int flag) {
         draw_x_marker(fx, fy);
     }
     c->Pen->Mode = pmCopy;
-    c->Pen->Width = line_width;
+    c->Pen->Width = scene::line_pen(line_width);
 }
 
 void SceneCore::Draw_E_GAN(int flag) {
@@ -139,7 +139,7 @@ void SceneCore::Draw_E_GAN(int flag) {
         line(c, s_obj[a].px, s_obj[a].py, s_obj[b].px, s_obj[b].py);
     }
     c->Pen->Mode = pmCopy;
-    c->Pen->Width = line_width;
+    c->Pen->Width = scene::line_pen(line_width);
 }
 
 void SceneCore::Draw_TB() {
@@ -153,11 +153,11 @@ void SceneCore::Draw_TB() {
         c->Pen->Width = 2;
         c->Pen->Color = colour_value(200, 200, 100);
         line(c, x1, y1, x2, y2);
-        c->Pen->Width = line_width;
+        c->Pen->Width = scene::line_pen(line_width);
         c->Pen->Color = colour_value(250, 250, 150);
         line(c, x1, y1, x2, y2);
     }
-    c->Pen->Width = line_width;
+    c->Pen->Width = scene::line_pen(line_width);
 }
 
 void SceneCore::Draw_CT() {
@@ -175,9 +175,9 @@ void SceneCore::Draw_CT() {
         c->Pen->Width = 2;
         c->Pen->Color = colour_value(200, 200, 100);
         arc();
-        c->Pen->Width = line_width;
+        c->Pen->Width = scene::line_pen(line_width);
         c->Pen->Color = colour_value(250, 250, 150);
         arc();
     }
-    c->Pen->Width = line_width;
+    c->Pen->Width = scene::line_pen(line_width);
 }

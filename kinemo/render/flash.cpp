@@ -105,7 +105,7 @@ void SceneCore::draw_flash() {
             both([&](TCanvas* c) {
                 c->Pen->Mode = pmCopy;
                 c->Pen->Color = color;
-                c->Pen->Width = line_width;
+                c->Pen->Width = scene::line_pen(line_width);
             });
         };
         // A force arrow when its magnitude passes `min_mag` or its length `min_len`.

@@ -66,7 +66,8 @@ void SceneCore::put_object(int i) {
     place_at_init(i);
     const S_OBJ& o = s_obj[i];
     if (obj_bitmap[i] != nullptr)
-        scene_canvas()->Draw(o.px + o.img_left, o.py + o.img_top, obj_bitmap[i]);
+        scene_canvas()->Draw(scene::px_sum(o.px, o.img_left), scene::px_sum(o.py, o.img_top),
+                             obj_bitmap[i]);
 }
 
 // Blocks after everything else, so that they stand in front of the plates and inclines they

@@ -2,9 +2,13 @@
 // the object editor builds.
 #include "kinemo/render/object_images.h"
 
+#include <QImage>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <mutex>
+#include <new>
 #include <system_error>
 
 #include "kinemo/render/scene_bitmaps.h"
@@ -27,13 +31,40 @@ void fill_triangle(TBitmap* image, int x0, int y0, int x1, int y1, int x2, int y
     platform::gdi::FillRgn(*image->Canvas->Handle, rgn, kWhite);
 }
 
-// Black from the top left corner, size pixels square.
-void clear_to_black(TCanvas* cv, int size) {
+// Black from the top left corner of the whole image, size pixels square; the image built
+// starts (dx, dy) into the whole one.
+void clear_to_black(TCanvas* cv, int size, int dx = 0, int dy = 0) {
     cv->Pen->Mode = pmCopy;
     cv->Pen->Color = clBlack;
     cv->Brush->Color = clBlack;
     cv->Brush->Style = bsSolid;
-    cv->Rectangle(0, 0, size, size);
+    cv->Rectangle(-dx, -dy, size - dx, size - dy);
+}
+
+// Every pixel of rows y0..y1 and columns x0..x1 of the surface that is not black becomes
+// `color`, written in the surface's own format: a ball's image may have millions of pixels.
+void repaint_lit(platform::gdi::Surface& s, int x0, int y0, int x1, int y1,
+                 platform::gdi::COLORREF color) {
+    QImage& img = s.image();
+    QImage probe(1, 1, img.format());
+    probe.setPixel(0, 0, platform::gdi::to_argb(color));
+    auto each = [&](auto raw, auto is_black) {
+        using Raw = decltype(raw);
+        raw = *reinterpret_cast<const Raw*>(probe.constScanLine(0));
+        for (int y = y0; y <= y1; ++y) {
+            Raw* row = reinterpret_cast<Raw*>(img.scanLine(y));
+            for (int x = x0; x <= x1; ++x)
+                if (!is_black(row[x])) row[x] = raw;
+        }
+    };
+    if (img.format() == QImage::Format_RGB32)
+        each(std::uint32_t{}, [](std::uint32_t p) { return (p & 0xFFFFFFu) == 0; });
+    else if (img.format() == QImage::Format_RGB16)
+        each(std::uint16_t{}, [](std::uint16_t p) { return p == 0; });
+    else
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (s.pixel(x, y) != 0) s.set_pixel(x, y, color);
 }
 
 // The ball of half side c at (cx, cy) over black: a dark disc with a grey rim, each of its
@@ -52,42 +83,77 @@ void shade_ball(TBitmap& image, int cx, int cy, int c, int R, int G, int B) {
         v += 48;
         return v > 255 ? 255 : v;
     };
-    const int w = image.Width, h = image.Height;
-    for (int i = std::max(0, cx - c); i <= cx + c && i < w; ++i) {
-        for (int j = std::max(0, cy - c); j <= cy + c && j < h; ++j) {
-            if (cv->Pixels[i][j] == 0) continue;
+    auto colour = [&](double dist) {
+        return static_cast<platform::gdi::COLORREF>(shade(R, sR, dist) + shade(G, sG, dist) * 256 +
+                                                    shade(B, sB, dist) * 65536);
+    };
+    // Straight on the surface, under one lock: an image as large as the picture has millions
+    // of pixels.
+    platform::gdi::Surface& s = image.surface();
+    const std::lock_guard lock(s.mutex());
+    const int x0 = std::max(0, cx - c), x1 = std::min(cx + c, s.width() - 1);
+    const int y0 = std::max(0, cy - c), y1 = std::min(cy + c, s.height() - 1);
+    // A ball this large falls off by less than a step a pixel: one colour throughout.
+    if (sR == 0 && sG == 0 && sB == 0) {
+        repaint_lit(s, x0, y0, x1, y1, colour(0));
+        return;
+    }
+    for (int j = y0; j <= y1; ++j) {
+        for (int i = x0; i <= x1; ++i) {
+            if (s.pixel(i, j) == 0) continue;
             const double dx = i - hx, dy = j - hy;
-            const double dist = std::sqrt(dx * dx + dy * dy);
-            cv->Pixels[i][j] =
-                shade(R, sR, dist) + shade(G, sG, dist) * 256 + shade(B, sB, dist) * 65536;
+            s.set_pixel(i, j, colour(std::sqrt(dx * dx + dy * dy)));
         }
     }
 }
 
 // The w x h image of a block turned to its incline's slope: the texture with the four
-// corners outside the turned block white, and white transparent.
-void cut_turned_block(TBitmap* image, int side, int a, int b, int e, int f, int w, int h) {
+// corners outside the turned block white, and white transparent. The image built starts
+// (dx, dy) into the whole one.
+void cut_turned_block(TBitmap* image, int side, int a, int b, int e, int f, int w, int h, int dx,
+                      int dy) {
+    auto tri = [&](int x0, int y0, int x1, int y1, int x2, int y2) {
+        fill_triangle(image, x0 - dx, y0 - dy, x1 - dx, y1 - dy, x2 - dx, y2 - dy);
+    };
     if (side == 0) {
-        fill_triangle(image, 0, 0, a, 0, 0, b);
-        fill_triangle(image, 0, b, 0, h, e, h);
-        fill_triangle(image, e, h, w, h, w, f);
-        fill_triangle(image, a, 0, w, 0, w, f);
+        tri(0, 0, a, 0, 0, b);
+        tri(0, b, 0, h, e, h);
+        tri(e, h, w, h, w, f);
+        tri(a, 0, w, 0, w, f);
     } else {
-        fill_triangle(image, 0, 0, e, 0, 0, f);
-        fill_triangle(image, 0, f, 0, h, a, h);
-        fill_triangle(image, a, h, w, h, w, b);
-        fill_triangle(image, e, 0, w, 0, w, b);
+        tri(0, 0, e, 0, 0, f);
+        tri(0, f, 0, h, a, h);
+        tri(a, h, w, h, w, b);
+        tri(e, 0, w, 0, w, b);
     }
     image->TransparentColor = kWhite;
     image->Transparent = true;
 }
 
-// The image box of a w x h image centred on the object.
-void centre_image_box(S_OBJ& o, int w, int h) {
-    o.img_left = -(w / 2);
-    o.img_top = -(h / 2);
-    o.img_right = w - w / 2;
-    o.img_bottom = h - h / 2;
+// The image box of a w x h image centred on the object, for the part of it built.
+void centre_image_box(S_OBJ& o, int w, int h, ImageSpan x, ImageSpan y) {
+    o.img_left = -(w / 2) + x.cut;
+    o.img_top = -(h / 2) + y.cut;
+    o.img_right = o.img_left + x.size;
+    o.img_bottom = o.img_top + y.size;
+}
+
+void centre_image_box(S_OBJ& o, int w, int h) { centre_image_box(o, w, h, {0, w}, {0, h}); }
+
+// Where the object stands in the picture at its initial position, as the scene puts it.
+TPoint object_place(const SceneCore& scene, const S_OBJ& o) {
+    return {px(scene.origin_x + o.x_init / scene.m_per_px + 0.5),
+            px(scene.origin_y - o.y_init / scene.m_per_px + 0.5)};
+}
+
+// The box of a shaded ball of pixel radius pr: -pr..pr round it, less what the image built
+// leaves out of the whole one on each side.
+void ball_image_box(S_OBJ& o, int pr, const BallImage& ball) {
+    const int whole = 2 * ball.c;
+    o.img_left = -pr + ball.x.cut;
+    o.img_top = -pr + ball.y.cut;
+    o.img_right = pr - (whole - ball.x.cut - ball.x.size);
+    o.img_bottom = pr - (whole - ball.y.cut - ball.y.size);
 }
 
 }  // namespace
@@ -97,14 +163,43 @@ int ball_image_radius(double radius, double m_per_px) {
     return c < 3 ? 3 : c;
 }
 
-void draw_editor_ball(TBitmap& preview, int c, int red, int green, int blue, bool full) {
-    int cx = 58, cy = 45;
+ImageLimit object_image_limit(const SceneCore& scene) {
+    const TBitmap* picture = scene.picture();
+    const int w = picture != nullptr ? picture->Width : 0;
+    const int h = picture != nullptr ? picture->Height : 0;
+    // Never below the editor's cleared square.
+    return {2 * std::max({150, w, scene.form_width}), 2 * std::max({150, h, scene.form_height}), w,
+            h};
+}
+
+ImageSpan image_span(int whole, int at, int object, int seen, int limit) {
+    if (whole <= limit) return {0, whole};
+    const long long nearest = std::clamp(object, 0, std::max(0, seen - 1));
+    const long long centre = at + (nearest - object);
+    const long long cut = std::clamp<long long>(centre - limit / 2, 0, whole - limit);
+    return {static_cast<int>(cut), limit};
+}
+
+BallImage ball_image(double radius, double m_per_px, const ImageLimit& limit, int x, int y) {
+    const int c = ball_image_radius(radius, m_per_px);
+    return {c, image_span(2 * c, c, x, limit.seen_width, limit.width),
+            image_span(2 * c, c, y, limit.seen_height, limit.height)};
+}
+
+void draw_editor_ball(TBitmap& preview, const BallImage& ball, int red, int green, int blue,
+                      bool full) {
+    int cx = 58, cy = 45, cut_x = 0, cut_y = 0;
     if (full) {
-        preview.SetSize(2 * c, 2 * c);
-        cx = cy = c;
+        // A part of the whole image starts afresh: none of the old pixels lie in it.
+        cut_x = ball.x.cut;
+        cut_y = ball.y.cut;
+        if (cut_x > 0 || cut_y > 0) preview.SetSize(0, 0);
+        preview.SetSize(ball.x.size, ball.y.size);
+        cx = ball.c - cut_x;
+        cy = ball.c - cut_y;
     }
-    clear_to_black(preview.Canvas, 150);
-    shade_ball(preview, cx, cy, c, red, green, blue);
+    clear_to_black(preview.Canvas, 150, cut_x, cut_y);
+    shade_ball(preview, cx, cy, ball.c, red, green, blue);
 }
 
 void tri_center(double x1, double y1, double x2, double y2, double x3, double y3, double& cx,
@@ -131,19 +226,27 @@ std::string SceneCore::wood_texture_path() const {
     return beside;
 }
 
-void SceneCore::draw_ball_bitmap(int i) {
+void SceneCore::draw_ball_bitmap(int i) try {
     if (i < 0 || i >= kMaxObj || obj_bitmap[i] == nullptr) return;
-    const S_OBJ& o = s_obj[i];
+    S_OBJ& o = s_obj[i];
     TBitmap* image = obj_bitmap[i];
-    const int c = ball_image_radius(o.radius, m_per_px);
-    image->Width = 2 * c;
-    image->Height = image->Width;
+    const TPoint at = object_place(*this, o);
+    const BallImage ball = ball_image(o.radius, m_per_px, object_image_limit(*this), at.x, at.y);
+    image->Width = ball.x.size;
+    image->Height = ball.y.size;
     // The old clear covered 150 x 150 only; a larger image is cleared whole.
-    clear_to_black(image->Canvas, std::max(150, 2 * c + 1));
-    shade_ball(*image, c, c, c, o.red, o.green, o.blue);
+    clear_to_black(image->Canvas, std::max(150, 2 * ball.c + 1), ball.x.cut, ball.y.cut);
+    shade_ball(*image, ball.c - ball.x.cut, ball.c - ball.y.cut, ball.c, o.red, o.green, o.blue);
+    if (ball.x.cut > 0 || ball.y.cut > 0) {
+        // The part built is drawn where it lies in the whole image.
+        const int pr = std::max(3, px(o.radius / m_per_px + 0.5));
+        ball_image_box(o, pr, ball);
+    }
+} catch (const std::bad_alloc&) {
+    report_no_memory();
 }
 
-void SceneCore::draw_block_bitmap() {
+void SceneCore::draw_block_bitmap() try {
     TBitmap texture;
     for (int i = 0; i < kMaxObj && s_obj[i].rest_mass != 0; ++i) {
         S_OBJ& o = s_obj[i];
@@ -167,27 +270,43 @@ void SceneCore::draw_block_bitmap() {
         if (o.side == 0 || o.side == 1) {
             const double th = (o.side == 0 ? o.angle_left : o.angle_right) * kDeg;
             const double L = o.length, H = o.height, k = m_per_px;
-            const int W = px((std::sin(th) * H + std::cos(th) * L) / k);
-            const int V = px((std::cos(th) * H + std::sin(th) * L) / k);
-            image->SetSize(W, V);
+            const int W = std::max(0, px((std::sin(th) * H + std::cos(th) * L) / k));
+            const int V = std::max(0, px((std::cos(th) * H + std::sin(th) * L) / k));
+            const ImageLimit limit = object_image_limit(*this);
+            const TPoint at = object_place(*this, o);
+            const ImageSpan x = image_span(W, W / 2, at.x, limit.seen_width, limit.width);
+            const ImageSpan y = image_span(V, V / 2, at.y, limit.seen_height, limit.height);
+            image->SetSize(x.size, y.size);
             image->Canvas->CopyMode = cmSrcCopy;
-            image->Canvas->Draw(0, 0, &texture);
+            image->Canvas->Draw(-x.cut, -y.cut, &texture);
             const int a = px(std::cos(th) * (L / k)), b = px(std::sin(th) * (L / k));
             const int e = px(std::sin(th) * (H / k)), f = px(std::cos(th) * (H / k));
-            cut_turned_block(image, o.side, a, b, e, f, W, V);
+            cut_turned_block(image, o.side, a, b, e, f, W, V, x.cut, y.cut);
             o.pic_mode = 1;
+            centre_image_box(o, W, V, x, y);
+            continue;
         }
         centre_image_box(o, image->Width, image->Height);
     }
+} catch (const std::bad_alloc&) {
+    report_no_memory();
 }
 
-void build_editor_image(SceneCore& scene, int sel, const EditorImage& editor) {
+void build_editor_image(SceneCore& scene, int sel, const EditorImage& editor) try {
     S_OBJ& r = scene.s_obj[sel];
     TBitmap* image = obj_bitmap[sel];
     if (image == nullptr) return;
     const S_OBJ& ed = editor.edited;
     const double k = scene.m_per_px;
     const int W = px(r.length / k), H = px(r.height / k);
+    const ImageLimit limit = object_image_limit(scene);
+    const TPoint at = object_place(scene, r);
+    auto span_x = [&](int whole, int centre) {
+        return image_span(whole, centre, at.x, limit.seen_width, limit.width);
+    };
+    auto span_y = [&](int whole, int centre) {
+        return image_span(whole, centre, at.y, limit.seen_height, limit.height);
+    };
     const int kind = ed.kind;
     const S_OBJ* support =
         r.support >= 0 && r.support < kMaxObj ? &scene.s_obj[r.support] : nullptr;
@@ -197,8 +316,8 @@ void build_editor_image(SceneCore& scene, int sel, const EditorImage& editor) {
         kind == obj_kind::kBlock && support != nullptr && support->kind == obj_kind::kIncline;
     if (kind == obj_kind::kBall) {
         clear_to_black(editor.preview.Canvas, 150);
-        draw_editor_ball(editor.preview, ball_image_radius(ed.radius, k), editor.red, editor.green,
-                         editor.blue, true);
+        const BallImage ball = ball_image(ed.radius, k, limit, at.x, at.y);
+        draw_editor_ball(editor.preview, ball, editor.red, editor.green, editor.blue, true);
         if (editor.picture_page && !ed.pic_file.empty()) {
             r.pic_file = ed.pic_file;
             r.pic_mode = 1;
@@ -219,49 +338,52 @@ void build_editor_image(SceneCore& scene, int sel, const EditorImage& editor) {
             image->Assign(&editor.preview);
             r.pic_file.clear();
             r.pic_mode = 0;
-            r.img_left = -r.pr;
-            r.img_top = -r.pr;
-            r.img_right = r.pr;
-            r.img_bottom = r.pr;
+            ball_image_box(r, r.pr, ball);
             r.pic_bg_color = 0;
             r.pic_transparent = 1;
             image->TransparentColor = clBlack;
             image->Transparent = true;
         }
     } else if (kind == obj_kind::kPlate || on_plate) {
-        image->SetSize(W, H);
+        const ImageSpan x = span_x(W, W / 2), y = span_y(H, H / 2);
+        image->SetSize(x.size, y.size);
         image->Canvas->CopyMode = cmSrcCopy;
-        image->Canvas->CopyRect(TRect(0, 0, W, H), editor.picture.Canvas, TRect(0, 0, W, H));
-        centre_image_box(r, W, H);
+        image->Canvas->CopyRect(TRect(0, 0, x.size, y.size), editor.picture.Canvas,
+                                TRect(x.cut, y.cut, x.cut + x.size, y.cut + y.size));
+        centre_image_box(r, W, H, x, y);
         r.pic_mode = 1;
     } else if (on_incline) {
         const double th = (r.side == 0 ? r.angle_left : r.angle_right) * kDeg;
         const double L = r.length, Hb = r.height;
         const int w = px((L * std::cos(th) + Hb * std::sin(th)) / k);
         const int h = px((L * std::sin(th) + Hb * std::cos(th)) / k);
-        image->SetSize(w, h);
+        const ImageSpan x = span_x(w, w / 2), y = span_y(h, h / 2);
+        image->SetSize(x.size, y.size);
         image->Canvas->CopyMode = cmSrcCopy;
-        image->Canvas->Draw(0, 0, &editor.picture);
+        image->Canvas->Draw(-x.cut, -y.cut, &editor.picture);
         const int a = px(std::cos(th) * L / k), b = px(std::sin(th) * L / k);
         const int e = px(std::sin(th) * Hb / k), f = px(std::cos(th) * Hb / k);
-        cut_turned_block(image, r.side, a, b, e, f, w, h);
+        cut_turned_block(image, r.side, a, b, e, f, w, h, x.cut, y.cut);
         r.pic_mode = 1;
-        centre_image_box(r, w, h);
+        centre_image_box(r, w, h, x, y);
     } else if (kind == obj_kind::kIncline) {
-        image->SetSize(W, H);
-        image->Canvas->CopyMode = cmSrcCopy;
-        image->Canvas->Draw(0, 0, &editor.picture);
         // The painted corner; the visible triangle is its reflection through the centre.
         const int x3 = r.side == 0 ? 0 : W;
-        fill_triangle(image, 0, 0, W, 0, x3, H);
+        double gx = 0, gy = 0;
+        tri_center(W, H, 0, H, W - x3, 0, gx, gy);
+        const ImageSpan x = span_x(W, px(gx)), y = span_y(H, px(gy));
+        image->SetSize(x.size, y.size);
+        image->Canvas->CopyMode = cmSrcCopy;
+        image->Canvas->Draw(-x.cut, -y.cut, &editor.picture);
+        fill_triangle(image, -x.cut, -y.cut, W - x.cut, -y.cut, x3 - x.cut, H - y.cut);
         image->TransparentColor = kWhite;
         image->Transparent = true;
         r.pic_mode = 1;
-        double gx = 0, gy = 0;
-        tri_center(W, H, 0, H, W - x3, 0, gx, gy);
-        r.img_left = px(-gx);
-        r.img_top = px(-gy);
-        r.img_right = px(W - gx);
-        r.img_bottom = px(H - gy);
+        r.img_left = px(-gx) + x.cut;
+        r.img_top = px(-gy) + y.cut;
+        r.img_right = px(W - gx) - (W - x.cut - x.size);
+        r.img_bottom = px(H - gy) - (H - y.cut - y.size);
     }
+} catch (const std::bad_alloc&) {
+    scene.report_no_memory();
 }

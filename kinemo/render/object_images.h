@@ -12,10 +12,40 @@
 // Half the side of a ball's image: the radius in pixels, one more, and at least 3.
 int ball_image_radius(double radius, double m_per_px);
 
-// The editor's ball of half side c into `preview`: full sizes the bitmap to the ball; else
-// the ball stands in the middle of the 117 x 90 preview.
-void draw_editor_ball(platform::vcl::TBitmap& preview, int c, int red, int green, int blue,
-                      bool full);
+// Built images are held to the part of them that can show. An image is drawn with the object
+// at a fixed place in it; one wider (or taller) than the limit keeps only the limit's width
+// (or height) of itself, centred on the point of the picture nearest the object: the object's
+// own place when it stands in the picture. The limit being twice the picture's width and
+// height (or the form's), that part covers the whole picture wherever in it the object
+// stands, and from where the object stands outside it. Images that fit are built whole, as
+// before.
+struct ImageLimit {
+    int width, height;            // of the largest image built
+    int seen_width, seen_height;  // of the picture
+};
+ImageLimit object_image_limit(const SceneCore& scene);
+
+// One axis of a built image: the whole image would be `whole` pixels, with the object at
+// `at` in it and at `object` in the picture; the image built keeps `size` of them from `cut`
+// on.
+struct ImageSpan {
+    int cut;
+    int size;
+};
+ImageSpan image_span(int whole, int at, int object, int seen, int limit);
+
+// A ball's image: half side c of the whole image, and the part of it built for a ball at
+// (x, y) in the picture.
+struct BallImage {
+    int c;
+    ImageSpan x, y;
+};
+BallImage ball_image(double radius, double m_per_px, const ImageLimit& limit, int x, int y);
+
+// The editor's ball into `preview`: full sizes the bitmap to the ball's image; else the ball
+// stands in the middle of the 117 x 90 preview.
+void draw_editor_ball(platform::vcl::TBitmap& preview, const BallImage& ball, int red, int green,
+                      int blue, bool full);
 
 // What the object editor holds for the image its OK builds.
 struct EditorImage {

@@ -1,6 +1,7 @@
 // The order of the scene: the full rebuild with its static copy, the static repaint while
 // running, the reduced repaint, the redraw while dragging, and the edit highlight.
 #include <cmath>
+#include <new>
 
 #include "kinemo/render/scene_bitmaps.h"
 #include "kinemo/render/scene_core.h"
@@ -52,7 +53,7 @@ void SceneCore::draw_links(int flag) {
     Draw_E_GAN(flag);
 }
 
-void SceneCore::prepar_obj() {
+void SceneCore::prepar_obj() try {
     prepar_window();
     TCanvas* c = scene_canvas();
     c->Pen->Mode = pmCopy;
@@ -83,6 +84,8 @@ void SceneCore::prepar_obj() {
         c->Ellipse(o.px - o.pr, o.py - o.pr, o.px + o.pr, o.py + o.pr);
     }
     draw_edit_highlight();
+} catch (const std::bad_alloc&) {
+    report_no_memory();
 }
 
 void SceneCore::compose_world() {
@@ -115,7 +118,7 @@ void SceneCore::clear_black() {
     c->Rectangle(0, 0, 1200, 1200);
 }
 
-void SceneCore::deal_going_pic() {
+void SceneCore::deal_going_pic() try {
     clear_black();
     TCanvas* c = scene_canvas();
     if (bg_present != 0 && bg_bitmap != nullptr) c->Draw(0, 0, bg_bitmap);
@@ -140,16 +143,20 @@ void SceneCore::deal_going_pic() {
         Draw_gdd_v(1);
         Draw_du_lianxian(1);
     }
+} catch (const std::bad_alloc&) {
+    report_no_memory();
 }
 
-void SceneCore::sub_obj() {
+void SceneCore::sub_obj() try {
     clear_black();
     if (show_axes != 0) Draw_Cross(0);
     Draw_obj();
     draw_fields_and_tracks();
+} catch (const std::bad_alloc&) {
+    report_no_memory();
 }
 
-void SceneCore::justing_draw() {
+void SceneCore::justing_draw() try {
     place_objects(false);
     if (scene_bitmap != nullptr && !scene_bitmap->Empty) {
         const TRect all(0, 0, scene_bitmap->Width, scene_bitmap->Height);
@@ -166,11 +173,13 @@ void SceneCore::justing_draw() {
     sw_resist = list_Z.in_use(0);
     draw_static_layer();
     draw_front_layer();
+} catch (const std::bad_alloc&) {
+    report_no_memory();
 }
 
 // What stands in front of the static drawings, in copy mode: links, fixed points with their
 // vectors, measurements, labels, the objects and their vectors.
-void SceneCore::draw_front_layer() {
+void SceneCore::draw_front_layer() try {
     draw_links(0);
     Draw_gu_ding_dian();
     Draw_gdd_v(0);
@@ -179,6 +188,8 @@ void SceneCore::draw_front_layer() {
     Draw_zhu_shi(0);
     Draw_obj();
     Draw_obj_v(0);
+} catch (const std::bad_alloc&) {
+    report_no_memory();
 }
 
 void SceneCore::draw_edit_highlight() {
@@ -245,7 +256,7 @@ void SceneCore::draw_edit_highlight() {
                 const double* r = list_TB.rec[k];
                 c->Pen->Width = 2;
                 line(c, X(r[5]), Y(r[6]), X(r[7]), Y(r[8]));
-                c->Pen->Width = line_width;
+                c->Pen->Width = scene::line_pen(line_width);
             }
             break;
         case 15:
@@ -256,7 +267,7 @@ void SceneCore::draw_edit_highlight() {
                 c->Arc(X(r[0] - r[4]), Y(r[1] + r[4]), X(r[0] + r[4]), Y(r[1] - r[4]),
                        px(cx + 1000 * std::cos(r[2])), px(cy - 1000 * std::sin(r[2])),
                        px(cx + 1000 * std::cos(r[3])), px(cy - 1000 * std::sin(r[3])));
-                c->Pen->Width = line_width;
+                c->Pen->Width = scene::line_pen(line_width);
             }
             break;
         case 16:
@@ -267,7 +278,7 @@ void SceneCore::draw_edit_highlight() {
                 if (mouse_state == 18) c->Pen->Width = 2;
                 if (const S_OBJ* o = obj(r[5])) line(c, o->px, o->py, px(fx(r[0])), px(fy(r[1])));
                 draw_x_marker(fx(r[0]), fy(r[1]));
-                c->Pen->Width = line_width;
+                c->Pen->Width = scene::line_pen(line_width);
             }
             break;
         }
@@ -279,7 +290,7 @@ void SceneCore::draw_edit_highlight() {
                 const S_OBJ* b = obj(list.rec[k][1]);
                 if (mouse_state == 19) c->Pen->Width = 2;
                 if (a && b) line(c, a->px, a->py, b->px, b->py);
-                c->Pen->Width = line_width;
+                c->Pen->Width = scene::line_pen(line_width);
             }
             break;
         }
@@ -298,7 +309,9 @@ void SceneCore::draw_edit_highlight() {
             if (k >= 0 && k < kMaxZhuShi) {
                 const ZHU_SHI& z = zhu_shi[k];
                 c->Brush->Style = bsClear;
-                c->Rectangle(z.x - 2, z.y - 2, z.x + z.w + 2, z.y + 2 - z.font_height);
+                c->Rectangle(scene::px_sum(z.x, -2), scene::px_sum(z.y, -2),
+                             scene::px_sum(z.x, z.w, 2),
+                             scene::px_sum(z.y, 2, -double(z.font_height)));
             }
             break;
         default:

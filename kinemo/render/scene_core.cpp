@@ -51,6 +51,12 @@ void SceneCore::report_scene_error(const std::string& text) {
     std::fprintf(stderr, "Kinemo: %s\n", text.c_str());
 }
 
+void SceneCore::report_no_memory() {
+    if (memory_reported_) return;
+    memory_reported_ = true;
+    report_scene_error("not enough memory to draw the whole scene");
+}
+
 void SceneCore::restore_from(TBitmap* from, int l, int t, int r, int b) {
     if (from == nullptr || from->Empty) return;
     const TRect rect(l, t, r, b);

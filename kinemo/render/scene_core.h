@@ -146,6 +146,10 @@ public:
     // of object i. Works on `fv`, the caller's copy of the object's force record.
     void solve_passive_forces(int i, ForceVector& fv) const;
 
+    // A drawing that ran out of memory ends there; the compositions, the timer tick's halves
+    // and the image builders catch it and call this, which tells it once.
+    void report_no_memory();
+
 protected:
     // The window part of the rebuild's first step: caption and window colours.
     virtual void prepar_window() {}
@@ -173,4 +177,5 @@ private:
     std::unique_ptr<platform::vcl::TBitmap> own_picture_;
     std::uint32_t random_state_ = 1;
     bool wood_reported_ = false;
+    bool memory_reported_ = false;
 };

@@ -2,6 +2,7 @@
 // angle and the arrows of the vector and flash-photo drawings.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -14,6 +15,19 @@ constexpr double kPi = 3.14159265358979323846;
 
 // The scene's short name for the saturating pixel conversion.
 inline int px(double v) { return saturate_to_pixel(v); }
+
+// The program writes line widths of 1 and 2. A file's other widths draw at most this wide:
+// a pen wider than the marks and steps it draws would fill the picture with every one of them.
+inline constexpr int kMaxLineWidth = 16;
+
+inline int line_pen(int stored) { return std::clamp(stored, 1, kMaxLineWidth); }
+
+// A sum of pixel positions and the offsets, widths and heights stored with a record, held like
+// any pixel: what the file stores may lie anywhere in the int range.
+template <class... T>
+int px_sum(T... v) {
+    return px((static_cast<double>(v) + ...));
+}
 
 inline void pen(platform::vcl::TCanvas* c, platform::vcl::TPenMode mode, std::int32_t color) {
     c->Pen->Mode = mode;

@@ -32,7 +32,7 @@ void SceneCore::Draw_obj_v(int flag) {
             c->Pen->Mode = pmCopy;
             c->Pen->Color = color;
         }
-        c->Pen->Width = line_width;
+        c->Pen->Width = scene::line_pen(line_width);
     };
     auto on = [](const S_OBJ& o, int k) { return o.show_opt[k] == 1; };
 

@@ -5,12 +5,14 @@
 #include <cstdio>
 
 #include "kinemo/render/scene_bitmaps.h"
+#include "kinemo/render/scene_draw.h"
 #include "kinemo/ui/Unit1.h"
 #include "kinemo/world/geometry.h"
 #include "kinemo/world/number_text.h"
 #include "kinemo/world/truncate.h"
 
 using namespace platform::vcl;
+using scene::px_sum;
 
 namespace {
 
@@ -110,10 +112,10 @@ bool TForm1::hit_test(int X, int Y) {
     }
     for (int i = 0; i < kMaxObj && s_obj[i].rest_mass != 0; ++i) {
         const S_OBJ& o = s_obj[i];
-        const int l = o.px + o.img_left;
-        const int r = o.px + o.img_right;
-        const int t = o.py + o.img_top;
-        const int b = o.py + o.img_bottom;
+        const int l = px_sum(o.px, o.img_left);
+        const int r = px_sum(o.px, o.img_right);
+        const int t = px_sum(o.py, o.img_top);
+        const int b = px_sum(o.py, o.img_bottom);
         if (!(l < X && X < r && t < Y && Y < b)) continue;
         if (o.kind == obj_kind::kIncline) {
             const int apex = o.side == 0 ? r : l;
@@ -177,12 +179,13 @@ bool TForm1::hit_test(int X, int Y) {
     }
     for (int i = 0; i < measurement_count_in_use(); ++i) {
         const DU_LIANG& d = du_liang[i];
-        if (d.box_x < X && X < d.box_x + d.box_w && d.box_y < Y && Y < d.box_y + d.box_h)
+        if (d.box_x < X && X < px_sum(d.box_x, d.box_w) && d.box_y < Y &&
+            Y < px_sum(d.box_y, d.box_h))
             return hold(i, 101, d.box_x, d.box_y);
     }
     for (int i = 0; i < label_count_in_use(); ++i) {
         const ZHU_SHI& z = zhu_shi[i];
-        if (z.x < X && X < z.x + z.w && z.y < Y && Y < z.y - z.font_height)
+        if (z.x < X && X < px_sum(z.x, z.w) && z.y < Y && Y < px_sum(z.y, -double(z.font_height)))
             return hold(i, 62, z.x, z.y);
     }
     auto region = [&](const double(*rec)[6], int count, int state) {
@@ -202,7 +205,8 @@ bool TForm1::hit_test(int X, int Y) {
     if (region(list_BA.rec, list_BA.count_in_use(), 5)) return true;
     for (int i = 0; i < text_block_count_in_use(); ++i) {
         const ZHU_SHI_S& z = zhu_shi_s[i];
-        if (z.x < X && X < z.x + z.w && z.y < Y && Y < z.y + z.h) return hold(i, 1000, z.x, z.y);
+        if (z.x < X && X < px_sum(z.x, z.w) && z.y < Y && Y < px_sum(z.y, z.h))
+            return hold(i, 1000, z.x, z.y);
     }
     return false;
 }
@@ -222,12 +226,14 @@ void TForm1::mark_item() {
     switch (mouse_state) {
         case 101: {
             const DU_LIANG& d = du_liang[k];
-            c->Rectangle(d.box_x - 2, d.box_y - 2, d.box_x + d.box_w + 2, d.box_y + d.box_h + 2);
+            c->Rectangle(px_sum(d.box_x, -2), px_sum(d.box_y, -2), px_sum(d.box_x, d.box_w, 2),
+                         px_sum(d.box_y, d.box_h, 2));
             break;
         }
         case 62: {
             const ZHU_SHI& z = zhu_shi[k];
-            c->Rectangle(z.x - 2, z.y - 2, z.x + z.w + 2, z.y - z.font_height + 2);
+            c->Rectangle(px_sum(z.x, -2), px_sum(z.y, -2), px_sum(z.x, z.w, 2),
+                         px_sum(z.y, -double(z.font_height), 2));
             break;
         }
         case 3:
@@ -241,7 +247,7 @@ void TForm1::mark_item() {
             break;
         case 1000: {
             const ZHU_SHI_S& z = zhu_shi_s[k];
-            c->Rectangle(z.x, z.y, z.x + z.w, z.y + z.h);
+            c->Rectangle(z.x, z.y, px_sum(z.x, z.w), px_sum(z.y, z.h));
             break;
         }
         default:
@@ -474,8 +480,8 @@ void TForm1::label_click() {
     int n = -1;
     for (int i = 0; i < label_count_in_use(); ++i) {
         const ZHU_SHI& z = zhu_shi[i];
-        if (z.x < mouse_x && mouse_x < z.x + z.w && z.y < mouse_y &&
-            mouse_y < z.y - z.font_height) {
+        if (z.x < mouse_x && mouse_x < px_sum(z.x, z.w) && z.y < mouse_y &&
+            mouse_y < px_sum(z.y, -double(z.font_height))) {
             n = i;
             break;
         }
@@ -495,13 +501,15 @@ void TForm1::label_click() {
         const S_OBJ& o = s_obj[i];
         const int x = world_to_px_rounded(o.x, origin_x, m_per_px);
         const int y = world_to_py_rounded(o.y, origin_y, m_per_px);
-        restore(x + o.img_left, y + o.img_top, x + o.img_right + 2, y + o.img_bottom + 2);
+        restore(px_sum(x, o.img_left), px_sum(y, o.img_top), px_sum(x, o.img_right, 2),
+                px_sum(y, o.img_bottom, 2));
     }
     for (int i = 0; i < point_count_in_use(); ++i) {
         GU_DING_DIAN& p = gu_ding_dian[i];
         p.px = world_to_px_rounded(p.x, origin_x, m_per_px);
         p.py = world_to_py_rounded(p.y, origin_y, m_per_px);
-        restore(p.px - 5, p.py - 5, p.px + p.text_w + 6, p.py + 6 - p.font_height);
+        restore(p.px - 5, p.py - 5, px_sum(p.px, p.text_w, 6),
+                px_sum(p.py, 6, -double(p.font_height)));
     }
 
     jisuan_du_liang();
@@ -514,7 +522,8 @@ void TForm1::label_click() {
         const S_OBJ& o = s_obj[i];
         const int x = world_to_px_rounded(o.x, origin_x, m_per_px);
         const int y = world_to_py_rounded(o.y, origin_y, m_per_px);
-        if (obj_bitmap[i] != nullptr) c->Draw(x + o.img_left, y + o.img_top, obj_bitmap[i]);
+        if (obj_bitmap[i] != nullptr)
+            c->Draw(px_sum(x, o.img_left), px_sum(y, o.img_top), obj_bitmap[i]);
     }
     Draw_gu_ding_dian();
     if (sim_time == 0) {

@@ -222,8 +222,10 @@ void ObjectEditorModel::radius_changed() {
 }
 
 void ObjectEditorModel::draw_ball(int full) {
-    draw_editor_ball(image1, ball_image_radius(edit_obj.radius, scene.m_per_px), fields.red,
-                     fields.green, fields.blue, full == 1);
+    const int x = edit_obj.px, y = edit_obj.py;
+    draw_editor_ball(image1,
+                     ball_image(edit_obj.radius, scene.m_per_px, object_image_limit(scene), x, y),
+                     fields.red, fields.green, fields.blue, full == 1);
 }
 
 bool ObjectEditorModel::convert_to_polar(int x_edit, int y_edit, int m_edit, int a_edit, double& x,

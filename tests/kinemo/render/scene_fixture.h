@@ -51,6 +51,14 @@ public:
     }
 
     QImage image() const { return scene->picture()->surface().image().copy(); }
+    // Whether anything but black is in the picture.
+    bool anything_drawn() const {
+        const QImage& p = scene->picture()->surface().image();
+        for (int y = 0; y < p.height(); ++y)
+            for (int x = 0; x < p.width(); ++x)
+                if ((p.pixel(x, y) & 0xFFFFFFu) != 0) return true;
+        return false;
+    }
     std::uint32_t pixel(int x, int y) const { return scene->picture()->surface().pixel(x, y); }
 
     // Pixels of `color` within 3 px of (x, y).
