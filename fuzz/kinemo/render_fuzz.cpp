@@ -1,6 +1,7 @@
 // Reads arbitrary bytes as an experiment file or an appended container and, when the reader
 // takes them, draws the scene and a few timer ticks off-screen as kinemo-inspect --png does.
 #include <QApplication>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -18,6 +19,9 @@ namespace {
 constexpr int kTicks = 3;
 constexpr int kFormWidth = 320;
 constexpr int kFormHeight = 273;  // a picture of 320 x 240 below the toolbar
+// A file may ask for millions of steps a tick; they cost the world, not the drawing, which a
+// few of them take through every path of the tick.
+constexpr std::int32_t kStepsPerTick = 10;
 
 // Drawing failures the window would report once go nowhere: every input would print them.
 class QuietScene : public SceneCore {
@@ -52,6 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                     ? ExperimentRead(read_appended_bytes(bytes, *scene))
                                     : read_experiment_bytes(bytes, *scene);
     if (read.status != ExperimentStatus::kOk) return 0;
+    scene->pulses = std::min(scene->pulses, kStepsPerTick);
     finish_headless_scene(*scene, read.pictures, {});
     draw_headless_scene(*scene, kTicks);
     return 0;

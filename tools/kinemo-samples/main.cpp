@@ -12,6 +12,7 @@
 #include "kinemo/world/experiment_body.h"
 #include "tests/support/experiment_fixtures.h"
 #include "tests/support/experiment_writer.h"
+#include "tests/support/hostile_experiments.h"
 #include "tools/common/cli.h"
 #include "tools/kinemo-samples/samples.h"
 
@@ -23,8 +24,10 @@ const tools::ToolHelp kHelp{
     "\n"
     "Options:\n"
     "  --fixtures DIR  also writes the reader's fixtures into DIR: empty and rich experiments\n"
-    "                  and containers, and damaged ones (bad magic, truncated, too many\n"
-    "                  objects, a text too long)\n"
+    "                  and containers, damaged ones (bad magic, truncated, too many\n"
+    "                  objects, a text too long), and readable ones of values no picture\n"
+    "                  can hold (huge balls, objects, regions and tracks, far origins,\n"
+    "                  wide pens, boxes at the ends of the int range)\n"
     "  -h, --help      prints this help\n"
     "\n"
     "Exit status: 0 written, 1 a file could not be written, 2 bad arguments.\n"};
@@ -67,6 +70,15 @@ bool write_fixtures(const std::string& dir) {
     bad = rich.bytes;
     put_i32(bad, rich.offset_of("texts"), 2000);
     ok &= write_file(dir + "/long-text.exp", bad);
+
+    for (const HostileExperiment& h : hostile_experiments()) {
+        world = std::make_unique<WorldCore>();
+        world->reset_experiment();
+        ExperimentPictures hostile_pictures;
+        h.build(*world, hostile_pictures);
+        ok &= write_file(dir + "/" + h.file_name,
+                         write_experiment_file(*world, hostile_pictures).bytes);
+    }
     return ok;
 }
 
