@@ -90,6 +90,17 @@ public:
         image_.setPixel(x, y, to_argb(c));
     }
 
+    // Rows of pixels: 0xFFRRGGBB for Rgb32, RGB565 values for Rgb565. The caller holds the
+    // lock and stays inside the width.
+    std::uint32_t* row32(int y) { return reinterpret_cast<std::uint32_t*>(image_.scanLine(y)); }
+    const std::uint32_t* row32(int y) const {
+        return reinterpret_cast<const std::uint32_t*>(image_.constScanLine(y));
+    }
+    std::uint16_t* row16(int y) { return reinterpret_cast<std::uint16_t*>(image_.scanLine(y)); }
+    const std::uint16_t* row16(int y) const {
+        return reinterpret_cast<const std::uint16_t*>(image_.constScanLine(y));
+    }
+
     QImage& image() { return image_; }
     const QImage& image() const { return image_; }
 
