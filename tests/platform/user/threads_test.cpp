@@ -14,6 +14,7 @@ namespace {
 struct Gate {
     std::atomic<bool> open{false};
     std::atomic<DWORD> seen_id{0};
+    std::atomic<bool> finished{false};  // the worker's last touch of the gate
     DWORD code = 0;
 };
 
@@ -21,7 +22,9 @@ DWORD wait_at_gate(void* p) {
     auto* gate = static_cast<Gate*>(p);
     gate->seen_id = GetCurrentThreadId();
     while (!gate->open) Sleep(1);
-    return gate->code;
+    const DWORD code = gate->code;
+    gate->finished = true;
+    return code;
 }
 
 }  // namespace
@@ -71,7 +74,7 @@ TEST(Threads, ASuspendedThreadRunsOnlyAfterResumeAndAClosedHandleLeavesItRunning
     h = CreateThread(nullptr, 0, wait_at_gate, &running, 0, nullptr);
     EXPECT_TRUE(CloseHandle(h));
     running.open = true;
-    while (running.seen_id == 0) Sleep(1);
+    while (!running.finished) Sleep(1);
 }
 
 TEST(Threads, CurrentThreadIdsAreSmallAndStable) {
