@@ -1,5 +1,7 @@
 #include "platform/gdi/dc.h"
 
+#include "platform/gdi/font_qt.h"
+
 #include <QColor>
 #include <QFontMetrics>
 #include <QPainter>

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/gdi/dc.h"
-#include "platform/gdi/font.h"
+#include "platform/gdi/font_qt.h"
 #include "platform/user/mul_div.h"
 #include "platform/vcl/classes.h"
 #include "platform/vcl/types.h"

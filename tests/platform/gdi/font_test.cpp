@@ -5,11 +5,13 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QStringList>
+#include <cstring>
 #include <limits>
 #include <ostream>
 #include <string>
 
 #include "platform/gdi/dc.h"
+#include "platform/gdi/font_qt.h"
 #include "platform/gdi/spans.h"
 
 namespace platform::gdi {
@@ -31,13 +33,14 @@ namespace {
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
-const QString kMing = QStringLiteral("AR PL UMing CN");
-const QString kKai = QStringLiteral("AR PL UKai CN");
-const QString kZenHei = QStringLiteral("WenQuanYi Zen Hei");
-const QString kSans = QStringLiteral("Liberation Sans");
-const QString kSerif = QStringLiteral("Liberation Serif");
-const QString kMono = QStringLiteral("Liberation Mono");
-const QString kGothic = QStringLiteral("URW Gothic");
+const std::string kMing = "AR PL UMing CN";
+const std::string kKai = "AR PL UKai CN";
+const std::string kZenHei = "WenQuanYi Zen Hei";
+const std::string kSans = "Liberation Sans";
+const std::string kSerif = "Liberation Serif";
+const std::string kMono = "Liberation Mono";
+const std::string kGothic = "URW Gothic";
+const std::string kSymbol = "Standard Symbols PS";
 
 LogFont face(const std::string& name, int height = -16) {
     LogFont lf;
@@ -49,8 +52,8 @@ LogFont face(const std::string& name, int height = -16) {
 TEST(FontTable, MapsEachFace) {
     struct Case {
         std::string face;
-        QString latin;
-        QString cjk;
+        std::string latin;
+        std::string cjk;
     };
     const Case cases[] = {
         {"宋体", kMing, kMing},
@@ -69,6 +72,8 @@ TEST(FontTable, MapsEachFace) {
         {"times new roman", kSerif, kMing},
         {"Courier New", kMono, kMing},
         {"Century Gothic", kGothic, kMing},
+        {"Symbol", kSymbol, kMing},
+        {"SYMBOL", kSymbol, kMing},
         {"Wingdings", kSans, kMing},
         {"", kSans, kMing},
         {"宋体 ", kSans, kMing},
@@ -79,10 +84,10 @@ TEST(FontTable, MapsEachFace) {
         // The family Qt actually opens is the one asked for, not a fallback's guess.
         const QFont f = make_qfont(face(c.face));
         // Qt names the foundry too when two provide a family: "URW Gothic [UKWN]".
-        EXPECT_TRUE(QFontInfo(f).family().startsWith(c.latin))
-            << QFontInfo(f).family().toStdString();
-        QStringList families{c.latin};
-        if (c.cjk != c.latin) families.append(c.cjk);
+        const QString latin = QString::fromUtf8(c.latin), cjk = QString::fromUtf8(c.cjk);
+        EXPECT_TRUE(QFontInfo(f).family().startsWith(latin)) << QFontInfo(f).family().toStdString();
+        QStringList families{latin};
+        if (cjk != latin) families.append(cjk);
         EXPECT_EQ(f.families(), families);
         EXPECT_TRUE(f.styleStrategy() & QFont::NoAntialias);
     }
@@ -137,6 +142,25 @@ TEST(FontStyle, WeightItalicUnderlineWidth) {
     EXPECT_TRUE(f.underline());
     EXPECT_FALSE(f.strikeOut());
     EXPECT_EQ(make_qfont(face("Arial", -20)).weight(), QFont::Normal);
+    // The thin weights draw regular; the substitutes have no thin face to fall back on.
+    struct WeightCase {
+        int lf_weight;
+        int drawn;
+    };
+    for (const WeightCase c : {WeightCase{FW_DONTCARE, FW_NORMAL},
+                               {FW_THIN, FW_NORMAL},
+                               {FW_LIGHT, FW_NORMAL},
+                               {FW_MEDIUM, FW_MEDIUM},
+                               {FW_HEAVY, FW_HEAVY},
+                               {5000, 1000}}) {
+        LogFont w = face("Times New Roman", -20);
+        w.weight = c.lf_weight;
+        EXPECT_EQ(make_qfont(w).weight(), c.drawn) << c.lf_weight;
+    }
+    // The orientation never changes the font; only the escapement rotates text.
+    LogFont turned = face("Symbol", -40);
+    turned.orientation = 700;
+    EXPECT_EQ(make_qfont(turned), make_qfont(face("Symbol", -40)));
 
     // A requested average width stretches the face; double the width, about double the text.
     LogFont narrow = face("Arial", -20), wide = narrow;
@@ -146,6 +170,101 @@ TEST(FontStyle, WeightItalicUnderlineWidth) {
     const int w_wide = text_extent(make_qfont(wide), "ABCDEFGHIJ").cx;
     EXPECT_NEAR(w_wide, 2 * w_narrow, w_narrow / 5);
     EXPECT_NEAR(text_metrics(make_qfont(wide)).ave_char_width, 10, 2);
+}
+
+TEST(LogFontLayout, EveryFieldCrossesBothWays) {
+    LogFont lf;
+    lf.height = -40;
+    lf.width = 7;
+    lf.escapement = 900;
+    lf.orientation = 700;
+    lf.weight = FW_HEAVY;
+    lf.italic = 1;
+    lf.underline = 2;
+    lf.strike_out = 3;
+    lf.charset = GB2312_CHARSET;
+    lf.out_precision = OUT_DEVICE_PRECIS;
+    lf.clip_precision = CLIP_STROKE_PRECIS;
+    lf.quality = PROOF_QUALITY;
+    lf.pitch_and_family = FIXED_PITCH | FF_MODERN;
+    lf.face_name = "楷体_GB2312";
+    const LOGFONT w = to_LOGFONT(lf);
+    EXPECT_EQ(w.lfHeight, -40);
+    EXPECT_EQ(w.lfWidth, 7);
+    EXPECT_EQ(w.lfEscapement, 900);
+    EXPECT_EQ(w.lfOrientation, 700);
+    EXPECT_EQ(w.lfWeight, 900);
+    EXPECT_EQ(w.lfItalic, 1);
+    EXPECT_EQ(w.lfUnderline, 2);
+    EXPECT_EQ(w.lfStrikeOut, 3);
+    EXPECT_EQ(w.lfCharSet, 134);
+    EXPECT_EQ(w.lfOutPrecision, 5);
+    EXPECT_EQ(w.lfClipPrecision, 2);
+    EXPECT_EQ(w.lfQuality, 2);
+    EXPECT_EQ(w.lfPitchAndFamily, 0x31);
+    EXPECT_STREQ(w.lfFaceName, lf.face_name.c_str());
+    EXPECT_EQ(from_LOGFONT(w), lf);
+}
+
+TEST(LogFontLayout, FaceIsCutToThirtyOneBytesOnACharacterBoundary) {
+    struct Case {
+        std::string face;
+        std::size_t kept;
+    };
+    const std::string han15 = "一二三四五六七八九十甲乙丙丁戊";  // 30 bytes
+    const Case cases[] = {
+        {"", 0},
+        {std::string(31, 'a'), 31},
+        {std::string(40, 'a'), 31},
+        {han15, 30},
+        {han15 + "己", 30},             // 32 bytes: the last character would be split
+        {"a" + han15 + "己", 31},       // 33 bytes: ends after the 15th character
+        {"a" + han15 + "b", 31},        // 32 bytes
+        {std::string("ab\0cd", 5), 2},  // a NUL ends the name
+    };
+    for (const Case& c : cases) {
+        const LOGFONT w = to_LOGFONT(LogFont{.face_name = c.face});
+        EXPECT_EQ(std::strlen(w.lfFaceName), c.kept) << c.face;
+        EXPECT_EQ(std::string(w.lfFaceName), c.face.substr(0, c.kept));
+    }
+    // A full array without a NUL reads as its 32 bytes, no further.
+    LOGFONT full;
+    std::memset(full.lfFaceName, 'x', sizeof full.lfFaceName);
+    EXPECT_EQ(from_LOGFONT(full).face_name, std::string(LF_FACESIZE, 'x'));
+}
+
+TEST(FontMetrics, WindowsLayoutOfTheMetrics) {
+    TextMetric tm;
+    tm.height = 18;
+    tm.ascent = 14;
+    tm.descent = 4;
+    tm.internal_leading = 2;
+    tm.external_leading = 1;
+    tm.ave_char_width = 8;
+    tm.max_char_width = 16;
+    tm.weight = FW_BOLD;
+    tm.overhang = 3;
+    tm.italic = true;
+    tm.struck_out = true;
+    tm.pitch_and_family = 7;
+    tm.charset = GB2312_CHARSET;
+    const TEXTMETRIC w = to_TEXTMETRIC(tm);
+    EXPECT_EQ(w.tmHeight, 18);
+    EXPECT_EQ(w.tmAscent, 14);
+    EXPECT_EQ(w.tmDescent, 4);
+    EXPECT_EQ(w.tmInternalLeading, 2);
+    EXPECT_EQ(w.tmExternalLeading, 1);
+    EXPECT_EQ(w.tmAveCharWidth, 8);
+    EXPECT_EQ(w.tmMaxCharWidth, 16);
+    EXPECT_EQ(w.tmWeight, 700);
+    EXPECT_EQ(w.tmOverhang, 3);
+    EXPECT_EQ(w.tmItalic, 1);
+    EXPECT_EQ(w.tmUnderlined, 0);
+    EXPECT_EQ(w.tmStruckOut, 1);
+    EXPECT_EQ(w.tmFirstChar, 0x20);
+    EXPECT_EQ(w.tmLastChar, 0xFF);
+    EXPECT_EQ(w.tmPitchAndFamily, 7);
+    EXPECT_EQ(w.tmCharSet, 134);
 }
 
 TEST(FontMetrics, ChineseFacesHaveHalfWidthAverage) {
