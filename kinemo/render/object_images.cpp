@@ -2,7 +2,6 @@
 // the object editor builds.
 #include "kinemo/render/object_images.h"
 
-#include <QImage>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -27,7 +26,7 @@ constexpr double kDeg = scene::kPi / 180;
 void fill_triangle(TBitmap* image, int x0, int y0, int x1, int y1, int x2, int y2) {
     const platform::gdi::POINT pts[3] = {{x0, y0}, {x1, y1}, {x2, y2}};
     const platform::gdi::Region rgn =
-        platform::gdi::CreatePolygonRgn(pts, 3, platform::gdi::ALTERNATE);
+        platform::gdi::polygon_region(pts, 3, platform::gdi::ALTERNATE);
     platform::gdi::FillRgn(*image->Canvas->Handle, rgn, kWhite);
 }
 
@@ -45,26 +44,20 @@ void clear_to_black(TCanvas* cv, int size, int dx = 0, int dy = 0) {
 // `color`, written in the surface's own format: a ball's image may have millions of pixels.
 void repaint_lit(platform::gdi::Surface& s, int x0, int y0, int x1, int y1,
                  platform::gdi::COLORREF color) {
-    QImage& img = s.image();
-    QImage probe(1, 1, img.format());
-    probe.setPixel(0, 0, platform::gdi::to_argb(color));
-    auto each = [&](auto raw, auto is_black) {
-        using Raw = decltype(raw);
-        raw = *reinterpret_cast<const Raw*>(probe.constScanLine(0));
+    const std::uint32_t word = s.word_of(color);
+    if (s.format() == platform::gdi::PixelFormat::Rgb565) {
         for (int y = y0; y <= y1; ++y) {
-            Raw* row = reinterpret_cast<Raw*>(img.scanLine(y));
+            std::uint16_t* row = s.row16(y);
             for (int x = x0; x <= x1; ++x)
-                if (!is_black(row[x])) row[x] = raw;
+                if (row[x] != 0) row[x] = static_cast<std::uint16_t>(word);
         }
-    };
-    if (img.format() == QImage::Format_RGB32)
-        each(std::uint32_t{}, [](std::uint32_t p) { return (p & 0xFFFFFFu) == 0; });
-    else if (img.format() == QImage::Format_RGB16)
-        each(std::uint16_t{}, [](std::uint16_t p) { return p == 0; });
-    else
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x)
-                if (s.pixel(x, y) != 0) s.set_pixel(x, y, color);
+        return;
+    }
+    for (int y = y0; y <= y1; ++y) {
+        std::uint32_t* row = s.row32(y);
+        for (int x = x0; x <= x1; ++x)
+            if ((row[x] & 0xFFFFFFu) != 0) row[x] = word;
+    }
 }
 
 // The ball of half side c at (cx, cy) over black: a dark disc with a grey rim, each of its

@@ -1,18 +1,24 @@
 #include "platform/gdi/dc.h"
 
-#include "platform/gdi/font_qt.h"
-
 #include <QColor>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
+#include <QTransform>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <mutex>
 #include <numbers>
+#include <unordered_set>
 #include <utility>
 
+#include "platform/gdi/font_qt.h"
+#include "platform/gdi/palette.h"
+#include "platform/gdi/qt_bridge.h"
 #include "platform/gdi/raster.h"
 #include "platform/gdi/rop3.h"
+#include "platform/gdi/text_measurer.h"
 #include "platform/text/qtext.h"
 
 namespace platform::gdi {
@@ -165,17 +171,6 @@ void normalize_box(int& l, int& t, int& r, int& b) {
     if (t > b) std::swap(t, b);
 }
 
-QColor qcolor(COLORREF c) { return QColor::fromRgb(to_argb(c)); }
-
-// Shapes are rasterised only this far round the surface, whatever their size and pen: the
-// pixels on the surface are the same as unclipped, and the work and memory of a shape are
-// bounded by the surface's. The margin keeps an outline's neighbours and a styled pen's
-// pattern as they were.
-RECT raster_clip(const Surface& s) {
-    constexpr int kMargin = 3;
-    return {-kMargin, -kMargin, s.width() + kMargin, s.height() + kMargin};
-}
-
 // The band pixels whose angle from the centre, counter-clockwise from start, is at most
 // sweep; in any order, for a solid pen. A wide pen's band may cover the surface: a pixel more
 // than two pixels off both rays' lines is inside or outside by its sides of them alone, and
@@ -204,191 +199,897 @@ SpanSet band_within(const SpanSet& band, double cx, double cy, double start, dou
 
 }  // namespace
 
-DC::DC(Surface& surface) : surface_(&surface), qfont_(make_qfont(state_.font)) {}
+namespace {
 
-Pen DC::SelectPen(const Pen& pen) { return std::exchange(state_.pen, pen); }
-Brush DC::SelectBrush(const Brush& brush) { return std::exchange(state_.brush, brush); }
+// Every drawing call holds the DC, then its surface.
+struct Locked {
+    std::scoped_lock<std::recursive_mutex, std::recursive_mutex> lock;
+    explicit Locked(const DC& dc) : lock(dc.mutex(), dc.surface().mutex()) {}
+};
+
+// Rounded as the old mapping rounded: half away from zero.
+int mul_div_round(long long v, long long num, long long den) {
+    if (den == 0) return 0;
+    const Wide n = Wide(v) * num;
+    Wide q = n / den;
+    const Wide r = n % den;
+    if (2 * (r < 0 ? -r : r) >= (den < 0 ? -den : den)) q += ((n < 0) != (den < 0)) ? -1 : 1;
+    if (q > kCoordLimit) return kCoordLimit;
+    if (q < -kCoordLimit) return -kCoordLimit;
+    return static_cast<int>(q);
+}
+
+// The 8 x 8 bits of the hatch styles; bit 7 - x of row y is pixel (x, y) of the tile.
+bool hatch_on(int style, int x, int y) {
+    switch (style) {
+        case HS_HORIZONTAL:
+            return y == 4;
+        case HS_VERTICAL:
+            return x == 4;
+        case HS_FDIAGONAL:
+            return x == y;
+        case HS_BDIAGONAL:
+            return x == 7 - y;
+        case HS_CROSS:
+            return x == 4 || y == 4;
+        case HS_DIAGCROSS:
+            return x == y || x == 7 - y;
+        default:
+            return false;
+    }
+}
+
+bool is_rect(const SpanSet& s) {
+    const RECT b = s.bounds();
+    return s.pixel_count() ==
+           static_cast<std::size_t>(b.right - b.left) * static_cast<std::size_t>(b.bottom - b.top);
+}
+
+}  // namespace
+
+namespace {
+
+struct LiveDCs {
+    std::mutex mutex;
+    std::unordered_set<const DC*> set;
+};
+
+LiveDCs& live_dcs() {
+    static LiveDCs* l = new LiveDCs;  // DCs may end during exit
+    return *l;
+}
+
+}  // namespace
+
+bool dc_alive(const DC* dc) {
+    LiveDCs& l = live_dcs();
+    const std::lock_guard lock(l.mutex);
+    return l.set.count(dc) != 0;
+}
+
+struct DC::Text {
+    LogFont font;  // what qfont was built for
+    QFont qfont;
+    bool built = false;
+    const QFont& of(const LogFont& lf) {
+        if (!built || !(lf == font)) {
+            font = lf;
+            qfont = make_qfont(lf);
+            built = true;
+        }
+        return qfont;
+    }
+};
+
+DC::DC(Surface& surface) : surface_(&surface), text_(std::make_unique<Text>()) {
+    state_.pen_handle = GetStockObject(BLACK_PEN);
+    state_.brush_handle = GetStockObject(WHITE_BRUSH);
+    state_.font_handle = GetStockObject(SYSTEM_FONT);
+    state_.palette_handle = GetStockObject(DEFAULT_PALETTE);
+    LiveDCs& l = live_dcs();
+    const std::lock_guard lock(l.mutex);
+    l.set.insert(this);
+}
+
+namespace {
+
+// What a memory DC stands on for the moment before its stock bitmap is in place.
+Surface& no_surface() {
+    static Surface* s = new Surface;
+    return *s;
+}
+
+}  // namespace
+
+DC::DC() : DC(no_surface()) {
+    // The stock bitmap of a new memory DC: one black monochrome pixel.
+    memory_ = true;
+    bitmap_ = std::make_shared<BitmapObject>();
+    bitmap_->surface = std::make_shared<Surface>(1, 1, PixelFormat::Mono);
+    bitmap_->bits_pixel = 1;
+    surface_ = bitmap_->surface.get();
+}
+
+DC::~DC() {
+    LiveDCs& l = live_dcs();
+    const std::lock_guard lock(l.mutex);
+    l.set.erase(this);
+}
+
+HGDIOBJ DC::SelectObject(HGDIOBJ object) {
+    const std::lock_guard lock(mutex_);
+    switch (GetObjectType(object)) {
+        case OBJ_PEN: {
+            Pen pen;
+            pen_of(object, &pen);
+            state_.pen = pen;
+            return std::exchange(state_.pen_handle, object);
+        }
+        case OBJ_BRUSH: {
+            Brush brush;
+            brush_of(object, &brush);
+            state_.brush = brush;
+            return std::exchange(state_.brush_handle, object);
+        }
+        case OBJ_FONT: {
+            LogFont font;
+            font_of(object, &font);
+            state_.font = font;
+            return std::exchange(state_.font_handle, object);
+        }
+        case OBJ_BITMAP: {
+            if (!memory_) return nullptr;
+            std::shared_ptr<BitmapObject> b = bitmap_of(object);
+            if (!b || !b->surface) return nullptr;
+            const std::lock_guard surface_lock(surface_->mutex());
+            bitmap_ = std::move(b);
+            surface_ = bitmap_->surface.get();
+            clip_changed();
+            return std::exchange(bitmap_handle_, object);
+        }
+        case OBJ_REGION: {
+            const Region* r = region_of(object);
+            return reinterpret_cast<HGDIOBJ>(static_cast<std::intptr_t>(SelectClipRgn(r)));
+        }
+        case OBJ_PAL:
+            return SelectPalette(static_cast<HPALETTE>(object), false);
+        default:
+            return nullptr;
+    }
+}
+
+HGDIOBJ DC::GetCurrentObject(int type) const {
+    const std::lock_guard lock(mutex_);
+    switch (type) {
+        case OBJ_PEN:
+            return state_.pen_handle;
+        case OBJ_BRUSH:
+            return state_.brush_handle;
+        case OBJ_FONT:
+            return state_.font_handle;
+        case OBJ_PAL:
+            return state_.palette_handle;
+        case OBJ_BITMAP:
+            return bitmap_handle_;
+        default:
+            return nullptr;
+    }
+}
+
+HPALETTE DC::SelectPalette(HPALETTE palette, bool) {
+    const std::lock_guard lock(mutex_);
+    if (GetObjectType(palette) != OBJ_PAL) return nullptr;
+    state_.palette = palette_of(palette);
+    return static_cast<HPALETTE>(std::exchange(state_.palette_handle, palette));
+}
+
+unsigned DC::RealizePalette() {
+    // A true-colour surface has no hardware palette to load; the selected palette only
+    // decides how palette-relative colours resolve.
+    const std::lock_guard lock(mutex_);
+    return 0;
+}
+
+Pen DC::SelectPen(const Pen& pen) {
+    const std::lock_guard lock(mutex_);
+    state_.pen_handle = nullptr;
+    return std::exchange(state_.pen, pen);
+}
+
+Brush DC::SelectBrush(const Brush& brush) {
+    const std::lock_guard lock(mutex_);
+    state_.brush_handle = nullptr;
+    return std::exchange(state_.brush, brush);
+}
 
 LogFont DC::SelectFont(const LogFont& font) {
-    if (!(font == state_.font)) qfont_ = make_qfont(font);
+    const std::lock_guard lock(mutex_);
+    state_.font_handle = nullptr;
     return std::exchange(state_.font, font);
 }
 
+Pen DC::GetPen() const {
+    const std::lock_guard lock(mutex_);
+    return state_.pen;
+}
+Brush DC::GetBrush() const {
+    const std::lock_guard lock(mutex_);
+    return state_.brush;
+}
+LogFont DC::GetFont() const {
+    const std::lock_guard lock(mutex_);
+    return state_.font;
+}
+
 int DC::SetROP2(int rop2) {
+    const std::lock_guard lock(mutex_);
     if (!valid_rop2(rop2)) return 0;
     return std::exchange(state_.rop2, rop2);
 }
+int DC::GetROP2() const {
+    const std::lock_guard lock(mutex_);
+    return state_.rop2;
+}
 
 int DC::SetBkMode(int mode) {
+    const std::lock_guard lock(mutex_);
     if (mode != TRANSPARENT && mode != OPAQUE) return 0;
     return std::exchange(state_.bk_mode, mode);
 }
+int DC::GetBkMode() const {
+    const std::lock_guard lock(mutex_);
+    return state_.bk_mode;
+}
 
-COLORREF DC::SetBkColor(COLORREF color) { return std::exchange(state_.bk_color, color); }
-COLORREF DC::SetTextColor(COLORREF color) { return std::exchange(state_.text_color, color); }
+COLORREF DC::SetBkColor(COLORREF color) {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(state_.bk_color, color);
+}
+COLORREF DC::GetBkColor() const {
+    const std::lock_guard lock(mutex_);
+    return state_.bk_color;
+}
+COLORREF DC::SetTextColor(COLORREF color) {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(state_.text_color, color);
+}
+COLORREF DC::GetTextColor() const {
+    const std::lock_guard lock(mutex_);
+    return state_.text_color;
+}
 
 int DC::SetPolyFillMode(int mode) {
+    const std::lock_guard lock(mutex_);
     if (mode != ALTERNATE && mode != WINDING) return 0;
     return std::exchange(state_.poly_fill_mode, mode);
 }
+int DC::GetPolyFillMode() const {
+    const std::lock_guard lock(mutex_);
+    return state_.poly_fill_mode;
+}
 
-unsigned DC::SetTextAlign(unsigned align) { return std::exchange(state_.text_align, align); }
+unsigned DC::SetTextAlign(unsigned align) {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(state_.text_align, align);
+}
+unsigned DC::GetTextAlign() const {
+    const std::lock_guard lock(mutex_);
+    return state_.text_align;
+}
+
+int DC::SetStretchBltMode(int mode) {
+    const std::lock_guard lock(mutex_);
+    if (mode < BLACKONWHITE || mode > HALFTONE) return 0;
+    return std::exchange(state_.stretch_mode, mode);
+}
+int DC::GetStretchBltMode() const {
+    const std::lock_guard lock(mutex_);
+    return state_.stretch_mode;
+}
+
+POINT DC::SetBrushOrg(int x, int y) {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(state_.brush_org, POINT{x, y});
+}
+POINT DC::GetBrushOrg() const {
+    const std::lock_guard lock(mutex_);
+    return state_.brush_org;
+}
+
+// ---- mapping
+
+namespace {
+
+bool identity_mapping(const Mapping& m) {
+    return m.mode == MM_TEXT ||
+           (m.window_org == POINT{} && m.viewport_org == POINT{} && m.window_ext == m.viewport_ext);
+}
+
+// MM_ISOTROPIC: the viewport extent shrinks on the axis whose scale is larger, so both
+// scales are the same; signs are kept.
+void fit_isotropic(Mapping& m) {
+    if (m.mode != MM_ISOTROPIC || m.window_ext.cx == 0 || m.window_ext.cy == 0) return;
+    const double sx = std::fabs(double(m.viewport_ext.cx) / m.window_ext.cx);
+    const double sy = std::fabs(double(m.viewport_ext.cy) / m.window_ext.cy);
+    if (sx > sy) {
+        const int cx = mul_div_round(std::abs(m.window_ext.cx), std::abs(m.viewport_ext.cy),
+                                     std::abs(m.window_ext.cy));
+        m.viewport_ext.cx = m.viewport_ext.cx < 0 ? -cx : cx;
+    } else if (sy > sx) {
+        const int cy = mul_div_round(std::abs(m.window_ext.cy), std::abs(m.viewport_ext.cx),
+                                     std::abs(m.window_ext.cx));
+        m.viewport_ext.cy = m.viewport_ext.cy < 0 ? -cy : cy;
+    }
+}
+
+}  // namespace
+
+int DC::SetMapMode(int mode) {
+    const std::lock_guard lock(mutex_);
+    if (mode != MM_TEXT && mode != MM_ISOTROPIC && mode != MM_ANISOTROPIC) return 0;
+    Mapping& m = state_.mapping;
+    const int old = std::exchange(m.mode, mode);
+    if (mode == MM_TEXT) m.window_ext = m.viewport_ext = SIZE{1, 1};
+    fit_isotropic(m);
+    identity_ = identity_mapping(m);
+    return old;
+}
+int DC::GetMapMode() const {
+    const std::lock_guard lock(mutex_);
+    return state_.mapping.mode;
+}
+
+POINT DC::SetWindowOrg(int x, int y) {
+    const std::lock_guard lock(mutex_);
+    const POINT old = std::exchange(state_.mapping.window_org, hold(POINT{x, y}));
+    identity_ = identity_mapping(state_.mapping);
+    return old;
+}
+POINT DC::OffsetWindowOrg(int dx, int dy) {
+    const std::lock_guard lock(mutex_);
+    const POINT o = state_.mapping.window_org;
+    return SetWindowOrg(hold(static_cast<long long>(o.x) + dx),
+                        hold(static_cast<long long>(o.y) + dy));
+}
+POINT DC::GetWindowOrg() const {
+    const std::lock_guard lock(mutex_);
+    return state_.mapping.window_org;
+}
+POINT DC::SetViewportOrg(int x, int y) {
+    const std::lock_guard lock(mutex_);
+    const POINT old = std::exchange(state_.mapping.viewport_org, hold(POINT{x, y}));
+    identity_ = identity_mapping(state_.mapping);
+    return old;
+}
+POINT DC::OffsetViewportOrg(int dx, int dy) {
+    const std::lock_guard lock(mutex_);
+    const POINT o = state_.mapping.viewport_org;
+    return SetViewportOrg(hold(static_cast<long long>(o.x) + dx),
+                          hold(static_cast<long long>(o.y) + dy));
+}
+POINT DC::GetViewportOrg() const {
+    const std::lock_guard lock(mutex_);
+    return state_.mapping.viewport_org;
+}
+
+bool DC::SetWindowExt(int cx, int cy, SIZE* old) {
+    const std::lock_guard lock(mutex_);
+    if (old) *old = state_.mapping.window_ext;
+    if (state_.mapping.mode == MM_TEXT) return false;
+    if (cx == 0 || cy == 0) return false;
+    state_.mapping.window_ext = SIZE{hold(cx), hold(cy)};
+    fit_isotropic(state_.mapping);
+    identity_ = identity_mapping(state_.mapping);
+    return true;
+}
+bool DC::SetViewportExt(int cx, int cy, SIZE* old) {
+    const std::lock_guard lock(mutex_);
+    if (old) *old = state_.mapping.viewport_ext;
+    if (state_.mapping.mode == MM_TEXT) return false;
+    if (cx == 0 || cy == 0) return false;
+    state_.mapping.viewport_ext = SIZE{hold(cx), hold(cy)};
+    fit_isotropic(state_.mapping);
+    identity_ = identity_mapping(state_.mapping);
+    return true;
+}
+SIZE DC::GetWindowExt() const {
+    const std::lock_guard lock(mutex_);
+    return state_.mapping.window_ext;
+}
+SIZE DC::GetViewportExt() const {
+    const std::lock_guard lock(mutex_);
+    return state_.mapping.viewport_ext;
+}
+
+POINT DC::to_device(POINT p) const {
+    if (identity_) return hold(p);
+    const Mapping& m = state_.mapping;
+    return {hold(mul_div_round(static_cast<long long>(p.x) - m.window_org.x, m.viewport_ext.cx,
+                               m.window_ext.cx) +
+                 static_cast<long long>(m.viewport_org.x)),
+            hold(mul_div_round(static_cast<long long>(p.y) - m.window_org.y, m.viewport_ext.cy,
+                               m.window_ext.cy) +
+                 static_cast<long long>(m.viewport_org.y))};
+}
+
+bool DC::LPtoDP(POINT* pts, int n) const {
+    const std::lock_guard lock(mutex_);
+    if (pts == nullptr || n < 0) return false;
+    for (int i = 0; i < n; ++i) pts[i] = to_device(pts[i]);
+    return true;
+}
+
+bool DC::DPtoLP(POINT* pts, int n) const {
+    const std::lock_guard lock(mutex_);
+    if (pts == nullptr || n < 0) return false;
+    if (identity_) return true;
+    const Mapping& m = state_.mapping;
+    for (int i = 0; i < n; ++i) {
+        pts[i] = {hold(mul_div_round(static_cast<long long>(pts[i].x) - m.viewport_org.x,
+                                     m.window_ext.cx, m.viewport_ext.cx) +
+                       static_cast<long long>(m.window_org.x)),
+                  hold(mul_div_round(static_cast<long long>(pts[i].y) - m.viewport_org.y,
+                                     m.window_ext.cy, m.viewport_ext.cy) +
+                       static_cast<long long>(m.window_org.y))};
+    }
+    return true;
+}
+
+int DC::scale_x(int v) const {
+    if (identity_) return v;
+    return std::abs(mul_div_round(v, state_.mapping.viewport_ext.cx, state_.mapping.window_ext.cx));
+}
+int DC::scale_y(int v) const {
+    if (identity_) return v;
+    return std::abs(mul_div_round(v, state_.mapping.viewport_ext.cy, state_.mapping.window_ext.cy));
+}
+
+LogFont DC::device_font() const {
+    LogFont lf = state_.font;
+    if (identity_) return lf;
+    const int h = scale_y(std::abs(lf.height));
+    lf.height = lf.height < 0 ? -h : h;
+    lf.width = scale_x(std::abs(lf.width));
+    return lf;
+}
+
+// ---- clipping
+
+void DC::clip_changed() { clip_dirty_ = true; }
+
+const SpanSet* DC::clip_spans() const {
+    if (clip_dirty_) {
+        clip_dirty_ = false;
+        effective_clip_.reset();
+        if (system_clip_ || state_.clip) {
+            SpanSet c = SpanSet::rect(0, 0, surface_->width(), surface_->height());
+            if (system_clip_) c = c.intersected(*system_clip_);
+            if (state_.clip) c = c.intersected(*state_.clip);
+            effective_clip_ = std::move(c);
+        }
+    }
+    return effective_clip_ ? &*effective_clip_ : nullptr;
+}
+
+// Shapes are rasterised only this far round what may be drawn, whatever their size and pen:
+// the pixels drawn are the same as unclipped, and the work and memory of a shape are bounded
+// by the surface's. The margin keeps an outline's neighbours and a styled pen's pattern as
+// they were.
+RECT DC::raster_clip() const {
+    constexpr int kMargin = 3;
+    RECT r{0, 0, surface_->width(), surface_->height()};
+    if (const SpanSet* c = clip_spans()) {
+        r = c->bounds();
+        if (r.right <= r.left) return RECT{0, 0, 0, 0};
+    }
+    return {r.left - kMargin, r.top - kMargin, r.right + kMargin, r.bottom + kMargin};
+}
+
+int DC::clip_kind() const {
+    const SpanSet* c = clip_spans();
+    if (!c) return surface_->empty() ? NULLREGION : SIMPLEREGION;
+    if (c->empty()) return NULLREGION;
+    return is_rect(*c) ? SIMPLEREGION : COMPLEXREGION;
+}
+
+int DC::SelectClipRgn(const Region* region) { return ExtSelectClipRgn(region, RGN_COPY); }
+
+int DC::ExtSelectClipRgn(const Region* region, int mode) {
+    const std::lock_guard lock(mutex_);
+    if (mode < RGN_AND || mode > RGN_COPY) return ERROR;
+    if (region == nullptr) {
+        if (mode != RGN_COPY) return ERROR;
+        state_.clip.reset();
+    } else if (mode == RGN_COPY) {
+        state_.clip = region->pixels();
+    } else {
+        // Without a clip, the combination is with the whole surface.
+        const SpanSet now =
+            state_.clip ? *state_.clip : SpanSet::rect(0, 0, surface_->width(), surface_->height());
+        switch (mode) {
+            case RGN_AND:
+                state_.clip = now.intersected(region->pixels());
+                break;
+            case RGN_OR:
+                state_.clip = now.united(region->pixels());
+                break;
+            case RGN_XOR:
+                state_.clip = now.xored(region->pixels());
+                break;
+            case RGN_DIFF:
+                state_.clip = now.subtracted(region->pixels());
+                break;
+        }
+    }
+    clip_changed();
+    return clip_kind();
+}
+
+namespace {
+
+// A logical rectangle as device pixels, ordered.
+SpanSet device_rect(const DC& dc, int l, int t, int r, int b) {
+    POINT a = dc.to_device({l, t}), c = dc.to_device({r, b});
+    if (a.x > c.x) std::swap(a.x, c.x);
+    if (a.y > c.y) std::swap(a.y, c.y);
+    return SpanSet::rect(a.x, a.y, c.x, c.y);
+}
+
+}  // namespace
+
+int DC::IntersectClipRect(int l, int t, int r, int b) {
+    const std::lock_guard lock(mutex_);
+    const SpanSet rect = device_rect(*this, l, t, r, b);
+    state_.clip =
+        state_.clip ? state_.clip->intersected(rect)
+                    : rect.intersected(SpanSet::rect(0, 0, surface_->width(), surface_->height()));
+    clip_changed();
+    return clip_kind();
+}
+
+int DC::ExcludeClipRect(int l, int t, int r, int b) {
+    const std::lock_guard lock(mutex_);
+    const SpanSet rect = device_rect(*this, l, t, r, b);
+    const SpanSet now =
+        state_.clip ? *state_.clip : SpanSet::rect(0, 0, surface_->width(), surface_->height());
+    state_.clip = now.subtracted(rect);
+    clip_changed();
+    return clip_kind();
+}
+
+int DC::OffsetClipRgn(int dx, int dy) {
+    const std::lock_guard lock(mutex_);
+    if (state_.clip) state_.clip->translate(scale_x(dx), scale_y(dy));
+    clip_changed();
+    return clip_kind();
+}
+
+int DC::GetClipBox(RECT* box) const {
+    const std::lock_guard lock(mutex_);
+    if (box == nullptr) return ERROR;
+    const SpanSet* c = clip_spans();
+    RECT r = c ? c->bounds() : RECT{0, 0, surface_->width(), surface_->height()};
+    if (r.right <= r.left || r.bottom <= r.top) r = RECT{};
+    POINT pts[2] = {{r.left, r.top}, {r.right, r.bottom}};
+    DPtoLP(pts, 2);
+    *box = {std::min(pts[0].x, pts[1].x), std::min(pts[0].y, pts[1].y),
+            std::max(pts[0].x, pts[1].x), std::max(pts[0].y, pts[1].y)};
+    return clip_kind();
+}
+
+int DC::GetClipRgn(Region* region) const {
+    const std::lock_guard lock(mutex_);
+    if (region == nullptr) return -1;
+    if (!state_.clip) return 0;
+    *region = Region(*state_.clip);
+    return 1;
+}
+
+bool DC::PtVisible(int x, int y) const {
+    const std::lock_guard lock(mutex_);
+    const POINT p = to_device({x, y});
+    if (const SpanSet* c = clip_spans()) return c->contains(p.x, p.y);
+    return p.x >= 0 && p.y >= 0 && p.x < surface_->width() && p.y < surface_->height();
+}
+
+bool DC::RectVisible(const RECT& r) const {
+    const std::lock_guard lock(mutex_);
+    SpanSet d = device_rect(*this, r.left, r.top, r.right, r.bottom);
+    if (const SpanSet* c = clip_spans()) return !d.intersected(*c).empty();
+    return !d.intersected(SpanSet::rect(0, 0, surface_->width(), surface_->height())).empty();
+}
+
+void DC::set_system_clip(std::optional<SpanSet> region) {
+    const std::lock_guard lock(mutex_);
+    system_clip_ = std::move(region);
+    clip_changed();
+}
 
 int DC::SaveDC() {
+    const std::lock_guard lock(mutex_);
     saved_.push_back(state_);
     return static_cast<int>(saved_.size());
 }
 
 bool DC::RestoreDC(int level) {
+    const std::lock_guard lock(mutex_);
     const int depth = static_cast<int>(saved_.size());
     const int target = level < 0 ? depth + level + 1 : level;  // the level to pop back to
     if (target < 1 || target > depth) return false;
-    const LogFont font = saved_[static_cast<std::size_t>(target - 1)].font;
     state_ = saved_[static_cast<std::size_t>(target - 1)];
     saved_.resize(static_cast<std::size_t>(target - 1));
-    qfont_ = make_qfont(font);
+    identity_ = identity_mapping(state_.mapping);
+    clip_changed();
     return true;
 }
 
+DCState DC::state() const {
+    const std::lock_guard lock(mutex_);
+    return state_;
+}
+
+POINT DC::GetCurrentPosition() const {
+    const std::lock_guard lock(mutex_);
+    return state_.pos;
+}
+
+// ---- colours and fills
+
+COLORREF DC::resolve(COLORREF color) const {
+    COLORREF c = resolve_color(color, state_.palette.get());
+    if (surface_->format() == PixelFormat::Mono) c = to_mono(c);
+    return c;
+}
+
+Pattern DC::brush_pattern() const {
+    const Brush& b = state_.brush;
+    switch (b.style) {
+        case BS_NULL:
+            return Pattern::null();
+        case BS_HATCHED: {
+            Pattern p;
+            p.kind = Pattern::Kind::Tile;
+            const COLORREF fg = resolve(b.color), bg = resolve(state_.bk_color);
+            for (int y = 0; y < 8; ++y)
+                for (int x = 0; x < 8; ++x)
+                    p.tile[static_cast<std::size_t>(y * 8 + x)] = hatch_on(b.hatch, x, y) ? fg : bg;
+            p.origin_x = state_.brush_org.x;
+            p.origin_y = state_.brush_org.y;
+            return p;
+        }
+        case BS_PATTERN: {
+            if (!b.pattern || b.pattern->empty()) return Pattern::null();
+            Pattern p;
+            p.kind = Pattern::Kind::Tile;
+            const Surface& s = *b.pattern;
+            const std::lock_guard lock(s.mutex());
+            const bool mono = s.format() == PixelFormat::Mono;
+            for (int y = 0; y < 8; ++y)
+                for (int x = 0; x < 8; ++x) {
+                    COLORREF c = s.pixel(x % s.width(), y % s.height());
+                    // A monochrome pattern takes the DC's colours: black the text colour,
+                    // white the background.
+                    if (mono) c = c == 0 ? state_.text_color : state_.bk_color;
+                    p.tile[static_cast<std::size_t>(y * 8 + x)] = resolve(c);
+                }
+            p.origin_x = state_.brush_org.x;
+            p.origin_y = state_.brush_org.y;
+            return p;
+        }
+        default:
+            return Pattern::solid(resolve(b.color));
+    }
+}
+
+void DC::fill_color(const SpanSet& pixels, COLORREF color, int rop2) {
+    if (const SpanSet* c = clip_spans())
+        rop2_fill(*surface_, pixels.intersected(*c), resolve(color), rop2);
+    else
+        rop2_fill(*surface_, pixels, resolve(color), rop2);
+}
+
+void DC::fill_with_brush(const SpanSet& pixels) {
+    const Brush& b = state_.brush;
+    if (b.style == BS_NULL) return;
+    if (b.style != BS_HATCHED && b.style != BS_PATTERN) {
+        fill_color(pixels, b.color, state_.rop2);
+        return;
+    }
+    const Pattern p = brush_pattern();
+    if (p.kind != Pattern::Kind::Tile) return;
+    // Hatch lines in the brush colour; between them the background colour when OPAQUE,
+    // nothing when TRANSPARENT.
+    std::array<bool, 64> skip{};
+    if (b.style == BS_HATCHED && state_.bk_mode == TRANSPARENT)
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                skip[static_cast<std::size_t>(y * 8 + x)] = !hatch_on(b.hatch, x, y);
+    const SpanSet* c = clip_spans();
+    rop2_fill_tile(*surface_, c ? pixels.intersected(*c) : pixels, p.tile, skip, p.origin_x,
+                   p.origin_y, state_.rop2);
+}
+
 void DC::paint(const Stroke& stroke, const SpanSet* fill) {
-    const std::lock_guard lock(surface_->mutex());
     const bool pen = state_.pen.style != PS_NULL;
     if (fill != nullptr && state_.brush.style != BS_NULL) {
         // Outline pixels are left to the pen so that none is written twice.
         SpanSet inside = pen ? fill->subtracted(stroke.on).subtracted(stroke.gaps) : *fill;
-        rop2_fill(*surface_, inside, state_.brush.color, state_.rop2);
+        fill_with_brush(inside);
     }
     if (!pen) return;
-    rop2_fill(*surface_, stroke.on, state_.pen.color, state_.rop2);
+    fill_color(stroke.on, state_.pen.color, state_.rop2);
     if (state_.bk_mode == OPAQUE && !stroke.gaps.empty())
-        rop2_fill(*surface_, stroke.gaps.subtracted(stroke.on), state_.bk_color, state_.rop2);
+        fill_color(stroke.gaps.subtracted(stroke.on), state_.bk_color, state_.rop2);
 }
 
+// ---- lines and shapes (logical coordinates in, device pixels drawn)
+
+namespace {
+
+// A geometric pen's width scales with the mapping; a one-pixel pen stays one pixel.
+Pen device_pen(const Pen& pen, int scaled_width) {
+    Pen p = pen;
+    if (pen.width > 1) p.width = std::max(1, scaled_width);
+    return p;
+}
+
+}  // namespace
+
 POINT DC::MoveTo(int x, int y) {
+    const std::lock_guard lock(mutex_);
     state_.style_pos = 0;
     return std::exchange(state_.pos, hold(POINT{x, y}));
 }
 
 bool DC::LineTo(int x, int y) {
-    const POINT from = state_.pos;
-    const POINT to = hold(POINT{x, y});
-    state_.pos = to;
-    const RECT clip = raster_clip(*surface_);
+    const Locked lock(*this);
+    const POINT from = to_device(state_.pos);
+    state_.pos = hold(POINT{x, y});
+    const POINT to = to_device(state_.pos);
+    const RECT clip = raster_clip();
+    const Pen pen = device_pen(state_.pen, scale_x(state_.pen.width));
     // A one-pixel solid line covers its path once and leaves no gaps: painted straight from
     // the path, the pixels are those of its span set, at a fraction of the cost.
-    if (pen_width(state_.pen) == 1 && state_.pen.style != PS_NULL && !pen_styled(state_.pen)) {
+    if (pen_width(pen) == 1 && pen.style != PS_NULL && !pen_styled(pen)) {
         thread_local std::vector<POINT> path;
         path.clear();
         raster::line_pixels(from, to, path, clip);
         state_.style_pos =
             static_cast<int>((state_.style_pos + raster::line_length(from, to)) % kStylePeriod);
-        const std::lock_guard lock(surface_->mutex());
-        rop2_points(*surface_, path, state_.pen.color, state_.rop2);
+        if (const SpanSet* c = clip_spans())
+            std::erase_if(path, [c](const POINT& p) { return !c->contains(p.x, p.y); });
+        rop2_points(*surface_, path, resolve(pen.color), state_.rop2);
         return true;
     }
     Stroke stroke;
-    if (pen_width(state_.pen) > 1)
-        raster::wide_segment(stroke.on, from, to, pen_width(state_.pen), clip);
+    if (pen_width(pen) > 1)
+        raster::wide_segment(stroke.on, from, to, pen_width(pen), clip);
     else
-        add_segment(stroke.on, stroke.gaps, from, to, state_.pen, state_.style_pos, clip);
+        add_segment(stroke.on, stroke.gaps, from, to, pen, state_.style_pos, clip);
+    const Pen saved = std::exchange(state_.pen, pen);
     paint(stroke, nullptr);
+    state_.pen = saved;
     return true;
 }
 
 bool DC::Polyline(const POINT* pts, int n) {
     if (pts == nullptr || n < 2) return false;
-    const RECT clip = raster_clip(*surface_);
+    const Locked lock(*this);
+    const RECT clip = raster_clip();
+    const Pen pen = device_pen(state_.pen, scale_x(state_.pen.width));
     Stroke stroke;
     int style_pos = 0;
     for (int i = 0; i + 1 < n; ++i) {
-        const POINT a = hold(pts[i]), b = hold(pts[i + 1]);
-        if (pen_width(state_.pen) > 1)
-            raster::wide_segment(stroke.on, a, b, pen_width(state_.pen), clip);
+        const POINT a = to_device(pts[i]), b = to_device(pts[i + 1]);
+        if (pen_width(pen) > 1)
+            raster::wide_segment(stroke.on, a, b, pen_width(pen), clip);
         else
-            add_segment(stroke.on, stroke.gaps, a, b, state_.pen, style_pos, clip);
+            add_segment(stroke.on, stroke.gaps, a, b, pen, style_pos, clip);
     }
+    const Pen saved = std::exchange(state_.pen, pen);
     paint(stroke, nullptr);
+    state_.pen = saved;
     return true;
 }
 
 bool DC::Polygon(const POINT* points, int n) {
     if (points == nullptr || n < 2) return false;
+    const Locked lock(*this);
     std::vector<POINT> pts(points, points + n);
-    for (POINT& p : pts) p = hold(p);
-    const RECT clip = raster_clip(*surface_);
+    for (POINT& p : pts) p = to_device(p);
+    const RECT clip = raster_clip();
+    const Pen pen = device_pen(state_.pen, scale_x(state_.pen.width));
     Stroke stroke;
-    if (state_.pen.style != PS_NULL) {
+    if (pen.style != PS_NULL) {
         int style_pos = 0;
         for (int i = 0; i < n; ++i) {
             const POINT a = pts[i], b = pts[(i + 1) % n];
-            if (pen_width(state_.pen) > 1)
-                raster::wide_segment(stroke.on, a, b, pen_width(state_.pen), clip);
+            if (pen_width(pen) > 1)
+                raster::wide_segment(stroke.on, a, b, pen_width(pen), clip);
             else
-                add_segment(stroke.on, stroke.gaps, a, b, state_.pen, style_pos, clip);
+                add_segment(stroke.on, stroke.gaps, a, b, pen, style_pos, clip);
         }
     }
     const SpanSet fill = raster::polygon_fill(pts.data(), n, state_.poly_fill_mode, clip);
+    const Pen saved = std::exchange(state_.pen, pen);
     paint(stroke, &fill);
+    state_.pen = saved;
     return true;
 }
 
 bool DC::Rectangle(int l, int t, int r, int b) {
+    const Locked lock(*this);
+    const POINT a = to_device({l, t}), c = to_device({r, b});
+    l = a.x, t = a.y, r = c.x, b = c.y;
     normalize_box(l, t, r, b);
     if (r <= l || b <= t) return true;
-    const RECT clip = raster_clip(*surface_);
+    const RECT clip = raster_clip();
+    const Pen pen = device_pen(state_.pen, scale_x(state_.pen.width));
     Stroke stroke;
     SpanSet fill;
-    if (state_.pen.style == PS_NULL) {
+    if (pen.style == PS_NULL) {
         // Without an outline the fill stops short of the right and bottom edges, as before.
         fill = raster::rect_fill(l, t, r - 1, b - 1, clip);
-    } else if (pen_width(state_.pen) > 1) {
-        const int w = pen_width(state_.pen);
+    } else if (pen_width(pen) > 1) {
+        const int w = pen_width(pen);
         const int out = (w - 1) / 2, in = w - 1 - out;
         fill = raster::rect_fill(l + in + 1, t + in + 1, r - in - 1, b - in - 1, clip);
         stroke.on = raster::rect_fill(l - out, t - out, r + out, b + out, clip).subtracted(fill);
     } else {
         // Clockwise from the top-left corner, so a styled pen's pattern runs round it.
         int pos = 0;
-        add_segment(stroke.on, stroke.gaps, {l, t}, {r, t}, state_.pen, pos, clip);
-        add_segment(stroke.on, stroke.gaps, {r - 1, t + 1}, {r - 1, b}, state_.pen, pos, clip);
+        add_segment(stroke.on, stroke.gaps, {l, t}, {r, t}, pen, pos, clip);
+        add_segment(stroke.on, stroke.gaps, {r - 1, t + 1}, {r - 1, b}, pen, pos, clip);
         if (b - 1 > t)
-            add_segment(stroke.on, stroke.gaps, {r - 2, b - 1}, {l - 1, b - 1}, state_.pen, pos,
-                        clip);
+            add_segment(stroke.on, stroke.gaps, {r - 2, b - 1}, {l - 1, b - 1}, pen, pos, clip);
         if (r - 1 > l && b - 2 > t)
-            add_segment(stroke.on, stroke.gaps, {l, b - 2}, {l, t}, state_.pen, pos, clip);
+            add_segment(stroke.on, stroke.gaps, {l, b - 2}, {l, t}, pen, pos, clip);
         fill = raster::rect_fill(l + 1, t + 1, r - 1, b - 1, clip);
     }
+    const Pen saved = std::exchange(state_.pen, pen);
     paint(stroke, &fill);
+    state_.pen = saved;
     return true;
 }
 
 bool DC::Ellipse(int l, int t, int r, int b) {
+    const Locked lock(*this);
+    const POINT a = to_device({l, t}), c = to_device({r, b});
+    l = a.x, t = a.y, r = c.x, b = c.y;
     normalize_box(l, t, r, b);
     if (r <= l || b <= t) return true;
-    const RECT clip = raster_clip(*surface_);
+    const RECT clip = raster_clip();
+    const Pen pen = device_pen(state_.pen, scale_x(state_.pen.width));
     Stroke stroke;
     SpanSet fill;
-    if (state_.pen.style == PS_NULL) {
+    if (pen.style == PS_NULL) {
         fill = raster::ellipse_fill(l, t, r, b, clip);
     } else {
-        Ring ring = ellipse_ring(l, t, r, b, pen_width(state_.pen), clip);
+        Ring ring = ellipse_ring(l, t, r, b, pen_width(pen), clip);
         fill = std::move(ring.inside);
-        if (pen_styled(state_.pen)) {
+        if (pen_styled(pen)) {
             add_path(stroke.on, stroke.gaps,
-                     ordered_by_angle(ring.band, (l + r) / 2.0, (t + b) / 2.0, 0.0), state_.pen, 0);
+                     ordered_by_angle(ring.band, (l + r) / 2.0, (t + b) / 2.0, 0.0), pen, 0);
         } else {
             stroke.on = std::move(ring.band);
         }
     }
+    const Pen saved = std::exchange(state_.pen, pen);
     paint(stroke, &fill);
+    state_.pen = saved;
     return true;
 }
 
 bool DC::Arc(int l, int t, int r, int b, int x_start, int y_start, int x_end, int y_end) {
+    const Locked lock(*this);
+    const POINT a = to_device({l, t}), c = to_device({r, b});
+    l = a.x, t = a.y, r = c.x, b = c.y;
     normalize_box(l, t, r, b);
     if (r <= l || b <= t) return true;
     if (state_.pen.style == PS_NULL) return true;
-    x_start = hold(x_start), y_start = hold(y_start), x_end = hold(x_end), y_end = hold(y_end);
+    const POINT ps = to_device({x_start, y_start}), pe = to_device({x_end, y_end});
+    x_start = ps.x, y_start = ps.y, x_end = pe.x, y_end = pe.y;
+    const Pen pen = device_pen(state_.pen, scale_x(state_.pen.width));
     const double cx = (double(l) + r) / 2.0, cy = (double(t) + b) / 2.0;
     const double start = screen_angle(x_start - cx, y_start - cy);
     const double end = screen_angle(x_end - cx, y_end - cy);
@@ -398,60 +1099,90 @@ bool DC::Arc(int l, int t, int r, int b, int x_start, int y_start, int x_end, in
     const bool full = Wide(sx) * ey - Wide(sy) * ex == 0 && Wide(sx) * ex + Wide(sy) * ey >= 0;
     const double sweep = full ? kTwoPi : norm_angle(end - start);
 
-    const Ring ring = ellipse_ring(l, t, r, b, pen_width(state_.pen), raster_clip(*surface_));
+    const Ring ring = ellipse_ring(l, t, r, b, pen_width(pen), raster_clip());
     Stroke stroke;
-    if (!pen_styled(state_.pen)) {
+    if (!pen_styled(pen)) {
         // A solid pen needs no order along the arc.
         stroke.on = full ? ring.band : band_within(ring.band, cx, cy, start, sweep);
     } else {
         std::vector<POINT> path;
         for (const POINT& p : ordered_by_angle(ring.band, cx, cy, start)) {
-            const double a = norm_angle(screen_angle(p.x + 0.5 - cx, p.y + 0.5 - cy) - start);
-            if (full || a <= sweep) path.push_back(p);
+            const double an = norm_angle(screen_angle(p.x + 0.5 - cx, p.y + 0.5 - cy) - start);
+            if (full || an <= sweep) path.push_back(p);
         }
-        add_path(stroke.on, stroke.gaps, path, state_.pen, 0);
+        add_path(stroke.on, stroke.gaps, path, pen, 0);
     }
+    const Pen saved = std::exchange(state_.pen, pen);
     paint(stroke, nullptr);
+    state_.pen = saved;
     return true;
 }
 
 bool DC::PaintSpans(const SpanSet& pixels) {
-    if (state_.brush.style == BS_NULL) return true;
-    const std::lock_guard lock(surface_->mutex());
-    rop2_fill(*surface_, pixels, state_.brush.color, state_.rop2);
+    const Locked lock(*this);
+    fill_with_brush(pixels);
     return true;
 }
 
 COLORREF DC::SetPixel(int x, int y, COLORREF color) {
-    const std::lock_guard lock(surface_->mutex());
-    if (x < 0 || y < 0 || x >= surface_->width() || y >= surface_->height()) return CLR_INVALID;
-    surface_->set_pixel(x, y, color);
-    return surface_->pixel(x, y);
+    const Locked lock(*this);
+    const POINT p = to_device({x, y});
+    if (p.x < 0 || p.y < 0 || p.x >= surface_->width() || p.y >= surface_->height())
+        return CLR_INVALID;
+    if (const SpanSet* c = clip_spans(); c && !c->contains(p.x, p.y)) return CLR_INVALID;
+    surface_->set_pixel(p.x, p.y, resolve(color));
+    return surface_->pixel(p.x, p.y);
 }
 
 COLORREF DC::GetPixel(int x, int y) const {
-    const std::lock_guard lock(surface_->mutex());
-    return surface_->pixel(x, y);
+    const Locked lock(*this);
+    const POINT p = to_device({x, y});
+    return surface_->pixel(p.x, p.y);
 }
 
 bool DC::FillRect(const RECT& rect, COLORREF color) {
-    const RECT clip{0, 0, surface_->width(), surface_->height()};
-    return FillSpans(raster::rect_fill(rect.left, rect.top, rect.right, rect.bottom, clip), color);
-}
-
-bool DC::FillSpans(const SpanSet& pixels, COLORREF color) {
-    const std::lock_guard lock(surface_->mutex());
-    rop2_fill(*surface_, pixels, color, R2_COPYPEN);
+    if (rect.right <= rect.left || rect.bottom <= rect.top) return true;
+    const Locked lock(*this);
+    const POINT a = to_device({rect.left, rect.top}), c = to_device({rect.right, rect.bottom});
+    const RECT bounds{0, 0, surface_->width(), surface_->height()};
+    fill_color(raster::rect_fill(std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x),
+                                 std::max(a.y, c.y), bounds),
+               color, R2_COPYPEN);
     return true;
 }
 
+bool DC::FillSpans(const SpanSet& pixels, COLORREF color) {
+    const Locked lock(*this);
+    fill_color(pixels, color, R2_COPYPEN);
+    return true;
+}
+
+bool DC::InvertSpans(const SpanSet& pixels) {
+    const Locked lock(*this);
+    fill_color(pixels, 0, R2_NOT);
+    return true;
+}
+
+bool FillRgn(DC& dc, const Region& rgn, COLORREF color) {
+    return dc.FillSpans(rgn.pixels(), color);
+}
+
+bool PaintRgn(DC& dc, const Region& rgn) { return dc.PaintSpans(rgn.pixels()); }
+
+bool InvertRgn(DC& dc, const Region& rgn) { return dc.InvertSpans(rgn.pixels()); }
+
+// ---- text
+
 bool DC::TextOut(int x, int y, std::string_view gbk) {
-    const QString s = platform::text::to_qstring(gbk);
-    const QFontMetrics fm(qfont_);
+    const Locked lock(*this);
+    const LogFont lf = device_font();
+    const QFont& font = text_->of(lf);
+    const QString s = font_text(lf, gbk);
+    const QFontMetrics fm(font);
     const int w = fm.horizontalAdvance(s);
     const int h = fm.ascent() + fm.descent();
     const unsigned align = state_.text_align;
-    const POINT ref = (align & TA_UPDATECP) ? state_.pos : POINT{x, y};
+    const POINT ref = to_device((align & TA_UPDATECP) ? state_.pos : POINT{x, y});
     int dx = 0;
     if ((align & TA_CENTER) == TA_CENTER)
         dx = -w / 2;
@@ -467,64 +1198,173 @@ bool DC::TextOut(int x, int y, std::string_view gbk) {
             state_.pos.x =
                 hold(static_cast<long long>(state_.pos.x) + ((align & TA_RIGHT) ? -w : w));
     }
+    if (surface_->empty() || w <= 0 || h <= 0) return true;
 
-    const std::lock_guard lock(surface_->mutex());
-    if (surface_->empty()) return false;
-    QPainter painter(&surface_->image());
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.translate(ref.x, ref.y);
+    // The text is drawn as a mask first, so that it passes the clip like every other drawing.
+    QTransform turn;
+    turn.translate(ref.x, ref.y);
     // Escapement turns the text about its reference point, counter-clockwise on screen.
-    if (state_.font.escapement != 0) painter.rotate(-state_.font.escapement / 10.0);
-    if (state_.bk_mode == OPAQUE) painter.fillRect(QRect(dx, dy, w, h), qcolor(state_.bk_color));
-    painter.setFont(qfont_);
-    painter.setPen(qcolor(state_.text_color));
-    painter.drawText(QPoint(dx, dy + fm.ascent()), s);
+    if (lf.escapement != 0) turn.rotate(-lf.escapement / 10.0);
+    const QRect box(dx, dy, w, h);
+    const QRect area = turn.mapRect(box).intersected(
+        QRect(raster_clip().left, raster_clip().top, raster_clip().right - raster_clip().left,
+              raster_clip().bottom - raster_clip().top));
+    if (area.isEmpty()) return true;
+    QImage mask(area.size(), QImage::Format_ARGB32);
+    mask.fill(0);
+    {
+        QPainter painter(&mask);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.translate(-area.left(), -area.top());
+        painter.setTransform(turn, true);
+        if (state_.bk_mode == OPAQUE) painter.fillRect(box, QColor(0, 0, 255));
+        painter.setFont(font);
+        painter.setPen(QColor(255, 0, 0));
+        painter.drawText(QPoint(dx, dy + fm.ascent()), s);
+    }
+    SpanSet ink, back;
+    for (int yy = 0; yy < mask.height(); ++yy) {
+        const auto* row = reinterpret_cast<const QRgb*>(mask.constScanLine(yy));
+        for (int xx = 0; xx < mask.width(); ++xx) {
+            if (qAlpha(row[xx]) == 0) continue;
+            if (qRed(row[xx]) > qBlue(row[xx]))
+                ink.add_pixel(area.left() + xx, area.top() + yy);
+            else
+                back.add_pixel(area.left() + xx, area.top() + yy);
+        }
+    }
+    if (!back.empty()) fill_color(back, state_.bk_color, R2_COPYPEN);
+    fill_color(ink, state_.text_color, R2_COPYPEN);
     return true;
 }
 
-SIZE DC::GetTextExtent(std::string_view gbk) const { return text_extent(qfont_, gbk); }
+SIZE DC::GetTextExtent(std::string_view gbk) const {
+    const std::lock_guard lock(mutex_);
+    SIZE s = current_text_measurer()->extent(device_font(), gbk);
+    if (!identity_) {
+        // Back to logical units.
+        s.cx = std::abs(
+            mul_div_round(s.cx, state_.mapping.window_ext.cx, state_.mapping.viewport_ext.cx));
+        s.cy = std::abs(
+            mul_div_round(s.cy, state_.mapping.window_ext.cy, state_.mapping.viewport_ext.cy));
+    }
+    return s;
+}
 
-TextMetric DC::GetTextMetrics() const { return text_metrics(qfont_); }
+TextMetric DC::GetTextMetrics() const {
+    const std::lock_guard lock(mutex_);
+    return current_text_measurer()->metrics(device_font());
+}
+
+// ---- blits
+
+namespace {
+
+// The source rectangle as the destination reads it: between a monochrome and a colour
+// surface, white stands for the background colour and black for the text colour.
+struct Converted {
+    Surface surface;
+    int x = 0, y = 0;  // where the rectangle begins in it
+};
+
+bool needs_conversion(const Surface& src, const Surface& dst) {
+    return (src.format() == PixelFormat::Mono) != (dst.format() == PixelFormat::Mono);
+}
+
+}  // namespace
+
+bool DC::blit(int xd, int yd, int wd, int hd, const Surface* src, const DC* src_dc, int xs, int ys,
+              int ws, int hs, std::uint32_t rop, bool stretch) {
+    // Logical rectangles to device ones, each through its own DC's mapping.
+    POINT d0 = to_device({xd, yd});
+    POINT d1 =
+        to_device({hold(static_cast<long long>(xd) + wd), hold(static_cast<long long>(yd) + hd)});
+    int dw = d1.x - d0.x, dh = d1.y - d0.y;
+    int sx = xs, sy = ys, sw = stretch ? ws : wd, sh = stretch ? hs : hd;
+    if (src_dc != nullptr && src != nullptr) {
+        const POINT s0 = src_dc->to_device({xs, ys});
+        const POINT s1 = src_dc->to_device(
+            {hold(static_cast<long long>(xs) + sw), hold(static_cast<long long>(ys) + sh)});
+        sx = s0.x, sy = s0.y, sw = s1.x - s0.x, sh = s1.y - s0.y;
+    } else if (src != nullptr && !stretch) {
+        sw = dw, sh = dh;
+    }
+    const Pattern pattern = rop3_uses_pattern(rop) ? brush_pattern() : Pattern::null();
+    const SpanSet* clip = clip_spans();
+    if (src == nullptr || !rop3_uses_source(rop)) {
+        rop3_stretch_blit(*surface_, d0.x, d0.y, dw, dh, nullptr, 0, 0, dw, dh, pattern, rop, clip);
+        return true;
+    }
+    const std::lock_guard src_lock(src->mutex());
+    const Surface* from = src;
+    std::optional<Converted> conv;
+    if (needs_conversion(*src, *surface_)) {
+        // Only the rectangle read is converted.
+        int x0 = std::min(sx, sx + sw), y0 = std::min(sy, sy + sh);
+        int x1 = std::max(sx, sx + sw), y1 = std::max(sy, sy + sh);
+        x0 = std::max(x0, 0), y0 = std::max(y0, 0);
+        x1 = std::min(x1, src->width()), y1 = std::min(y1, src->height());
+        if (x0 >= x1 || y0 >= y1) return true;
+        conv.emplace();
+        const bool to_mono_dst = surface_->format() == PixelFormat::Mono;
+        conv->surface.reset(x1 - x0, y1 - y0, surface_->format());
+        const COLORREF src_bk = src_dc ? src_dc->state_.bk_color : RGB(255, 255, 255);
+        const COLORREF fg = resolve_color(state_.text_color, state_.palette.get());
+        const COLORREF bg = resolve_color(state_.bk_color, state_.palette.get());
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const COLORREF c = src->pixel(x, y);
+                COLORREF out;
+                if (to_mono_dst)
+                    out = c == (src_bk & 0xFFFFFFu) ? RGB(255, 255, 255) : RGB(0, 0, 0);
+                else
+                    out = c == 0 ? fg : bg;
+                conv->surface.set_pixel(x - x0, y - y0, out);
+            }
+        sx -= x0, sy -= y0;
+        from = &conv->surface;
+    }
+    if (!stretch || (sw == dw && sh == dh))
+        rop3_blit(*surface_, d0.x, d0.y, dw, dh, from, sx, sy, pattern, rop, clip);
+    else
+        rop3_stretch_blit(*surface_, d0.x, d0.y, dw, dh, from, sx, sy, sw, sh, pattern, rop, clip);
+    return true;
+}
 
 bool DC::BitBlt(int xd, int yd, int w, int h, const DC* src, int xs, int ys, std::uint32_t rop) {
-    return BitBlt(xd, yd, w, h, src != nullptr ? &src->surface() : nullptr, xs, ys, rop);
+    if (src == nullptr || src == this) {
+        const Locked lock(*this);
+        return blit(xd, yd, w, h, src ? surface_ : nullptr, src, xs, ys, w, h, rop, false);
+    }
+    const std::scoped_lock lock(mutex_, src->mutex_);
+    const std::scoped_lock surfaces(surface_->mutex(), src->surface_->mutex());
+    return blit(xd, yd, w, h, src->surface_, src, xs, ys, w, h, rop, false);
 }
 
 bool DC::BitBlt(int xd, int yd, int w, int h, const Surface* src, int xs, int ys,
                 std::uint32_t rop) {
-    if (src == nullptr) {
-        if (rop3_uses_source(rop)) return false;
-        const std::lock_guard lock(surface_->mutex());
-        rop3_blit(*surface_, xd, yd, w, h, nullptr, xs, ys, state_.brush.color,
-                  state_.brush.style == BS_NULL, rop);
-        return true;
-    }
-    const std::scoped_lock lock(surface_->mutex(), src->mutex());
-    rop3_blit(*surface_, xd, yd, w, h, src, xs, ys, state_.brush.color,
-              state_.brush.style == BS_NULL, rop);
-    return true;
+    if (src == nullptr && rop3_uses_source(rop)) return false;
+    const Locked lock(*this);
+    return blit(xd, yd, w, h, src, nullptr, xs, ys, w, h, rop, false);
 }
 
 bool DC::StretchBlt(int xd, int yd, int wd, int hd, const DC* src, int xs, int ys, int ws, int hs,
                     std::uint32_t rop) {
-    return StretchBlt(xd, yd, wd, hd, src != nullptr ? &src->surface() : nullptr, xs, ys, ws, hs,
-                      rop);
+    if (src == nullptr || src == this) {
+        const Locked lock(*this);
+        return blit(xd, yd, wd, hd, src ? surface_ : nullptr, src, xs, ys, ws, hs, rop, true);
+    }
+    const std::scoped_lock lock(mutex_, src->mutex_);
+    const std::scoped_lock surfaces(surface_->mutex(), src->surface_->mutex());
+    return blit(xd, yd, wd, hd, src->surface_, src, xs, ys, ws, hs, rop, true);
 }
 
 bool DC::StretchBlt(int xd, int yd, int wd, int hd, const Surface* src, int xs, int ys, int ws,
                     int hs, std::uint32_t rop) {
-    if (src == nullptr) {
-        if (rop3_uses_source(rop)) return false;
-        const std::lock_guard lock(surface_->mutex());
-        rop3_stretch_blit(*surface_, xd, yd, wd, hd, nullptr, xs, ys, ws, hs, state_.brush.color,
-                          state_.brush.style == BS_NULL, rop);
-        return true;
-    }
-    const std::scoped_lock lock(surface_->mutex(), src->mutex());
-    rop3_stretch_blit(*surface_, xd, yd, wd, hd, src, xs, ys, ws, hs, state_.brush.color,
-                      state_.brush.style == BS_NULL, rop);
-    return true;
+    if (src == nullptr && rop3_uses_source(rop)) return false;
+    const Locked lock(*this);
+    return blit(xd, yd, wd, hd, src, nullptr, xs, ys, ws, hs, rop, true);
 }
 
 bool DC::PatBlt(int x, int y, int w, int h, std::uint32_t rop) {
@@ -533,14 +1373,22 @@ bool DC::PatBlt(int x, int y, int w, int h, std::uint32_t rop) {
 
 bool DC::TransparentBlt(int xd, int yd, int wd, int hd, const DC& src, int xs, int ys, int ws,
                         int hs, COLORREF key) {
-    return TransparentBlt(xd, yd, wd, hd, src.surface(), xs, ys, ws, hs, key);
+    if (&src == this) return TransparentBlt(xd, yd, wd, hd, *surface_, xs, ys, ws, hs, key);
+    const std::scoped_lock lock(mutex_, src.mutex_);
+    const POINT s0 = src.to_device({xs, ys});
+    const POINT s1 = src.to_device({xs + ws, ys + hs});
+    return TransparentBlt(xd, yd, wd, hd, *src.surface_, s0.x, s0.y, s1.x - s0.x, s1.y - s0.y, key);
 }
 
 bool DC::TransparentBlt(int xd, int yd, int wd, int hd, const Surface& src, int xs, int ys, int ws,
                         int hs, COLORREF key) {
     if (wd <= 0 || hd <= 0 || ws <= 0 || hs <= 0) return false;
-    const std::scoped_lock lock(surface_->mutex(), src.mutex());
-    transparent_blit(*surface_, xd, yd, wd, hd, src, xs, ys, ws, hs, key);
+    const Locked lock(*this);
+    const POINT d0 = to_device({xd, yd});
+    const POINT d1 = to_device({xd + wd, yd + hd});
+    const std::lock_guard src_lock(src.mutex());
+    transparent_blit(*surface_, d0.x, d0.y, d1.x - d0.x, d1.y - d0.y, src, xs, ys, ws, hs, key,
+                     clip_spans());
     return true;
 }
 

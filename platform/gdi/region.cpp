@@ -25,7 +25,7 @@ int Region::kind() const {
     return SIMPLEREGION;
 }
 
-Region CreateRectRgn(int left, int top, int right, int bottom) {
+Region rect_region(int left, int top, int right, int bottom) {
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
     const RECT& k = kRegionLimit;
@@ -34,16 +34,14 @@ Region CreateRectRgn(int left, int top, int right, int bottom) {
                                 std::clamp(bottom, k.top, k.bottom)));
 }
 
-Region CreateRectRgnIndirect(const RECT& r) {
-    return CreateRectRgn(r.left, r.top, r.right, r.bottom);
-}
+Region rect_region(const RECT& r) { return rect_region(r.left, r.top, r.right, r.bottom); }
 
-Region CreatePolygonRgn(const POINT* pts, int n, int fill_mode) {
+Region polygon_region(const POINT* pts, int n, int fill_mode) {
     if (fill_mode != WINDING) fill_mode = ALTERNATE;
     return Region(raster::polygon_fill(pts, n, fill_mode, kRegionLimit));
 }
 
-Region CreateEllipticRgn(int left, int top, int right, int bottom) {
+Region ellipse_region(int left, int top, int right, int bottom) {
     return Region(raster::ellipse_fill(left, top, right, bottom, kRegionLimit));
 }
 
@@ -87,17 +85,5 @@ int CombineRgn(Region& dst, const Region& a, const Region& b, int mode) {
 }
 
 bool EqualRgn(const Region& a, const Region& b) { return a == b; }
-
-bool FillRgn(DC& dc, const Region& rgn, COLORREF color) {
-    return dc.FillSpans(rgn.pixels(), color);
-}
-
-bool PaintRgn(DC& dc, const Region& rgn) { return dc.PaintSpans(rgn.pixels()); }
-
-bool InvertRgn(DC& dc, const Region& rgn) {
-    const std::lock_guard lock(dc.surface().mutex());
-    rop2_fill(dc.surface(), rgn.pixels(), 0, R2_NOT);
-    return true;
-}
 
 }  // namespace platform::gdi

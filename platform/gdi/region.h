@@ -1,11 +1,9 @@
 #pragma once
-// Regions: pixel sets built from rectangles, polygons and ellipses, filled through a DC.
+// Regions: pixel sets built from rectangles, polygons and ellipses.
 
 #include <utility>
 
-#include "platform/gdi/dc.h"
 #include "platform/gdi/spans.h"
-#include "platform/gdi/surface.h"
 #include "platform/gdi/types.h"
 
 namespace platform::gdi {
@@ -40,13 +38,13 @@ private:
 };
 
 // Covers columns left..right-1, rows top..bottom-1 (either corner order).
-Region CreateRectRgn(int left, int top, int right, int bottom);
-Region CreateRectRgnIndirect(const RECT& r);
+Region rect_region(int left, int top, int right, int bottom);
+Region rect_region(const RECT& r);
 // The pixels inside the polygon under the fill mode (ALTERNATE or
-// WINDING); a polygon from a rectangle's corners equals CreateRectRgn of it.
-Region CreatePolygonRgn(const POINT* pts, int n, int fill_mode);
+// WINDING); a polygon from a rectangle's corners equals rect_region of it.
+Region polygon_region(const POINT* pts, int n, int fill_mode);
 // The pixels Ellipse fills for the same box, outline included.
-Region CreateEllipticRgn(int left, int top, int right, int bottom);
+Region ellipse_region(int left, int top, int right, int bottom);
 
 bool PtInRegion(const Region& rgn, int x, int y);
 bool RectInRegion(const Region& rgn, const RECT& r);
@@ -54,11 +52,5 @@ int GetRgnBox(const Region& rgn, RECT* box);
 int OffsetRgn(Region& rgn, int dx, int dy);
 int CombineRgn(Region& dst, const Region& a, const Region& b, int mode);
 bool EqualRgn(const Region& a, const Region& b);
-
-// FillRgn copies the colour; PaintRgn uses the DC's brush and raster mode; InvertRgn
-// inverts every pixel.
-bool FillRgn(DC& dc, const Region& rgn, COLORREF color);
-bool PaintRgn(DC& dc, const Region& rgn);
-bool InvertRgn(DC& dc, const Region& rgn);
 
 }  // namespace platform::gdi

@@ -1,22 +1,18 @@
 #include "platform/gdi/rop2.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 namespace platform::gdi {
 
 namespace {
 
-constexpr std::uint16_t to_rgb565(COLORREF c) {
-    return static_cast<std::uint16_t>(((GetRValue(c) >> 3) << 11) | ((GetGValue(c) >> 2) << 5) |
-                                      (GetBValue(c) >> 3));
-}
-
 // One loop per code so that the operation folds to a constant expression.
 template <int Rop2>
-void fill_rows(QImage& image, const SpanSet& pixels, COLORREF color) {
+void fill_rows(Surface& image, const SpanSet& pixels, COLORREF color) {
     const int w = image.width(), h = image.height();
-    const bool rgb16 = image.format() == QImage::Format_RGB16;
+    const bool rgb16 = image.format() == PixelFormat::Rgb565;
     const std::uint32_t pen32 = to_argb(color) & 0x00FFFFFFu;
     const std::uint32_t pen16 = to_rgb565(color);
     // With the pen fixed, each bit of the result is the destination's bit kept, inverted or
@@ -31,22 +27,22 @@ void fill_rows(QImage& image, const SpanSet& pixels, COLORREF color) {
         const int x0 = std::max(s.x0, 0), x1 = std::min(s.x1, w);
         if (x0 >= x1) continue;
         if (rgb16) {
-            auto* line = reinterpret_cast<std::uint16_t*>(image.scanLine(s.y));
+            std::uint16_t* line = image.row16(s.y);
             for (int x = x0; x < x1; ++x)
                 line[x] = static_cast<std::uint16_t>((line[x] & keep) ^ flip);
         } else {
-            auto* line = reinterpret_cast<std::uint32_t*>(image.scanLine(s.y));
+            std::uint32_t* line = image.row32(s.y);
             for (int x = x0; x < x1; ++x) line[x] = 0xFF000000u | ((line[x] & keep) ^ flip);
         }
     }
 }
 
 template <int Rop2>
-void fill_points(QImage& image, const std::vector<POINT>& points, COLORREF color) {
+void fill_points(Surface& image, const std::vector<POINT>& points, COLORREF color) {
     const int w = image.width(), h = image.height();
-    const qsizetype stride = image.bytesPerLine();
-    uchar* const bits = image.bits();
-    if (image.format() == QImage::Format_RGB16) {
+    const std::ptrdiff_t stride = image.stride_bytes();
+    std::uint8_t* const bits = image.bits();
+    if (image.format() == PixelFormat::Rgb565) {
         const std::uint32_t pen16 = to_rgb565(color);
         for (const POINT& p : points) {
             if (p.x < 0 || p.x >= w || p.y < 0 || p.y >= h) continue;
@@ -63,8 +59,8 @@ void fill_points(QImage& image, const std::vector<POINT>& points, COLORREF color
     }
 }
 
-using FillFn = void (*)(QImage&, const SpanSet&, COLORREF);
-using PointsFn = void (*)(QImage&, const std::vector<POINT>&, COLORREF);
+using FillFn = void (*)(Surface&, const SpanSet&, COLORREF);
+using PointsFn = void (*)(Surface&, const std::vector<POINT>&, COLORREF);
 
 template <int... Codes>
 constexpr FillFn pick(int rop2, std::integer_sequence<int, Codes...>) {
@@ -84,16 +80,38 @@ constexpr PointsFn pick_points(int rop2, std::integer_sequence<int, Codes...>) {
 
 void rop2_fill(Surface& surface, const SpanSet& pixels, COLORREF color, int rop2) {
     if (!valid_rop2(rop2) || rop2 == R2_NOP || surface.empty() || pixels.empty()) return;
-    QImage& image = surface.image();
-    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_RGB16) return;
-    pick(rop2, std::make_integer_sequence<int, 16>{})(image, pixels, color);
+    pick(rop2, std::make_integer_sequence<int, 16>{})(surface, pixels, color);
+}
+
+void rop2_fill_tile(Surface& surface, const SpanSet& pixels, const std::array<COLORREF, 64>& tile,
+                    const std::array<bool, 64>& skip, int origin_x, int origin_y, int rop2) {
+    if (!valid_rop2(rop2) || rop2 == R2_NOP || surface.empty() || pixels.empty()) return;
+    std::array<std::uint32_t, 64> words;
+    for (std::size_t i = 0; i < words.size(); ++i) words[i] = surface.word_of(tile[i]);
+    const bool rgb16 = surface.format() == PixelFormat::Rgb565;
+    const std::uint32_t mask = rgb16 ? 0xFFFFu : 0x00FFFFFFu;
+    const int w = surface.width(), h = surface.height();
+    for (const Span& s : pixels.spans()) {
+        if (s.y < 0 || s.y >= h) continue;
+        const int x0 = std::max(s.x0, 0), x1 = std::min(s.x1, w);
+        const int row = ((s.y - origin_y) & 7) * 8;
+        for (int x = x0; x < x1; ++x) {
+            const std::size_t i = static_cast<std::size_t>(row + ((x - origin_x) & 7));
+            if (skip[i]) continue;
+            if (rgb16) {
+                std::uint16_t& d = surface.row16(s.y)[x];
+                d = static_cast<std::uint16_t>(rop2_apply(rop2, words[i], d) & mask);
+            } else {
+                std::uint32_t& d = surface.row32(s.y)[x];
+                d = 0xFF000000u | (rop2_apply(rop2, words[i], d) & mask);
+            }
+        }
+    }
 }
 
 void rop2_points(Surface& surface, const std::vector<POINT>& points, COLORREF color, int rop2) {
     if (!valid_rop2(rop2) || rop2 == R2_NOP || surface.empty() || points.empty()) return;
-    QImage& image = surface.image();
-    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_RGB16) return;
-    pick_points(rop2, std::make_integer_sequence<int, 16>{})(image, points, color);
+    pick_points(rop2, std::make_integer_sequence<int, 16>{})(surface, points, color);
 }
 
 }  // namespace platform::gdi

@@ -1,6 +1,7 @@
 #pragma once
 // Binary raster operations: how pen and brush colours combine with the pixels they cover.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -44,6 +45,10 @@ constexpr std::uint32_t rop2_apply(int rop2, std::uint32_t pen, std::uint32_t ds
 // the operation works on the 16-bit pixel values, as the old drivers did. The caller holds
 // the surface's lock.
 void rop2_fill(Surface& surface, const SpanSet& pixels, COLORREF color, int rop2);
+// The same with the colour of each pixel from an 8 x 8 tile repeated from the origin (hatch
+// and pattern brushes); tile pixels marked in skip are left alone.
+void rop2_fill_tile(Surface& surface, const SpanSet& pixels, const std::array<COLORREF, 64>& tile,
+                    const std::array<bool, 64>& skip, int origin_x, int origin_y, int rop2);
 // The same for pixels given one by one, none twice (the path of a one-pixel line).
 void rop2_points(Surface& surface, const std::vector<POINT>& points, COLORREF color, int rop2);
 

@@ -1,6 +1,8 @@
 #include "platform/gdi/rop3.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -11,15 +13,8 @@ namespace {
 
 // The bitwise operations commute with 565 <-> 888 bit replication, so working on the
 // destination's own pixel words is exact for both formats.
-constexpr std::uint16_t to_565(std::uint32_t argb) {
-    return static_cast<std::uint16_t>(((argb >> 8) & 0xF800) | ((argb >> 5) & 0x07E0) |
-                                      ((argb >> 3) & 0x001F));
-}
-constexpr std::uint32_t from_565(std::uint16_t p) {
-    const std::uint32_t r = (p >> 11) & 0x1F, g = (p >> 5) & 0x3F, b = p & 0x1F;
-    return 0xFF000000u | (((r << 3) | (r >> 2)) << 16) | (((g << 2) | (g >> 4)) << 8) |
-           ((b << 3) | (b >> 2));
-}
+constexpr std::uint16_t to_565(std::uint32_t argb) { return to_rgb565(from_argb(argb)); }
+constexpr std::uint32_t from_565(std::uint16_t p) { return to_argb(from_rgb565(p)); }
 
 template <typename T>
 struct Pixel;
@@ -38,8 +33,8 @@ struct Pixel<std::uint16_t> {
 
 // Read-only view of source pixels, which may be in either format.
 struct SourceView {
-    const uchar* bits = nullptr;
-    qsizetype stride = 0;
+    const std::uint8_t* bits = nullptr;
+    std::ptrdiff_t stride = 0;
     int width = 0;
     int height = 0;
     bool rgb16 = false;
@@ -55,32 +50,24 @@ struct SourceView {
     }
 };
 
-bool loop_format(QImage::Format f) {
-    return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
-           f == QImage::Format_ARGB32_Premultiplied || f == QImage::Format_RGB16;
+SourceView view_of(const Surface& s) {
+    return SourceView{s.bits(), s.stride_bytes(), s.width(), s.height(),
+                      s.format() == PixelFormat::Rgb565};
 }
 
-// The image itself, or in holder a copy in a layout the loops read, should a caller have
-// put pixels of another layout into a surface.
-const QImage& readable(const QImage& img, QImage& holder) {
-    if (loop_format(img.format())) return img;
-    holder = img.convertToFormat(QImage::Format_RGB32);
-    return holder;
-}
-
-// The destination's pixels, detached and in its surface's own layout, ready for writing.
-QImage& writable(Surface& dst) {
-    QImage& img = dst.image();
-    const QImage::Format want = Surface::qt_format(dst.format());
-    if (img.format() != want) img = img.convertToFormat(want);
-    img.bits();  // detach now, so a view of the same surface sees the pixels we write
-    return img;
-}
-
-SourceView view_of(const QImage& img) {
-    return SourceView{img.constBits(), img.bytesPerLine(), img.width(), img.height(),
-                      img.format() == QImage::Format_RGB16};
-}
+// A copy of rows y0 .. y0 + rows of a surface, for a blit whose source and destination
+// rectangles overlap on one surface.
+struct RowsCopy {
+    std::vector<std::uint8_t> bytes;
+    SourceView view;
+    RowsCopy(const Surface& s, int y0, int rows) {
+        const std::size_t stride = static_cast<std::size_t>(s.stride_bytes());
+        const std::uint8_t* from = s.bits() + stride * static_cast<std::size_t>(y0);
+        bytes.assign(from, from + stride * static_cast<std::size_t>(rows));
+        view = SourceView{bytes.data(), s.stride_bytes(), s.width(), rows,
+                          s.format() == PixelFormat::Rgb565};
+    }
+};
 
 // The operation reduced for a fixed pattern word: c[j] is the result word for the source and
 // destination minterm j = (S << 1) | D.
@@ -160,8 +147,8 @@ void apply_row(std::uint8_t op, T p, const T* s, T* d, int n) {
     each_d(d, n, [&r](T dv) { return r.apply(0, dv); });
 }
 
-// A clipped destination span: destination pixels [x0, x1) x [y0, y1).
-struct Span {
+// A clipped destination rectangle: destination pixels [x0, x1) x [y0, y1).
+struct Box {
     int x0, y0, x1, y1;
     bool empty() const { return x0 >= x1 || y0 >= y1; }
 };
@@ -196,27 +183,96 @@ private:
     std::vector<T> buf_;
 };
 
+// The operation for any three words: the OR of the minterms its byte selects.
 template <typename T>
-T pattern_word(COLORREF brush, bool brush_null) {
-    // A NULL brush behaves as a pattern of all zero bits.
-    if (brush_null) return 0;
-    return Pixel<T>::from_argb32(to_argb(brush));
+T rop3_word(std::uint8_t op, T p, T s, T d) {
+    T r = 0;
+    for (int i = 0; i < 8; ++i) {
+        if (!(op & (1u << i))) continue;
+        r |= static_cast<T>((i & 4 ? p : static_cast<T>(~p)) & (i & 2 ? s : static_cast<T>(~s)) &
+                            (i & 1 ? d : static_cast<T>(~d)));
+    }
+    return r;
+}
+
+// One row under a pattern that changes along it (hatch and pattern brushes).
+template <typename T>
+void apply_row_tiled(std::uint8_t op, const T* p, const T* s, T* d, int n) {
+    for (int i = 0; i < n; ++i)
+        d[i] = static_cast<T>(rop3_word<T>(op, p[i], s ? s[i] : T{0}, d[i]) | Pixel<T>::kFixed);
+}
+
+// The pattern's words along a destination row.
+template <typename T>
+class PatternRow {
+public:
+    explicit PatternRow(const Pattern& p) : p_(p) {
+        // A NULL brush behaves as a pattern of all zero bits.
+        if (p.kind == Pattern::Kind::Solid) word_ = Pixel<T>::from_argb32(to_argb(p.color));
+        if (p.kind == Pattern::Kind::Tile)
+            for (std::size_t i = 0; i < tile_.size(); ++i)
+                tile_[i] = Pixel<T>::from_argb32(to_argb(p.tile[i]));
+    }
+    bool varies() const { return p_.kind == Pattern::Kind::Tile; }
+    T word() const { return word_; }
+    // The tile repeats from the brush origin, in device pixels.
+    const T* row(int y, int x0, int n) {
+        buf_.resize(static_cast<std::size_t>(n));
+        const T* line = &tile_[static_cast<std::size_t>(((y - p_.origin_y) & 7) * 8)];
+        for (int i = 0; i < n; ++i) buf_[i] = line[(x0 + i - p_.origin_x) & 7];
+        return buf_.data();
+    }
+
+private:
+    const Pattern& p_;
+    T word_ = 0;
+    std::array<T, 64> tile_{};
+    std::vector<T> buf_;
+};
+
+template <typename T>
+T* row_of(Surface& s, int y);
+template <>
+std::uint32_t* row_of<std::uint32_t>(Surface& s, int y) {
+    return s.row32(y);
+}
+template <>
+std::uint16_t* row_of<std::uint16_t>(Surface& s, int y) {
+    return s.row16(y);
+}
+
+// Calls f(y, x0, x1) for every run of the rectangle that the clip (if any) keeps.
+template <typename F>
+void each_segment(const Box& d, const SpanSet* clip, F f) {
+    if (d.empty()) return;
+    if (!clip) {
+        for (int y = d.y0; y < d.y1; ++y) f(y, d.x0, d.x1);
+        return;
+    }
+    const std::vector<platform::gdi::Span>& spans = clip->spans();
+    auto it = std::lower_bound(spans.begin(), spans.end(), d.y0,
+                               [](const platform::gdi::Span& s, int y) { return s.y < y; });
+    for (; it != spans.end() && it->y < d.y1; ++it) {
+        const int x0 = std::max(it->x0, d.x0), x1 = std::min(it->x1, d.x1);
+        if (x0 < x1) f(it->y, x0, x1);
+    }
 }
 
 template <typename T>
-void blit_rows(QImage& dimg, Span d, const SourceView* sv, int sx, int sy, std::uint8_t op, T p) {
-    const int n = d.x1 - d.x0;
-    if (!sv) {
-        for (int y = d.y0; y < d.y1; ++y)
-            apply_row<T>(op, p, nullptr, reinterpret_cast<T*>(dimg.scanLine(y)) + d.x0, n);
-        return;
-    }
-    const bool same_format = sv->rgb16 == (sizeof(T) == 2);
-    RowSource<T> rows(*sv, same_format);
-    for (int y = d.y0; y < d.y1; ++y) {
-        const T* s = rows.row(sx, sy + (y - d.y0), n);
-        apply_row<T>(op, p, s, reinterpret_cast<T*>(dimg.scanLine(y)) + d.x0, n);
-    }
+void blit_rows(Surface& dst, Box d, const SourceView* sv, int sx, int sy, std::uint8_t op,
+               const Pattern& pattern, const SpanSet* clip) {
+    PatternRow<T> pr(pattern);
+    std::optional<RowSource<T>> rows;
+    if (sv) rows.emplace(*sv, sv->rgb16 == (sizeof(T) == 2));
+    each_segment(d, clip, [&](int y, int x0, int x1) {
+        const int n = x1 - x0;
+        T* drow = row_of<T>(dst, y) + x0;
+        const T* s = rows ? rows->row(sx + (x0 - d.x0), sy + (y - d.y0), n) : nullptr;
+        if (pr.varies())
+            apply_row_tiled<T>(op, pr.row(y, x0, n), s, drow, n);
+        else
+            apply_row<T>(op, pr.word(), s, drow, n);
+    });
 }
 
 // One axis of a nearest-neighbour stretch, clipped: destination offsets [lo, hi) from the
@@ -256,10 +312,6 @@ bool normalize(int& pos, int& extent) {
     return true;
 }
 
-bool images_share_pixels(const QImage& a, const QImage& b) {
-    return !a.isNull() && a.constBits() == b.constBits();
-}
-
 // Locks both surfaces without risking a lock-order deadlock between threads.
 class BothLocked {
 public:
@@ -277,42 +329,50 @@ private:
 };
 
 template <typename T>
-void stretch_rows(QImage& dimg, int xd, int yd, const Axis& ax, const Axis& ay,
-                  const SourceView& sv, std::uint8_t op, T p) {
-    const bool same_format = sv.rgb16 == (sizeof(T) == 2);
-    RowSource<T> rows(sv, same_format);
-    const int n = ax.hi - ax.lo;
-    for (int j = ay.lo; j < ay.hi; ++j) {
-        const T* s = rows.gather(ax.map.data(), ay.map[j - ay.lo], n);
-        apply_row<T>(op, p, s, reinterpret_cast<T*>(dimg.scanLine(yd + j)) + xd + ax.lo, n);
-    }
+void stretch_rows(Surface& dst, int xd, int yd, const Axis& ax, const Axis& ay,
+                  const SourceView& sv, std::uint8_t op, const Pattern& pattern,
+                  const SpanSet* clip) {
+    PatternRow<T> pr(pattern);
+    RowSource<T> rows(sv, sv.rgb16 == (sizeof(T) == 2));
+    const Box d{xd + ax.lo, yd + ay.lo, xd + ax.hi, yd + ay.hi};
+    each_segment(d, clip, [&](int y, int x0, int x1) {
+        const int n = x1 - x0;
+        const T* s = rows.gather(ax.map.data() + (x0 - d.x0), ay.map[y - d.y0], n);
+        T* drow = row_of<T>(dst, y) + x0;
+        if (pr.varies())
+            apply_row_tiled<T>(op, pr.row(y, x0, n), s, drow, n);
+        else
+            apply_row<T>(op, pr.word(), s, drow, n);
+    });
 }
 
 template <typename T>
-void transparent_rows(QImage& dimg, int xd, int yd, const Axis& ax, const Axis& ay,
-                      const SourceView& sv, COLORREF key) {
+void transparent_rows(Surface& dst, int xd, int yd, const Axis& ax, const Axis& ay,
+                      const SourceView& sv, COLORREF key, const SpanSet* clip) {
     // The key is compared in the source's own format, as the source bitmap stores it.
     const std::uint32_t key32 = to_argb(key) & 0x00FFFFFFu;
     const std::uint16_t key16 = to_565(to_argb(key));
-    for (int j = ay.lo; j < ay.hi; ++j) {
-        T* d = reinterpret_cast<T*>(dimg.scanLine(yd + j)) + xd + ax.lo;
-        const int sy = ay.map[j - ay.lo];
-        const int n = ax.hi - ax.lo;
+    const Box d{xd + ax.lo, yd + ay.lo, xd + ax.hi, yd + ay.hi};
+    each_segment(d, clip, [&](int y, int x0, int x1) {
+        T* out = row_of<T>(dst, y) + x0;
+        const int* xs = ax.map.data() + (x0 - d.x0);
+        const int sy = ay.map[y - d.y0];
+        const int n = x1 - x0;
         if (sv.rgb16) {
             const std::uint16_t* s = sv.row_as<std::uint16_t>(sy);
             for (int i = 0; i < n; ++i) {
-                const std::uint16_t v = s[ax.map[i]];
-                if (v != key16) d[i] = Pixel<T>::from_rgb16(v);
+                const std::uint16_t v = s[xs[i]];
+                if (v != key16) out[i] = Pixel<T>::from_rgb16(v);
             }
         } else {
             const std::uint32_t* s = sv.row_as<std::uint32_t>(sy);
             for (int i = 0; i < n; ++i) {
-                const std::uint32_t v = s[ax.map[i]];
+                const std::uint32_t v = s[xs[i]];
                 if ((v & 0x00FFFFFFu) != key32)
-                    d[i] = static_cast<T>(Pixel<T>::from_argb32(v) | Pixel<T>::kFixed);
+                    out[i] = static_cast<T>(Pixel<T>::from_argb32(v) | Pixel<T>::kFixed);
             }
         }
-    }
+    });
 }
 
 bool rects_overlap(int ax, int ay, int bx, int by, int w, int h) {
@@ -321,10 +381,23 @@ bool rects_overlap(int ax, int ay, int bx, int by, int w, int h) {
 
 }  // namespace
 
+Pattern Pattern::solid(COLORREF color) {
+    Pattern p;
+    p.kind = Kind::Solid;
+    p.color = color;
+    return p;
+}
+
+Pattern Pattern::null() {
+    Pattern p;
+    p.kind = Kind::Null;
+    return p;
+}
+
 void rop3_blit(Surface& dst, int xd, int yd, int w, int h, const Surface* src, int xs, int ys,
-               COLORREF brush, bool brush_null, std::uint32_t rop) {
+               const Pattern& pattern, std::uint32_t rop, const SpanSet* clip) {
     if (w < 0 || h < 0) {
-        rop3_stretch_blit(dst, xd, yd, w, h, src, xs, ys, w, h, brush, brush_null, rop);
+        rop3_stretch_blit(dst, xd, yd, w, h, src, xs, ys, w, h, pattern, rop, clip);
         return;
     }
     const std::uint8_t op = rop3_byte(rop);
@@ -348,41 +421,37 @@ void rop3_blit(Surface& dst, int xd, int yd, int w, int h, const Surface* src, i
         y1 = std::min(y1, src->height() - oy);
     }
     if (x0 >= x1 || y0 >= y1) return;
-    const Span d{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1),
-                 static_cast<int>(y1)};
+    const Box d{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1),
+                static_cast<int>(y1)};
     const int n = d.x1 - d.x0, rows = d.y1 - d.y0;
     int sx = static_cast<int>(x0 + ox), sy = static_cast<int>(y0 + oy);
 
-    QImage& dimg = writable(dst);
-    QImage copy, converted;
+    std::optional<RowsCopy> copy;
     std::optional<SourceView> sv;
     if (uses_src) {
-        const QImage& simg = readable(src->image(), converted);
-        if (images_share_pixels(simg, dimg) && rects_overlap(sx, sy, d.x0, d.y0, n, rows)) {
-            // Overlapping rectangles of one surface: read from a copy of the source.
-            copy = simg.copy(sx, sy, n, rows);
-            sv = view_of(copy);
-            sx = sy = 0;
+        if (src == &dst && rects_overlap(sx, sy, d.x0, d.y0, n, rows)) {
+            // Overlapping rectangles of one surface: read from a copy of the source rows.
+            copy.emplace(*src, sy, rows);
+            sv = copy->view;
+            sy = 0;
         } else {
-            sv = view_of(simg);
+            sv = view_of(*src);
         }
     }
     const SourceView* svp = sv ? &*sv : nullptr;
-    if (dst.format() == PixelFormat::Rgb565) {
-        blit_rows<std::uint16_t>(dimg, d, svp, sx, sy, op,
-                                 pattern_word<std::uint16_t>(brush, brush_null));
-    } else {
-        blit_rows<std::uint32_t>(dimg, d, svp, sx, sy, op,
-                                 pattern_word<std::uint32_t>(brush, brush_null));
-    }
+    if (dst.format() == PixelFormat::Rgb565)
+        blit_rows<std::uint16_t>(dst, d, svp, sx, sy, op, pattern, clip);
+    else
+        blit_rows<std::uint32_t>(dst, d, svp, sx, sy, op, pattern, clip);
 }
 
 void rop3_stretch_blit(Surface& dst, int xd, int yd, int wd, int hd, const Surface* src, int xs,
-                       int ys, int ws, int hs, COLORREF brush, bool brush_null, std::uint32_t rop) {
+                       int ys, int ws, int hs, const Pattern& pattern, std::uint32_t rop,
+                       const SpanSet* clip) {
     const bool uses_src = rop3_uses_source(rop);
     if (!uses_src) {
         if (normalize(xd, wd) && normalize(yd, hd))
-            rop3_blit(dst, xd, yd, wd, hd, nullptr, 0, 0, brush, brush_null, rop);
+            rop3_blit(dst, xd, yd, wd, hd, nullptr, 0, 0, pattern, rop, clip);
         return;
     }
     if (!src || src->empty() || dst.empty()) return;
@@ -392,7 +461,7 @@ void rop3_stretch_blit(Surface& dst, int xd, int yd, int wd, int hd, const Surfa
     if (!normalize(xd, wd) || !normalize(yd, hd) || !normalize(xs, ws) || !normalize(ys, hs))
         return;
     if (!mirror_x && !mirror_y && wd == ws && hd == hs) {
-        rop3_blit(dst, xd, yd, wd, hd, src, xs, ys, brush, brush_null, rop);
+        rop3_blit(dst, xd, yd, wd, hd, src, xs, ys, pattern, rop, clip);
         return;
     }
     BothLocked lock(dst, src);
@@ -400,24 +469,19 @@ void rop3_stretch_blit(Surface& dst, int xd, int yd, int wd, int hd, const Surfa
     if (!stretch_axis(xd, wd, dst.width(), xs, ws, src->width(), mirror_x, ax)) return;
     if (!stretch_axis(yd, hd, dst.height(), ys, hs, src->height(), mirror_y, ay)) return;
 
-    QImage& dimg = writable(dst);
-    QImage converted;
-    const QImage& simg = readable(src->image(), converted);
     // One surface on both sides: read from a copy, since the rectangles may overlap.
-    const QImage copy = images_share_pixels(simg, dimg) ? simg.copy() : QImage();
-    const SourceView sv = view_of(copy.isNull() ? simg : copy);
+    std::optional<RowsCopy> copy;
+    if (src == &dst) copy.emplace(*src, 0, src->height());
+    const SourceView sv = copy ? copy->view : view_of(*src);
     const std::uint8_t op = rop3_byte(rop);
-    if (dst.format() == PixelFormat::Rgb565) {
-        stretch_rows<std::uint16_t>(dimg, xd, yd, ax, ay, sv, op,
-                                    pattern_word<std::uint16_t>(brush, brush_null));
-    } else {
-        stretch_rows<std::uint32_t>(dimg, xd, yd, ax, ay, sv, op,
-                                    pattern_word<std::uint32_t>(brush, brush_null));
-    }
+    if (dst.format() == PixelFormat::Rgb565)
+        stretch_rows<std::uint16_t>(dst, xd, yd, ax, ay, sv, op, pattern, clip);
+    else
+        stretch_rows<std::uint32_t>(dst, xd, yd, ax, ay, sv, op, pattern, clip);
 }
 
 void transparent_blit(Surface& dst, int xd, int yd, int wd, int hd, const Surface& src, int xs,
-                      int ys, int ws, int hs, COLORREF key) {
+                      int ys, int ws, int hs, COLORREF key, const SpanSet* clip) {
     // TransparentBlt refuses negative extents rather than mirroring.
     if (wd <= 0 || hd <= 0 || ws <= 0 || hs <= 0 || dst.empty() || src.empty()) return;
     if (!normalize(xd, wd) || !normalize(yd, hd) || !normalize(xs, ws) || !normalize(ys, hs))
@@ -427,16 +491,13 @@ void transparent_blit(Surface& dst, int xd, int yd, int wd, int hd, const Surfac
     if (!stretch_axis(xd, wd, dst.width(), xs, ws, src.width(), false, ax)) return;
     if (!stretch_axis(yd, hd, dst.height(), ys, hs, src.height(), false, ay)) return;
 
-    QImage& dimg = writable(dst);
-    QImage converted;
-    const QImage& simg = readable(src.image(), converted);
-    const QImage copy = images_share_pixels(simg, dimg) ? simg.copy() : QImage();
-    const SourceView sv = view_of(copy.isNull() ? simg : copy);
-    if (dst.format() == PixelFormat::Rgb565) {
-        transparent_rows<std::uint16_t>(dimg, xd, yd, ax, ay, sv, key);
-    } else {
-        transparent_rows<std::uint32_t>(dimg, xd, yd, ax, ay, sv, key);
-    }
+    std::optional<RowsCopy> copy;
+    if (&src == &dst) copy.emplace(src, 0, src.height());
+    const SourceView sv = copy ? copy->view : view_of(src);
+    if (dst.format() == PixelFormat::Rgb565)
+        transparent_rows<std::uint16_t>(dst, xd, yd, ax, ay, sv, key, clip);
+    else
+        transparent_rows<std::uint32_t>(dst, xd, yd, ax, ay, sv, key, clip);
 }
 
 }  // namespace platform::gdi

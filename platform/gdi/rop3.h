@@ -1,8 +1,10 @@
 #pragma once
 // Ternary raster operations: BitBlt, StretchBlt, PatBlt and TransparentBlt on surfaces.
 
+#include <array>
 #include <cstdint>
 
+#include "platform/gdi/spans.h"
 #include "platform/gdi/surface.h"
 
 namespace platform::gdi {
@@ -36,25 +38,51 @@ constexpr bool rop3_uses_pattern(std::uint32_t rop) {
     return (op >> 4) != (op & 0x0F);
 }
 
+// The pattern an operation combines: a solid colour, nothing (a NULL brush: all zero bits),
+// or an 8 x 8 tile of colours repeated from the brush origin (hatch and pattern brushes).
+struct Pattern {
+    enum class Kind { Solid, Null, Tile };
+    Kind kind = Kind::Solid;
+    COLORREF color = 0;
+    std::array<COLORREF, 64> tile{};  // row by row
+    int origin_x = 0;
+    int origin_y = 0;
+
+    static Pattern solid(COLORREF color);
+    static Pattern null();
+};
+
 // Applies the ternary raster operation to the rectangle (xd, yd, w, h) of dst: bit i of the
 // operation byte is the result for the minterm i = (P << 2) | (S << 1) | D, for every bit of
-// every colour channel. The pattern is the solid brush colour; with a NULL brush the pattern
-// is all zero bits (black). src may be nullptr when the operation does not use the source
-// (then nothing happens for one that does). The rectangle is clipped to both surfaces; src
-// may be dst itself, with overlapping rectangles. Both surfaces are locked while drawing.
+// every colour channel. src may be nullptr when the operation does not use the source (then
+// nothing happens for one that does). The rectangle is clipped to both surfaces and to clip,
+// device pixels of dst, when one is given; src may be dst itself, with overlapping
+// rectangles. Both surfaces are locked while drawing.
 void rop3_blit(Surface& dst, int xd, int yd, int w, int h, const Surface* src, int xs, int ys,
-               COLORREF brush, bool brush_null, std::uint32_t rop);
+               const Pattern& pattern, std::uint32_t rop, const SpanSet* clip = nullptr);
+inline void rop3_blit(Surface& dst, int xd, int yd, int w, int h, const Surface* src, int xs,
+                      int ys, COLORREF brush, bool brush_null, std::uint32_t rop) {
+    rop3_blit(dst, xd, yd, w, h, src, xs, ys, brush_null ? Pattern::null() : Pattern::solid(brush),
+              rop);
+}
 
 // Nearest-neighbour stretch of the source rectangle (xs, ys, ws, hs) onto the destination
 // rectangle (xd, yd, wd, hd), then the same operation. A negative extent means the rectangle
 // runs from x + w to x (pixels x + w .. x - 1), and opposite signs on the two sides mirror,
 // as in StretchBlt. Source pixels are sampled at the centres of the destination pixels.
 void rop3_stretch_blit(Surface& dst, int xd, int yd, int wd, int hd, const Surface* src, int xs,
-                       int ys, int ws, int hs, COLORREF brush, bool brush_null, std::uint32_t rop);
+                       int ys, int ws, int hs, const Pattern& pattern, std::uint32_t rop,
+                       const SpanSet* clip = nullptr);
+inline void rop3_stretch_blit(Surface& dst, int xd, int yd, int wd, int hd, const Surface* src,
+                              int xs, int ys, int ws, int hs, COLORREF brush, bool brush_null,
+                              std::uint32_t rop) {
+    rop3_stretch_blit(dst, xd, yd, wd, hd, src, xs, ys, ws, hs,
+                      brush_null ? Pattern::null() : Pattern::solid(brush), rop);
+}
 
 // Copies the stretched source rectangle, leaving out source pixels whose colour equals key
 // (compared in the source's own format). Negative extents draw nothing, as in TransparentBlt.
 void transparent_blit(Surface& dst, int xd, int yd, int wd, int hd, const Surface& src, int xs,
-                      int ys, int ws, int hs, COLORREF key);
+                      int ys, int ws, int hs, COLORREF key, const SpanSet* clip = nullptr);
 
 }  // namespace platform::gdi

@@ -2,10 +2,10 @@
 // A drawing surface: the pixels every device context and bitmap draws into. Windows keep
 // one each so that drawing "now", outside a paint event and from any thread, works.
 
-#include <QImage>
-#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
+#include <vector>
 
 namespace platform::gdi {
 
@@ -19,7 +19,7 @@ constexpr int GetRValue(COLORREF c) { return static_cast<int>(c & 0xFF); }
 constexpr int GetGValue(COLORREF c) { return static_cast<int>((c >> 8) & 0xFF); }
 constexpr int GetBValue(COLORREF c) { return static_cast<int>((c >> 16) & 0xFF); }
 
-// QImage RGB32 pixels are 0xFFRRGGBB.
+// 32-bit pixels are 0xFFRRGGBB, the layout a screen image takes without conversion.
 constexpr std::uint32_t to_argb(COLORREF c) {
     return 0xFF000000u | (static_cast<std::uint32_t>(GetRValue(c)) << 16) |
            (static_cast<std::uint32_t>(GetGValue(c)) << 8) |
@@ -30,7 +30,27 @@ constexpr COLORREF from_argb(std::uint32_t p) {
                static_cast<int>(p & 0xFF));
 }
 
-enum class PixelFormat { Rgb32, Rgb565 };
+constexpr std::uint16_t to_rgb565(COLORREF c) {
+    return static_cast<std::uint16_t>(((GetRValue(c) >> 3) << 11) | ((GetGValue(c) >> 2) << 5) |
+                                      (GetBValue(c) >> 3));
+}
+// Bits replicated into the low bits, as the old drivers expanded 16-bit pixels.
+constexpr COLORREF from_rgb565(std::uint16_t p) {
+    const int r = (p >> 11) & 0x1F, g = (p >> 5) & 0x3F, b = p & 0x1F;
+    return RGB((r << 3) | (r >> 2), (g << 2) | (g >> 4), (b << 3) | (b >> 2));
+}
+
+// A monochrome bitmap holds black and white only; a colour drawn into one becomes the nearer
+// of the two by its brightness.
+constexpr COLORREF to_mono(COLORREF c) {
+    return GetRValue(c) * 30 + GetGValue(c) * 59 + GetBValue(c) * 11 >= 128 * 100
+               ? RGB(255, 255, 255)
+               : RGB(0, 0, 0);
+}
+
+// Mono surfaces keep 32-bit pixels that are all zero or all one bits (besides the fixed top
+// byte), so every raster operation works on them as on colour ones.
+enum class PixelFormat { Rgb32, Rgb565, Mono };
 
 class Surface {
 public:
@@ -42,77 +62,64 @@ public:
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
 
-    int width() const { return image_.width(); }
-    int height() const { return image_.height(); }
-    bool empty() const { return image_.isNull(); }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool empty() const { return width_ <= 0 || height_ <= 0; }
     PixelFormat format() const { return format_; }
+    int bytes_per_pixel() const { return format_ == PixelFormat::Rgb565 ? 2 : 4; }
 
-    // New pixels are black (white for a surface that has none yet is the caller's choice).
-    void reset(int width, int height, PixelFormat format = PixelFormat::Rgb32) {
-        format_ = format;
-        if (width <= 0 || height <= 0) {
-            image_ = QImage();
-            return;
-        }
-        image_ = QImage(width, height, qt_format(format));
-        image_.fill(0xFF000000u);
-    }
+    // New pixels are black. False when the pixels cannot be had (the surface is then empty).
+    bool reset(int width, int height, PixelFormat format = PixelFormat::Rgb32);
 
-    // Changes the size and keeps the pixels that still fit, as a bitmap resize does.
-    void resize(int width, int height) {
-        if (width == this->width() && height == this->height()) return;
-        QImage old = image_;
-        reset(width, height, format_);
-        if (old.isNull() || image_.isNull()) return;
-        for (int y = 0; y < std::min(old.height(), image_.height()); ++y)
-            for (int x = 0; x < std::min(old.width(), image_.width()); ++x)
-                image_.setPixel(x, y, old.pixel(x, y));
-    }
+    // Changes the size and keeps the pixels that still fit, as a bitmap resize does; the new
+    // ones take the colour.
+    bool resize(int width, int height, COLORREF fill = RGB(0, 0, 0));
 
-    void set_format(PixelFormat format) {
-        if (format == format_) return;
-        format_ = format;
-        if (!image_.isNull()) image_ = image_.convertToFormat(qt_format(format));
-    }
+    void set_format(PixelFormat format);
 
     // Copies size, format and pixels.
-    void assign(const Surface& other) {
-        format_ = other.format_;
-        image_ = other.image_.copy();
-    }
+    void assign(const Surface& other);
 
-    COLORREF pixel(int x, int y) const {
-        if (x < 0 || y < 0 || x >= width() || y >= height()) return 0xFFFFFFFFu;  // CLR_INVALID
-        return from_argb(image_.pixel(x, y));
-    }
-    void set_pixel(int x, int y, COLORREF c) {
-        if (x < 0 || y < 0 || x >= width() || y >= height()) return;
-        image_.setPixel(x, y, to_argb(c));
-    }
+    void fill(COLORREF color);
 
-    // Rows of pixels: 0xFFRRGGBB for Rgb32, RGB565 values for Rgb565. The caller holds the
-    // lock and stays inside the width.
-    std::uint32_t* row32(int y) { return reinterpret_cast<std::uint32_t*>(image_.scanLine(y)); }
+    COLORREF pixel(int x, int y) const;  // CLR_INVALID off the surface
+    void set_pixel(int x, int y, COLORREF c);
+
+    // The word a colour is stored as in this surface's rows.
+    std::uint32_t word_of(COLORREF c) const;
+    COLORREF color_of_word(std::uint32_t word) const;
+
+    // Rows of pixels: 0xFFRRGGBB for Rgb32 and Mono, RGB565 values for Rgb565. The caller
+    // holds the lock and stays inside the width.
+    std::uint32_t* row32(int y) { return reinterpret_cast<std::uint32_t*>(row_bytes(y)); }
     const std::uint32_t* row32(int y) const {
-        return reinterpret_cast<const std::uint32_t*>(image_.constScanLine(y));
+        return reinterpret_cast<const std::uint32_t*>(row_bytes(y));
     }
-    std::uint16_t* row16(int y) { return reinterpret_cast<std::uint16_t*>(image_.scanLine(y)); }
+    std::uint16_t* row16(int y) { return reinterpret_cast<std::uint16_t*>(row_bytes(y)); }
     const std::uint16_t* row16(int y) const {
-        return reinterpret_cast<const std::uint16_t*>(image_.constScanLine(y));
+        return reinterpret_cast<const std::uint16_t*>(row_bytes(y));
     }
 
-    QImage& image() { return image_; }
-    const QImage& image() const { return image_; }
+    // The rows one after another, stride_bytes() apart (a multiple of four).
+    std::uint8_t* bits() { return reinterpret_cast<std::uint8_t*>(words_.data()); }
+    const std::uint8_t* bits() const {
+        return reinterpret_cast<const std::uint8_t*>(words_.data());
+    }
+    int stride_bytes() const { return stride_; }
 
     // Held while drawing; any thread may draw into any surface under its lock.
     std::recursive_mutex& mutex() const { return mutex_; }
 
-    static QImage::Format qt_format(PixelFormat f) {
-        return f == PixelFormat::Rgb565 ? QImage::Format_RGB16 : QImage::Format_RGB32;
+private:
+    std::uint8_t* row_bytes(int y) { return bits() + static_cast<std::ptrdiff_t>(stride_) * y; }
+    const std::uint8_t* row_bytes(int y) const {
+        return bits() + static_cast<std::ptrdiff_t>(stride_) * y;
     }
 
-private:
-    QImage image_;
+    std::vector<std::uint32_t> words_;
+    int width_ = 0;
+    int height_ = 0;
+    int stride_ = 0;
     PixelFormat format_ = PixelFormat::Rgb32;
     mutable std::recursive_mutex mutex_;
 };

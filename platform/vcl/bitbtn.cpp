@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <mutex>
 
+#include "platform/gdi/qt_bridge.h"
 #include "platform/vcl/forms.h"
 
 namespace platform::vcl {
@@ -84,7 +85,9 @@ void TBitBtn::glyph_changed() {
     {
         const std::lock_guard lock(s.mutex());
         const int w = s.width() / std::clamp(NumGlyphs, 1, std::max(1, s.width()));
-        image = s.image().copy(0, 0, w, s.height()).convertToFormat(QImage::Format_ARGB32);
+        image = platform::gdi::qimage_copy(s)
+                    .copy(0, 0, w, s.height())
+                    .convertToFormat(QImage::Format_ARGB32);
     }
     const QRgb key = image.pixel(0, image.height() - 1) | 0xFF000000u;
     for (int y = 0; y < image.height(); ++y) {

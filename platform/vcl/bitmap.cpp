@@ -1,6 +1,5 @@
 #include "platform/vcl/bitmap.h"
 
-#include <QPainter>
 #include <algorithm>
 #include <mutex>
 
@@ -23,17 +22,8 @@ void TBitmap::set_size(int w, int h) {
     height_ = h;
     {
         const std::lock_guard lock(surface_.mutex());
-        const QImage old = surface_.image();
-        surface_.reset(w, h, surface_.format());
-        if (!surface_.empty()) {
-            // New pixels are white; the old ones that still fit stay.
-            surface_.image().fill(0xFFFFFFFFu);
-            if (!old.isNull()) {
-                QPainter p(&surface_.image());
-                p.setCompositionMode(QPainter::CompositionMode_Source);
-                p.drawImage(0, 0, old);
-            }
-        }
+        // New pixels are white; the old ones that still fit stay.
+        surface_.resize(w, h, platform::gdi::RGB(255, 255, 255));
     }
     Changed();
 }
@@ -65,7 +55,7 @@ void TBitmap::SetTransparentColor(TColor v) {
 
 void* TBitmap::GetScanLine(int Row) const {
     if (Row < 0 || Row >= surface_.height()) throw Exception("Scan line index out of range");
-    return const_cast<platform::gdi::Surface&>(surface_).image().scanLine(Row);
+    return const_cast<platform::gdi::Surface&>(surface_).row32(Row);
 }
 
 void TBitmap::LoadFromFile(const std::string& FileName) {

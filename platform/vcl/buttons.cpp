@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <mutex>
 
+#include "platform/gdi/qt_bridge.h"
 #include "platform/vcl/paint_util.h"
 
 namespace platform::vcl {
@@ -139,9 +140,10 @@ QImage TSpeedButton::glyph_image() const {
     int index = state_ == bsDisabled ? 1 : state_ == bsDown ? 2 : state_ == bsExclusive ? 3 : 0;
     const bool grey = state_ == bsDisabled && index >= count;
     if (index >= count) index = 0;
-    const QRgb key = 0xFF000000u | s.image().pixel(0, s.height() - 1);
-    QImage image =
-        s.image().copy(index * w, 0, w, s.height()).convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = platform::gdi::to_argb(s.pixel(0, s.height() - 1));
+    QImage image = platform::gdi::qimage_copy(s)
+                       .copy(index * w, 0, w, s.height())
+                       .convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x)

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <mutex>
 
+#include "platform/gdi/qt_bridge.h"
 #include "platform/vcl/paint_util.h"
 
 namespace platform::vcl {
@@ -162,7 +163,7 @@ void TImage::paint(QPainter& painter) {
     if (bitmap == nullptr || bitmap->GetEmpty()) return;
     const platform::gdi::Surface& s = bitmap->surface();
     const std::lock_guard lock(s.mutex());
-    QImage image = s.image();
+    QImage image = platform::gdi::qimage_copy(s);
     if (transparent_) {
         image = image.convertToFormat(QImage::Format_ARGB32);
         const QRgb key = platform::gdi::to_argb(ColorToRGB(bitmap->GetTransparentColor()));

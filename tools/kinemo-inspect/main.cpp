@@ -18,6 +18,7 @@
 #include "kinemo/world/number_text.h"
 #include "platform/base/program_path.h"
 #include "platform/base/whole_file.h"
+#include "platform/gdi/qt_bridge.h"
 #include "platform/text/gbk.h"
 #include "tools/common/cli.h"
 #include "tools/kinemo-inspect/print_world.h"
@@ -251,7 +252,8 @@ int main(int argc, char** argv) {
         const SceneRun run =
             draw_headless_scene(*world, ticks, ticks > 0 ? request_hooks() : SceneRunHooks{});
         if (ticks > 0) print_run_end(*world, run);
-        if (!world->picture()->surface().image().save(QString::fromStdString(png), "PNG")) {
+        if (!platform::gdi::qimage_copy(world->picture()->surface())
+                 .save(QString::fromStdString(png), "PNG")) {
             std::fprintf(stderr, "kinemo-inspect: cannot write %s\n", png.c_str());
             return 1;
         }

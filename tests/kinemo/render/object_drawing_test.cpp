@@ -9,6 +9,7 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/gdi/qt_bridge.h"
 #include "tests/kinemo/render/scene_fixture.h"
 #include "tests/support/param_names.h"
 
@@ -24,7 +25,7 @@ QImage expected_after(const SceneCore& scene,
     platform::vcl::TBitmap b;
     b.Assign(scene.picture());
     draw(b.Canvas);
-    return b.surface().image().copy();
+    return platform::gdi::qimage_copy(b.surface());
 }
 
 void white_strokes(platform::vcl::TCanvas* c, const std::vector<Stroke>& strokes) {
@@ -227,7 +228,7 @@ public:
         o.img_bottom = h - h / 2;
     }
 
-    QImage scene_copy() const { return scene_bitmap->surface().image().copy(); }
+    QImage scene_copy() const { return platform::gdi::qimage_copy(scene_bitmap->surface()); }
 };
 
 TEST_F(ComposedScene, DraggingRedrawsOverTheSceneCopyAndLeavesOneImage) {
@@ -563,7 +564,8 @@ TEST_P(BlockImage, IsTheTurnedTextureWithWhiteCorners) {
     EXPECT_EQ(obj_bitmap[2]->Width, 7);
     EXPECT_EQ(on_plate.img_left, 0);
     EXPECT_EQ(on_plate.pic_mode, 0);
-    image->surface().image().save(output_path(std::string("block_") + c.name + ".png"), "PNG");
+    platform::gdi::qimage_copy(image->surface())
+        .save(output_path(std::string("block_") + c.name + ".png"), "PNG");
 }
 
 INSTANTIATE_TEST_SUITE_P(Inclines, BlockImage,

@@ -12,6 +12,7 @@
 #include "kinemo/render/scene_bitmaps.h"
 #include "kinemo/render/scene_core.h"
 #include "platform/base/program_path.h"
+#include "platform/gdi/qt_bridge.h"
 
 class SceneTest : public ::testing::Test {
 public:
@@ -50,10 +51,10 @@ public:
             for (int y = 0; y < kH; y += 3) c->Pixels[x][y] = (x * 37 + y * 11) & 0xFFFFFF;
     }
 
-    QImage image() const { return scene->picture()->surface().image().copy(); }
+    QImage image() const { return platform::gdi::qimage_copy(scene->picture()->surface()); }
     // Whether anything but black is in the picture.
     bool anything_drawn() const {
-        const QImage& p = scene->picture()->surface().image();
+        const QImage p = platform::gdi::qimage_copy(scene->picture()->surface());
         for (int y = 0; y < p.height(); ++y)
             for (int x = 0; x < p.width(); ++x)
                 if ((p.pixel(x, y) & 0xFFFFFFu) != 0) return true;
@@ -77,7 +78,7 @@ public:
         return QString::fromStdString(dir / name);
     }
     void save(const std::string& name) const {
-        scene->picture()->surface().image().save(output_path(name), "PNG");
+        platform::gdi::qimage_copy(scene->picture()->surface()).save(output_path(name), "PNG");
     }
 
     S_OBJ& add_ball(double x, double y) {

@@ -1,6 +1,7 @@
 // Grids, axes, field regions and the object images.
 #include <cmath>
 
+#include "platform/gdi/qt_bridge.h"
 #include "tests/kinemo/render/scene_fixture.h"
 
 namespace {
@@ -125,7 +126,7 @@ TEST_F(SceneTest, BallImageIsTheShadedDisc) {
     EXPECT_EQ(s.pixel(8, 13), 198u + 48 * 256 + 48 * 65536);  // 255 - 5 * 21 + 48
     EXPECT_EQ(s.pixel(0, 0), 0u);
     EXPECT_EQ(s.pixel(19, 19), 0u);
-    b->surface().image().save(output_path("ball_image.png"), "PNG");
+    platform::gdi::qimage_copy(b->surface()).save(output_path("ball_image.png"), "PNG");
 }
 
 TEST_F(SceneTest, BlackBallIsUniformGreyAndTinyBallsAreSixPixels) {

@@ -12,6 +12,7 @@
 #include "kinemo/ui/Unit1.h"
 #include "kinemo/world/headless_run.h"
 #include "kinemo/world/number_text.h"
+#include "platform/gdi/qt_bridge.h"
 #include "platform/text/qtext.h"
 #include "platform/vcl/application.h"
 #include "tests/kinemo/ui/window_fixture.h"
@@ -57,13 +58,13 @@ TEST_F(RunControl, TicksMoveTheBallLeaveItsTrailAndHoldOneCopyOfEveryOutline) {
     EXPECT_EQ(scene_bitmap->Canvas->Pixels[ball.px][start_py + 2], clRed);
 
     // For a person to look at: the moving ball and its trail.
-    picture->surface().image().save(QStringLiteral("kinemo_run.png"));
+    platform::gdi::qimage_copy(picture->surface()).save(QStringLiteral("kinemo_run.png"));
 
     // Erasing the moving layer once leaves exactly the scene copy: every XOR outline was
     // there once.
     form_->tick_erase();
-    const QImage& a = picture->surface().image();
-    const QImage& b = scene_bitmap->surface().image();
+    const QImage a = platform::gdi::qimage_copy(picture->surface());
+    const QImage b = platform::gdi::qimage_copy(scene_bitmap->surface());
     ASSERT_EQ(a.size(), b.size());
     int differ = 0;
     for (int y = 0; y < a.height(); ++y)
@@ -159,7 +160,8 @@ TEST_F(RunControl, AnOutOfRangeObjectStopsTheRunInsideTheTick) {
     auto rebuilt = std::make_unique<TBitmap>();
     rebuilt->Assign(picture);
     form_->prepar_obj();
-    EXPECT_TRUE(picture->surface().image() == rebuilt->surface().image());
+    EXPECT_TRUE(platform::gdi::qimage_copy(picture->surface()) ==
+                platform::gdi::qimage_copy(rebuilt->surface()));
 }
 
 TEST_F(RunControl, AFailingClockProgramOpensTheEditorWhoseStopButtonStopsTheRun) {

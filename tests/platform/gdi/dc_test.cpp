@@ -185,8 +185,7 @@ std::vector<Primitive> primitives() {
          }},
         {"region paint",
          [](DC& dc) {
-             PaintRgn(dc,
-                      CreatePolygonRgn(kStar.data(), static_cast<int>(kStar.size()), ALTERNATE));
+             PaintRgn(dc, polygon_region(kStar.data(), static_cast<int>(kStar.size()), ALTERNATE));
          }},
         {"clipped at the edges",
          [](DC& dc) {
@@ -504,7 +503,7 @@ TEST(Ellipse, FitsItsBoxSymmetrically) {
                 EXPECT_EQ(s.pixel(x, y), s.pixel(x, my));
             }
         // The region of the same box is what Ellipse covers.
-        EXPECT_EQ(drawn, CreateEllipticRgn(box.left, box.top, box.right, box.bottom).pixels());
+        EXPECT_EQ(drawn, ellipse_region(box.left, box.top, box.right, box.bottom).pixels());
     }
 }
 
@@ -626,7 +625,7 @@ TEST(State, SaveAndRestore) {
     EXPECT_TRUE(dc.RestoreDC(level));
     EXPECT_EQ(dc.GetTextColor(), kRed);
     EXPECT_EQ(dc.GetPen(), Pen{});
-    EXPECT_NE(dc.qfont().pixelSize(), 30);
+    EXPECT_EQ(dc.GetFont(), LogFont{});
     EXPECT_FALSE(dc.RestoreDC(-1));
 }
 

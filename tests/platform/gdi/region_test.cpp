@@ -5,6 +5,8 @@
 #include <ostream>
 #include <vector>
 
+#include "platform/gdi/dc.h"
+
 namespace platform::gdi {
 
 // Readable failures: a pixel set as its runs, a rectangle as its edges.
@@ -27,12 +29,12 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 const std::vector<POINT> kStar = {{50, 5}, {76, 85}, {8, 35}, {92, 35}, {24, 85}};
 
 Region polygon(const std::vector<POINT>& pts, int mode = ALTERNATE) {
-    return CreatePolygonRgn(pts.data(), static_cast<int>(pts.size()), mode);
+    return polygon_region(pts.data(), static_cast<int>(pts.size()), mode);
 }
 
 TEST(PolygonRegion, RectangleCornersGiveTheRectangleRegion) {
     const Region r = polygon({{3, 4}, {17, 4}, {17, 9}, {3, 9}});
-    EXPECT_TRUE(EqualRgn(r, CreateRectRgn(3, 4, 17, 9)));
+    EXPECT_TRUE(EqualRgn(r, rect_region(3, 4, 17, 9)));
     EXPECT_EQ(r.kind(), SIMPLEREGION);
     EXPECT_EQ(r.pixels().pixel_count(), 14u * 5u);
     // Left and top edges inside, right and bottom edges outside.
@@ -76,21 +78,21 @@ TEST(PolygonRegion, NeighboursShareNoPixel) {
         total += r.pixels().pixel_count();
         all.add(r.pixels());
     }
-    EXPECT_EQ(all, CreateRectRgn(0, 0, 40, 40).pixels());
+    EXPECT_EQ(all, rect_region(0, 0, 40, 40).pixels());
     EXPECT_EQ(total, 1600u);
 }
 
 TEST(PolygonRegion, DegenerateInputIsEmpty) {
     const POINT line[] = {{0, 0}, {10, 10}};
-    EXPECT_EQ(CreatePolygonRgn(line, 2, ALTERNATE).kind(), NULLREGION);
-    EXPECT_EQ(CreatePolygonRgn(nullptr, 5, ALTERNATE).kind(), NULLREGION);
+    EXPECT_EQ(polygon_region(line, 2, ALTERNATE).kind(), NULLREGION);
+    EXPECT_EQ(polygon_region(nullptr, 5, ALTERNATE).kind(), NULLREGION);
     const POINT flat[] = {{0, 3}, {10, 3}, {20, 3}};
-    EXPECT_EQ(CreatePolygonRgn(flat, 3, WINDING).kind(), NULLREGION);
+    EXPECT_EQ(polygon_region(flat, 3, WINDING).kind(), NULLREGION);
 }
 
 TEST(CombineRgn, Modes) {
-    const Region a = CreateRectRgn(0, 0, 10, 10);
-    const Region b = CreateRectRgn(5, 5, 15, 15);
+    const Region a = rect_region(0, 0, 10, 10);
+    const Region b = rect_region(5, 5, 15, 15);
     struct Case {
         int mode;
         std::size_t pixels;
@@ -108,7 +110,7 @@ TEST(CombineRgn, Modes) {
     Region dst;
     EXPECT_EQ(CombineRgn(dst, a, b, 9), RGN_ERROR);
     Region none;
-    EXPECT_EQ(CombineRgn(dst, a, CreateRectRgn(20, 20, 30, 30), RGN_AND), NULLREGION);
+    EXPECT_EQ(CombineRgn(dst, a, rect_region(20, 20, 30, 30), RGN_AND), NULLREGION);
 }
 
 TEST(Region, BoxAndOffset) {
@@ -136,11 +138,11 @@ TEST(Region, FillPaintAndInvert) {
             ASSERT_EQ(s.pixel(x, y) == kWhite, PtInRegion(r, x, y)) << x << "," << y;
 
     dc.SelectBrush({BS_SOLID, RGB(0, 255, 0)});
-    PaintRgn(dc, CreateRectRgn(0, 0, 100, 100));  // through XOR
+    PaintRgn(dc, rect_region(0, 0, 100, 100));  // through XOR
     EXPECT_EQ(s.pixel(50, 20), RGB(255, 0, 255));
     EXPECT_EQ(s.pixel(50, 50), RGB(0, 255, 0));
 
-    InvertRgn(dc, CreateRectRgn(0, 0, 50, 100));
+    InvertRgn(dc, rect_region(0, 0, 50, 100));
     EXPECT_EQ(s.pixel(49, 20), RGB(0, 255, 0));
     EXPECT_EQ(s.pixel(50, 20), RGB(255, 0, 255));
 }

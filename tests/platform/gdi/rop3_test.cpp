@@ -65,7 +65,9 @@ TEST_P(Rop3TruthTable, EveryCodeMatchesPerBitReference) {
                 const COLORREF want = reference(static_cast<std::uint8_t>(op), p,
                                                 fmt(kSourceValues[x]), fmt(kDestValues[y]));
                 ASSERT_EQ(dst.pixel(x, y), want) << "op " << op << " at " << x << "," << y;
-                ASSERT_EQ(dst.image().pixel(x, y) >> 24, 0xFFu) << "op " << op;
+                if (dst.format() == PixelFormat::Rgb32) {
+                    ASSERT_EQ(dst.row32(y)[x] >> 24, 0xFFu) << "op " << op;
+                }
             }
     }
 }
@@ -121,7 +123,7 @@ TEST(Rop3, NamedCodesHaveTheirMeaning) {
 
 TEST(Rop3, PatternOnlyCodesNeedNoSourceAndNullBrushIsBlack) {
     Surface dst(3, 3);
-    dst.image().fill(0xFF808080u);
+    dst.fill(RGB(0x80, 0x80, 0x80));
     rop3_blit(dst, 0, 0, 3, 3, nullptr, 0, 0, 0, true, PATCOPY);
     EXPECT_EQ(dst.pixel(1, 1), 0u);
     rop3_blit(dst, 0, 0, 3, 3, nullptr, 0, 0, RGB(1, 2, 3), false, PATINVERT);
@@ -143,20 +145,6 @@ TEST(Rop3, MixedFormatsConvertExactly) {
     rop3_blit(dst32, 0, 0, 2, 1, &dst16, 0, 0, 0, false, SRCCOPY);
     EXPECT_EQ(dst32.pixel(0, 0), dst16.pixel(0, 0));
     EXPECT_EQ(dst32.pixel(1, 0), dst16.pixel(1, 0));
-}
-
-TEST(Rop3, ReadsAndWritesImagesOfOtherLayouts) {
-    // Pixels a caller put into a surface in a byte layout of its own.
-    Surface src(2, 1), dst(2, 1);
-    src.image() = QImage(2, 1, QImage::Format_RGB888);
-    src.image().setPixel(0, 0, 0xFF102030u);
-    src.image().setPixel(1, 0, 0xFFA0B0C0u);
-    dst.image() = QImage(2, 1, QImage::Format_RGB888);
-    dst.image().fill(0xFF0F0F0Fu);
-    rop3_blit(dst, 0, 0, 2, 1, &src, 0, 0, 0, false, SRCINVERT);
-    EXPECT_EQ(dst.image().format(), QImage::Format_RGB32);
-    EXPECT_EQ(dst.pixel(0, 0), RGB(0x1F, 0x2F, 0x3F));
-    EXPECT_EQ(dst.pixel(1, 0), RGB(0xAF, 0xBF, 0xCF));
 }
 
 // Distinct colour per position, so a pixel from the wrong place shows.
@@ -280,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Rop3Stretch, CombinesExactlyAndClipsToTheSource) {
     Surface src(2, 2), dst(6, 4);
     fill_tagged(src, 0x3C);
-    dst.image().fill(0xFFC35A96u);
+    dst.fill(RGB(0xC3, 0x5A, 0x96));
     // The source rectangle hangs one column off the right of the source.
     rop3_stretch_blit(dst, 0, 0, 6, 4, &src, 1, 0, 3, 2, 0, false, SRCAND);
     for (int y = 0; y < 4; ++y)
@@ -309,7 +297,7 @@ TEST(TransparentBlit, KeyMatchesInTheSourceFormat) {
     Surface src(2, 1, PixelFormat::Rgb565), dst(2, 1);
     src.set_pixel(0, 0, RGB(0xF9, 0x03, 0xFA));  // stored as the 565 value of the key
     src.set_pixel(1, 0, RGB(0x00, 0x80, 0x00));
-    dst.image().fill(0xFF112233u);
+    dst.fill(RGB(0x11, 0x22, 0x33));
     transparent_blit(dst, 0, 0, 2, 1, src, 0, 0, 2, 1, RGB(0xFF, 0x00, 0xFF));
     EXPECT_EQ(dst.pixel(0, 0), RGB(0x11, 0x22, 0x33));
     EXPECT_EQ(dst.pixel(1, 0), src.pixel(1, 0));
