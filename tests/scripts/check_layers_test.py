@@ -100,7 +100,10 @@ def run_on(files):
             os.makedirs(os.path.dirname(full), exist_ok=True)
             with open(full, "w", encoding="utf-8") as f:
                 f.write(text)
-        done = subprocess.run([sys.executable, SCRIPT, root], capture_output=True, text=True)
+        # The fake trees keep one Qt header as known debt, to show how such debt is told.
+        env = dict(os.environ, CHECK_LAYERS_KNOWN_QT="platform/gdi/surface.h")
+        done = subprocess.run([sys.executable, SCRIPT, root], capture_output=True, text=True,
+                              env=env)
         return done.returncode, done.stdout + done.stderr
 
 
