@@ -59,7 +59,14 @@ QMessageBox::Icon icon_of(UINT flags) {
     }
 }
 
+MessageBoxAnswer& answer_hook() {
+    static MessageBoxAnswer answer;
+    return answer;
+}
+
 }  // namespace
+
+void set_message_box_answer(MessageBoxAnswer answer) { answer_hook() = std::move(answer); }
 
 QMessageBox* make_message_box(const std::string& text, const std::string& caption, UINT flags,
                               QWidget* parent) {
@@ -85,6 +92,9 @@ QMessageBox* make_message_box(const std::string& text, const std::string& captio
 }
 
 int MessageBox(HWND hWnd, const char* lpText, const char* lpCaption, UINT uType) {
+    if (answer_hook())
+        return answer_hook()(lpText != nullptr ? lpText : "",
+                             lpCaption != nullptr ? lpCaption : "错误", uType);
     std::unique_ptr<QMessageBox> box(make_message_box(lpText != nullptr ? lpText : "",
                                                       lpCaption != nullptr ? lpCaption : "错误",
                                                       uType, widget_of(hWnd)));

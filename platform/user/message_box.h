@@ -2,6 +2,7 @@
 // Message boxes: the flags that choose buttons, icon and default button, and the answers.
 // The box is application modal; timers keep firing while it is open, as they did.
 
+#include <functional>
 #include <string>
 
 #include "platform/user/types.h"
@@ -48,5 +49,12 @@ QMessageBox* make_message_box(const std::string& text, const std::string& captio
 // Shows the box modal over hWnd (none: over nothing) and returns the ID* value of the button
 // pressed. No caption is "错误", as the system box had it.
 int MessageBox(HWND hWnd, const char* lpText, const char* lpCaption, UINT uType);
+
+// While set, MessageBox shows nothing and answers what the hook answers (texts GBK, the
+// caption as the box would show it); null shows boxes again. For tests that need no modal
+// loop.
+using MessageBoxAnswer =
+    std::function<int(const std::string& text, const std::string& caption, UINT flags)>;
+void set_message_box_answer(MessageBoxAnswer answer);
 
 }  // namespace platform::user

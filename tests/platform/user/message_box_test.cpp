@@ -120,3 +120,19 @@ TEST(MessageBox, NoCaptionIsError) {
     EXPECT_EQ(MessageBox(nullptr, "x", nullptr, MB_OK), IDOK);
     EXPECT_EQ(title, q("错误"));
 }
+
+TEST(MessageBox, TheAnswerHookAnswersWithoutShowingABox) {
+    std::string text, caption;
+    UINT flags = 0;
+    set_message_box_answer([&](const std::string& t, const std::string& c, UINT f) {
+        text = t;
+        caption = c;
+        flags = f;
+        return IDNO;
+    });
+    EXPECT_EQ(MessageBox(nullptr, "保存吗?", nullptr, MB_YESNO | MB_ICONQUESTION), IDNO);
+    set_message_box_answer(nullptr);
+    EXPECT_EQ(text, "保存吗?");
+    EXPECT_EQ(caption, "错误");
+    EXPECT_EQ(flags, MB_YESNO | MB_ICONQUESTION);
+}
