@@ -10,6 +10,7 @@
 
 #include "platform/gdi/api.h"
 #include "platform/gdi/dc.h"
+#include "platform/gdi/metafile.h"
 #include "platform/gdi/objects.h"
 
 namespace platform::gdi {
@@ -323,6 +324,33 @@ TEST(DCThreads, TwoThreadsShareOneDC) {
     a.join();
     b.join();
     for (int y = 0; y < 64; ++y) EXPECT_EQ(s.pixel(63, y), y < 32 ? kRed : kBlue) << y;
+}
+
+TEST(EnhMetafile, PlaysThroughTheTargetMappingAndClip) {
+    Surface s(20, 10);
+    s.fill(kWhite);
+    DC dc(s);
+    auto m = std::make_shared<EnhMetafile>();
+    m->frame = RECT{0, 0, 100, 100};
+    m->play = [](DC& d) {
+        // The whole frame in red, in the metafile's own units.
+        d.FillRect(RECT{0, 0, 100, 100}, kRed);
+        return true;
+    };
+    const HENHMETAFILE h = CreateEnhMetafileHandle(m);
+    const Region left_half = rect_region(0, 0, 10, 10);
+    dc.SelectClipRgn(&left_half);
+    ASSERT_TRUE(PlayEnhMetaFile(dc, h, RECT{5, 2, 15, 7}));
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x) {
+            const bool in = x >= 5 && x < 10 && y >= 2 && y < 7;
+            EXPECT_EQ(s.pixel(x, y), in ? kRed : kWhite) << x << "," << y;
+        }
+    // The DC's own state is back.
+    EXPECT_EQ(dc.GetMapMode(), MM_TEXT);
+    EXPECT_FALSE(dc.PtVisible(12, 3));
+    EXPECT_TRUE(DeleteEnhMetaFile(h));
+    EXPECT_FALSE(PlayEnhMetaFile(dc, h, RECT{0, 0, 5, 5}));
 }
 
 }  // namespace
