@@ -1206,9 +1206,12 @@ bool DC::TextOut(int x, int y, std::string_view gbk) {
     // Escapement turns the text about its reference point, counter-clockwise on screen.
     if (lf.escapement != 0) turn.rotate(-lf.escapement / 10.0);
     const QRect box(dx, dy, w, h);
-    const QRect area = turn.mapRect(box).intersected(
-        QRect(raster_clip().left, raster_clip().top, raster_clip().right - raster_clip().left,
-              raster_clip().bottom - raster_clip().top));
+    // Glyphs may reach past their cells (an integral sign does); they are drawn whole.
+    const QRect glyphs = fm.boundingRect(s).translated(dx, dy + fm.ascent()).adjusted(-1, -1, 1, 1);
+    const QRect area = turn.mapRect(box.united(glyphs))
+                           .intersected(QRect(raster_clip().left, raster_clip().top,
+                                              raster_clip().right - raster_clip().left,
+                                              raster_clip().bottom - raster_clip().top));
     if (area.isEmpty()) return true;
     QImage mask(area.size(), QImage::Format_ARGB32);
     mask.fill(0);
