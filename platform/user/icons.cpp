@@ -1,8 +1,8 @@
 #include "platform/user/icons.h"
 
 #include <map>
+#include <memory>
 #include <mutex>
-#include <set>
 #include <tuple>
 
 #include "platform/base/whole_file.h"
@@ -23,11 +23,16 @@ namespace {
 
 constexpr std::size_t kMaxIconFile = 4 << 20;
 
+struct SharedIcon {
+    const ResourceTable* table;  // a module unloaded and another at its address differ here
+    HICON icon;
+};
+
 struct Icons {
     std::mutex mutex;
-    std::set<HICON> live;
+    std::map<HICON, std::unique_ptr<HICON__>> live;
     // Shared handles by (module, cursor?, name); the system's under a null module.
-    std::map<std::tuple<HINSTANCE, bool, ResourceName>, HICON> shared;
+    std::map<std::tuple<HINSTANCE, bool, ResourceName>, SharedIcon> shared;
 };
 
 Icons& icons() {
@@ -36,11 +41,12 @@ Icons& icons() {
 }
 
 HICON make(HICON__ value) {
-    auto* icon = new HICON__(std::move(value));
+    auto icon = std::make_unique<HICON__>(std::move(value));
+    HICON handle = icon.get();
     Icons& all = icons();
     std::lock_guard lock(all.mutex);
-    all.live.insert(icon);
-    return icon;
+    all.live.emplace(handle, std::move(icon));
+    return handle;
 }
 
 // A disc of the colour on a transparent square: the system's message icons, ours.
@@ -154,21 +160,23 @@ bool object_of(HINSTANCE module, bool cursor, const ResourceName& name, HICON__&
 HICON load_shared(HINSTANCE module, bool cursor, const ResourceName& name) {
     Icons& all = icons();
     const auto key = std::make_tuple(module, cursor, name);
+    const ResourceTable* table = module != nullptr ? resources_of(module) : nullptr;
     {
         std::lock_guard lock(all.mutex);
         const auto it = all.shared.find(key);
-        if (it != all.shared.end()) return it->second;
+        if (it != all.shared.end() && it->second.table == table) return it->second.icon;
     }
     HICON__ value;
     if (!object_of(module, cursor, name, value)) return nullptr;
     HICON icon = make(std::move(value));
     std::lock_guard lock(all.mutex);
-    const auto [it, inserted] = all.shared.emplace(key, icon);
-    if (!inserted) {  // another thread loaded it meanwhile
+    SharedIcon& entry = all.shared[key];
+    if (entry.icon != nullptr && entry.table == table) {  // another thread loaded it meanwhile
         all.live.erase(icon);
-        delete icon;
+        return entry.icon;
     }
-    return it->second;
+    entry = {table, icon};  // an unloaded module's icon stays valid for who holds it
+    return icon;
 }
 
 BOOL destroy(HICON icon) {
@@ -177,7 +185,6 @@ BOOL destroy(HICON icon) {
     if (!all.live.contains(icon)) return FALSE;
     if (icon->shared) return TRUE;  // shared icons stay for the process
     all.live.erase(icon);
-    delete icon;
     return TRUE;
 }
 
