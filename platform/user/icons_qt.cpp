@@ -1,6 +1,7 @@
 #include "platform/user/icons_qt.h"
 
 #include <QPixmap>
+#include <cstdint>
 #include <cstring>
 
 namespace platform::user {
@@ -14,14 +15,17 @@ QImage qimage_of(const ArgbImage& image) {
     return q;
 }
 
-QIcon qicon_of(HICON icon) {
+QIcon qicon_for(HICON icon) {
     QIcon q;
     for (const ArgbImage& image : icon_images(icon))
         q.addPixmap(QPixmap::fromImage(qimage_of(image)));
     return q;
 }
 
-QCursor qcursor_of(HCURSOR cursor) {
+QCursor qcursor_for(HCURSOR cursor) {
+    // A bare IDC_ id as a handle, as the window layer keeps its default, is that system cursor.
+    const auto value = reinterpret_cast<std::uintptr_t>(cursor);
+    if (value != 0 && value < 0x10000) return QCursor(qt_cursor_shape_of(static_cast<WORD>(value)));
     IconInfo info;
     if (!icon_info(cursor, info)) return QCursor(Qt::ArrowCursor);
     if (info.cursor && info.system_id != 0) return QCursor(qt_cursor_shape_of(info.system_id));

@@ -11,9 +11,10 @@ namespace platform::user {
 
 QImage qimage_of(const ArgbImage& image);
 // Every image of the icon; a null icon for a bad handle.
-QIcon qicon_of(HICON icon);
+QIcon qicon_for(HICON icon);
 // A system cursor as its Qt shape, an own cursor as its picture with its hot spot; the
-// arrow for a bad handle.
-QCursor qcursor_of(HCURSOR cursor);
+// arrow for a bad handle. Named apart from the window layer's qcursor_of, which may take
+// this as its resolver.
+QCursor qcursor_for(HCURSOR cursor);
 
 }  // namespace platform::user

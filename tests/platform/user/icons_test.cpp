@@ -122,7 +122,7 @@ TEST(Icons, ResourceIconsAndCursorsAreSharedAndSystemIdsNeedNoModule) {
     EXPECT_EQ(LoadIcon(module, MAKEINTRESOURCE(209)), icon);
     EXPECT_EQ(icon_image(icon, 32).at(0, 0), 0xFF0000FFu);
     EXPECT_EQ(icon_image(icon).width, 16);  // the resource's own (first) size
-    EXPECT_EQ(qicon_of(icon).availableSizes().size(), 2);
+    EXPECT_EQ(qicon_for(icon).availableSizes().size(), 2);
     EXPECT_TRUE(DestroyIcon(icon));
     EXPECT_EQ(LoadIcon(module, 209), icon);  // shared: still there
 
@@ -131,20 +131,22 @@ TEST(Icons, ResourceIconsAndCursorsAreSharedAndSystemIdsNeedNoModule) {
     ASSERT_TRUE(icon_info(cursor, info));
     EXPECT_TRUE(info.cursor);
     EXPECT_EQ(info.hot_spot, (POINT{16, 15}));
-    EXPECT_EQ(qcursor_of(cursor).hotSpot(), QPoint(16, 15));
-    EXPECT_EQ(qcursor_of(cursor).shape(), Qt::BitmapCursor);
+    EXPECT_EQ(qcursor_for(cursor).hotSpot(), QPoint(16, 15));
+    EXPECT_EQ(qcursor_for(cursor).shape(), Qt::BitmapCursor);
     EXPECT_EQ(LoadCursor(module, 218), nullptr);
     EXPECT_EQ(load_cursor_from_chain(217), cursor);
 
     HCURSOR hand = LoadCursor(nullptr, IDC_HAND);
     ASSERT_NE(hand, nullptr);
-    EXPECT_EQ(qcursor_of(hand).shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(qcursor_for(hand).shape(), Qt::PointingHandCursor);
     EXPECT_EQ(LoadCursor(nullptr, 155), nullptr);
+    EXPECT_EQ(qcursor_for(reinterpret_cast<HCURSOR>(std::uintptr_t{IDC_IBEAM})).shape(),
+              Qt::IBeamCursor);
     HICON question = LoadIcon(nullptr, IDI_QUESTION);
     ASSERT_TRUE(icon_info(question, info));
     EXPECT_EQ(info.system_id, IDI_QUESTION);
     EXPECT_EQ(info.width, 32);
-    EXPECT_FALSE(qicon_of(question).isNull());
+    EXPECT_FALSE(qicon_for(question).isNull());
     EXPECT_EQ(LoadIcon(nullptr, 209), nullptr);
     unregister_module(module);
 }
