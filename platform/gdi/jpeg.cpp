@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <utility>
+#include <vector>
 
 // jpeglib.h needs FILE and size_t declared first.
 #include <jerror.h>
@@ -62,9 +64,24 @@ void on_progress(j_common_ptr cinfo) {
         fail_with(decoder_of(cinfo), "too many JPEG scans");
 }
 
-bool allocate(QImage* img, int w, int h) {
-    *img = QImage(w, h, QImage::Format_RGB32);
-    return !img->isNull();
+// Decoded pixels, 0xFFRRGGBB rows top first, until they go into the surface.
+struct Pixels {
+    JDIMENSION width = 0;
+    JDIMENSION height = 0;
+    std::vector<std::uint32_t> words;
+
+    std::uint32_t* row(JDIMENSION y) { return words.data() + std::size_t{y} * width; }
+};
+
+bool allocate(Pixels* img, JDIMENSION w, JDIMENSION h) {
+    try {
+        img->words.assign(std::size_t{w} * h, 0xFF000000u);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    img->width = w;
+    img->height = h;
+    return true;
 }
 
 std::uint8_t mul255(unsigned a, unsigned b) {
@@ -82,7 +99,7 @@ void cmyk_row_to_rgb32(const JSAMPLE* in, std::uint32_t* out, JDIMENSION w, bool
 }
 
 // The frame that setjmp marks: only pointers and plain C structs live here.
-bool run_decoder(Decoder* d, const std::uint8_t* data, std::size_t size, QImage* img) {
+bool run_decoder(Decoder* d, const std::uint8_t* data, std::size_t size, Pixels* img) {
     j_decompress_ptr cinfo = &d->cinfo;
     cinfo->err = jpeg_std_error(&d->err);
     d->err.error_exit = on_error_exit;
@@ -103,15 +120,14 @@ bool run_decoder(Decoder* d, const std::uint8_t* data, std::size_t size, QImage*
         std::uint64_t{cinfo->image_width} * cinfo->image_height > kMaxPixels)
         fail_with(d, "JPEG picture too large");
     const bool cmyk = cinfo->jpeg_color_space == JCS_CMYK || cinfo->jpeg_color_space == JCS_YCCK;
-    // The alpha variants make libjpeg write 0xFF into the byte QImage keeps opaque.
+    // The alpha variants make libjpeg write 0xFF into the top byte of each pixel.
     cinfo->out_color_space =
         cmyk ? JCS_CMYK
              : (std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB);
     jpeg_start_decompress(cinfo);
     if (cinfo->output_width != cinfo->image_width || cinfo->output_height != cinfo->image_height)
         fail_with(d, "unexpected JPEG output size");
-    if (!allocate(img, static_cast<int>(cinfo->output_width),
-                  static_cast<int>(cinfo->output_height)))
+    if (!allocate(img, cinfo->output_width, cinfo->output_height))
         fail_with(d, "not enough memory for the JPEG picture");
 
     JSAMPARRAY cmyk_row = nullptr;
@@ -121,8 +137,7 @@ bool run_decoder(Decoder* d, const std::uint8_t* data, std::size_t size, QImage*
     }
     const bool inverted = cinfo->saw_Adobe_marker;
     while (cinfo->output_scanline < cinfo->output_height) {
-        const int y = static_cast<int>(cinfo->output_scanline);
-        auto* line = reinterpret_cast<std::uint32_t*>(img->scanLine(y));
+        std::uint32_t* line = img->row(cinfo->output_scanline);
         if (cmyk) {
             if (jpeg_read_scanlines(cinfo, cmyk_row, 1) != 1) fail_with(d, "JPEG decoding stalled");
             cmyk_row_to_rgb32(cmyk_row[0], line, cinfo->output_width, inverted);
@@ -147,14 +162,19 @@ bool decode_jpeg(const std::uint8_t* data, std::size_t size, Surface& out, std::
     }
     Decoder d;
     std::memset(&d, 0, sizeof d);
-    QImage img;
+    Pixels img;
     if (!run_decoder(&d, data, size, &img)) {
         if (error) *error = d.message;
         return false;
     }
     std::lock_guard lock(out.mutex());
-    out.reset(0, 0, PixelFormat::Rgb32);
-    out.image() = std::move(img);
+    const int w = static_cast<int>(img.width), h = static_cast<int>(img.height);
+    if (!out.reset(w, h, PixelFormat::Rgb32)) {
+        if (error) *error = "not enough memory for the JPEG picture";
+        return false;
+    }
+    for (int y = 0; y < h; ++y)
+        std::memcpy(out.row32(y), img.row(static_cast<JDIMENSION>(y)), std::size_t{img.width} * 4);
     return true;
 }
 

@@ -86,7 +86,7 @@ void expect_image(const Bytes& file, const Rows& want) {
     ASSERT_EQ(s.width(), static_cast<int>(want[0].size()));
     for (int y = 0; y < s.height(); ++y)
         for (int x = 0; x < s.width(); ++x)
-            EXPECT_EQ(s.image().pixel(x, y), 0xFF000000u | want[y][x]) << x << "," << y;
+            EXPECT_EQ(s.row32(y)[x], 0xFF000000u | want[y][x]) << x << "," << y;
 }
 
 constexpr std::uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kBlack = 0;

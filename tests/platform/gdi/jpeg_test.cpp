@@ -95,7 +95,7 @@ TEST_P(JpegColour, DecodesQuadrantColours) {
     for (int y = 4; y < 32; y += 8)
         for (int x = 4; x < 32; x += 8) {
             expect_near(s.pixel(x, y), kQuadrants[quadrant(x, y)], 12, x, y);
-            EXPECT_EQ(s.image().pixel(x, y) >> 24, 0xFFu);
+            EXPECT_EQ(s.row32(y)[x] >> 24, 0xFFu);
         }
 }
 
