@@ -8,6 +8,23 @@ namespace platform::gdi {
 
 namespace {
 
+// d[i] = fixed | (d[i] & keep) ^ flip over n pixels, in blocks of eight: a loop of a known
+// count is one the compiler turns into vector instructions at every optimisation level.
+template <typename T>
+void and_xor(T* d, int n, T keep, T flip, T fixed) {
+    int i = 0;
+    if (keep == 0) {
+        const T v = static_cast<T>(fixed | flip);
+        for (; i + 8 <= n; i += 8)
+            for (int k = 0; k < 8; ++k) d[i + k] = v;
+        for (; i < n; ++i) d[i] = v;
+        return;
+    }
+    for (; i + 8 <= n; i += 8)
+        for (int k = 0; k < 8; ++k) d[i + k] = static_cast<T>(fixed | ((d[i + k] & keep) ^ flip));
+    for (; i < n; ++i) d[i] = static_cast<T>(fixed | ((d[i] & keep) ^ flip));
+}
+
 // One loop per code so that the operation folds to a constant expression.
 template <int Rop2>
 void fill_rows(Surface& image, const SpanSet& pixels, COLORREF color) {
@@ -26,14 +43,11 @@ void fill_rows(Surface& image, const SpanSet& pixels, COLORREF color) {
         if (s.y < 0 || s.y >= h) continue;
         const int x0 = std::max(s.x0, 0), x1 = std::min(s.x1, w);
         if (x0 >= x1) continue;
-        if (rgb16) {
-            std::uint16_t* line = image.row16(s.y);
-            for (int x = x0; x < x1; ++x)
-                line[x] = static_cast<std::uint16_t>((line[x] & keep) ^ flip);
-        } else {
-            std::uint32_t* line = image.row32(s.y);
-            for (int x = x0; x < x1; ++x) line[x] = 0xFF000000u | ((line[x] & keep) ^ flip);
-        }
+        if (rgb16)
+            and_xor<std::uint16_t>(image.row16(s.y) + x0, x1 - x0, static_cast<std::uint16_t>(keep),
+                                   static_cast<std::uint16_t>(flip), 0);
+        else
+            and_xor<std::uint32_t>(image.row32(s.y) + x0, x1 - x0, keep, flip, 0xFF000000u);
     }
 }
 
