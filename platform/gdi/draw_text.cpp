@@ -44,9 +44,9 @@ public:
 
     int line_height() const { return line_height_; }
 
-    // Width of shown bytes a..b-1 of a line starting at a.
-    int width(const std::string& t, std::size_t a, std::size_t b) const {
-        long long x = 0;
+    // Where the pen stands after shown bytes a..b-1 laid from x, x measured from the line's
+    // start (tab stops count from there).
+    long long advance(long long x, const std::string& t, std::size_t a, std::size_t b) const {
         while (a < b) {
             if (tab_ > 0 && t[a] == '\t') {
                 x = (x / tab_ + 1) * tab_;
@@ -59,7 +59,12 @@ public:
             x += m_.extent(font_, std::string_view(t).substr(a, e - a)).cx;
             a = e;
         }
-        return static_cast<int>(std::clamp<long long>(x, 0, 1 << 30));
+        return x;
+    }
+
+    // Width of shown bytes a..b-1 of a line starting at a.
+    int width(const std::string& t, std::size_t a, std::size_t b) const {
+        return static_cast<int>(std::clamp<long long>(advance(0, t, a, b), 0, 1 << 30));
     }
 
     // The lines of one paragraph as shown-byte ranges.
@@ -74,13 +79,16 @@ public:
                 if (pos >= t.size()) break;
             }
             std::size_t end = pos;
+            long long x = 0;  // the width up to end
             for (std::size_t i = pos; i < t.size();) {
                 std::size_t k = i;
                 while (k < t.size() && t[k] == ' ') ++k;
                 while (k < t.size() && t[k] != ' ') k += gbk_char_length(t, k);
                 k = std::min(k, t.size());
-                if (width(t, pos, k) <= room) {
+                const long long to_k = advance(x, t, end, k);
+                if (to_k <= room) {
                     end = i = k;
+                    x = to_k;
                     continue;
                 }
                 if (end == pos) {
@@ -88,8 +96,10 @@ public:
                     std::size_t c = pos;
                     while (c < k) {
                         const std::size_t next = std::min(c + gbk_char_length(t, c), k);
-                        if (c > pos && width(t, pos, next) > room) break;
+                        const long long to_next = advance(x, t, c, next);
+                        if (c > pos && to_next > room) break;
                         c = next;
+                        x = to_next;
                     }
                     end = c;
                 }

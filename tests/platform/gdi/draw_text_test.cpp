@@ -177,6 +177,10 @@ TEST(DrawTextLayout, Tabs) {
     const DrawTextLayout plain = lay("a\tb", DT_LEFT);
     EXPECT_EQ(plain.lines[0].runs, (std::vector<DrawTextRun>{{10, "a\tb"}}));
     EXPECT_EQ(plain.lines[0].width, 24);
+    // Word breaking measures with the tab stops: "a<tab>b" reaches 72, " c" would pass 80.
+    const RECT box{10, 20, 90, 100};
+    expect_lines(layout_draw_text("a\tb c", box, DT_WORDBREAK | DT_EXPANDTABS, {}, kMeasurer),
+                 {{0, 3, 10, 20, 72}, {4, 5, 10, 36, 8}});
 }
 
 }  // namespace
