@@ -199,6 +199,12 @@ bool load_bitmap_surface(HINSTANCE module, const ResourceName& name, platform::g
     return !bytes.empty() && platform::gdi::read_bmp(bytes.data(), bytes.size(), out);
 }
 
+platform::gdi::HBITMAP LoadBitmap(HINSTANCE module, const ResourceName& name) {
+    auto surface = std::make_shared<platform::gdi::Surface>();
+    if (!load_bitmap_surface(module, name, *surface)) return nullptr;
+    return platform::gdi::CreateBitmapHandle(std::move(surface), 32);
+}
+
 const ToolBarData* load_toolbar(HINSTANCE module, const ResourceName& name) {
     const ResourceTable* t = table_for(module, ResourceKind::kToolBar, name);
     return t != nullptr ? t->toolbar(name) : nullptr;

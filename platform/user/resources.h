@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/gdi/objects.h"
 #include "platform/user/icons_dib.h"
 #include "platform/user/types.h"
 
@@ -169,6 +170,10 @@ std::string command_tooltip(UINT id);
 std::vector<std::uint8_t> load_bitmap_bytes(HINSTANCE module, const ResourceName& name);
 // The bitmap's pixels; false when there is none or it cannot be read.
 bool load_bitmap_surface(HINSTANCE module, const ResourceName& name, platform::gdi::Surface& out);
+
+// LoadBitmap: a bitmap object of the resource's pixels, null when there is none; the caller
+// deletes it with DeleteObject.
+platform::gdi::HBITMAP LoadBitmap(HINSTANCE module, const ResourceName& name);
 
 // The toolbar resource; null when there is none. A null module searches the chain.
 const ToolBarData* load_toolbar(HINSTANCE module, const ResourceName& name);

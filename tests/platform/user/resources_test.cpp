@@ -139,6 +139,13 @@ TEST_F(ResourceChain, CommandTextsFramesToolbarsAndBitmaps) {
     EXPECT_EQ(s.pixel(0, 0), platform::gdi::RGB(255, 0, 0));
     EXPECT_EQ(s.pixel(1, 0), platform::gdi::RGB(0, 0, 255));
     EXPECT_EQ(load_bitmap_bytes(library_, 219).size(), 14u + 40 + 8);
+    const platform::gdi::HBITMAP bm = LoadBitmap(nullptr, 219);
+    platform::gdi::BITMAP info;
+    ASSERT_EQ(platform::gdi::GetObject(bm, sizeof info, &info), static_cast<int>(sizeof info));
+    EXPECT_EQ(info.bmWidth, 2);
+    EXPECT_EQ(platform::gdi::bitmap_of(bm)->surface->pixel(1, 0), platform::gdi::RGB(0, 0, 255));
+    EXPECT_TRUE(platform::gdi::DeleteObject(bm));
+    EXPECT_EQ(LoadBitmap(host_, 219), nullptr);
     EXPECT_TRUE(load_bitmap_bytes(host_, 219).empty());
 }
 
