@@ -926,6 +926,15 @@ void DC::paint(const Stroke& stroke, const SpanSet* fill) {
 
 namespace {
 
+// An inside-frame pen keeps a rectangle's or ellipse's outline inside its box: the box
+// shrinks by the part of the pen that would lie outside.
+void inside_frame(const Pen& pen, int& l, int& t, int& r, int& b) {
+    if (pen.style != PS_INSIDEFRAME || pen.width <= 1) return;
+    const int out = (std::clamp(pen.width, 1, kMaxPenWidth) - 1) / 2;
+    if (r - l <= 2 * out || b - t <= 2 * out) return;
+    l += out, t += out, r -= out, b -= out;
+}
+
 // A geometric pen's width scales with the mapping; a one-pixel pen stays one pixel.
 Pen device_pen(const Pen& pen, int scaled_width) {
     Pen p = pen;
@@ -1025,6 +1034,7 @@ bool DC::Rectangle(int l, int t, int r, int b) {
     if (r <= l || b <= t) return true;
     const RECT clip = raster_clip();
     const Pen pen = device_pen(state_.pen, scale_x(state_.pen.width));
+    inside_frame(pen, l, t, r, b);
     Stroke stroke;
     SpanSet fill;
     if (pen.style == PS_NULL) {
@@ -1060,6 +1070,7 @@ bool DC::Ellipse(int l, int t, int r, int b) {
     if (r <= l || b <= t) return true;
     const RECT clip = raster_clip();
     const Pen pen = device_pen(state_.pen, scale_x(state_.pen.width));
+    inside_frame(pen, l, t, r, b);
     Stroke stroke;
     SpanSet fill;
     if (pen.style == PS_NULL) {

@@ -326,6 +326,28 @@ TEST(DCThreads, TwoThreadsShareOneDC) {
     for (int y = 0; y < 64; ++y) EXPECT_EQ(s.pixel(63, y), y < 32 ? kRed : kBlue) << y;
 }
 
+TEST(DCPens, AnInsideFramePenStaysInsideTheBox) {
+    for (int style : {PS_SOLID, PS_INSIDEFRAME}) {
+        Surface s(12, 12);
+        s.fill(kWhite);
+        DC dc(s);
+        dc.SelectPen(Pen{style, 3, kBlack});
+        dc.SelectBrush(Brush{BS_NULL, 0});
+        dc.Rectangle(2, 2, 10, 10);
+        int outside = 0;
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 12; ++x)
+                if (s.pixel(x, y) == kBlack && (x < 2 || y < 2 || x >= 10 || y >= 10)) ++outside;
+        if (style == PS_INSIDEFRAME) {
+            EXPECT_EQ(outside, 0);
+            for (int i = 2; i < 5; ++i) EXPECT_EQ(s.pixel(6, i), kBlack) << i;
+            EXPECT_EQ(s.pixel(6, 5), kWhite);
+        } else {
+            EXPECT_GT(outside, 0);  // a plain wide pen straddles the outline
+        }
+    }
+}
+
 TEST(EnhMetafile, PlaysThroughTheTargetMappingAndClip) {
     Surface s(20, 10);
     s.fill(kWhite);
