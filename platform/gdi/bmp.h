@@ -1,5 +1,6 @@
 #pragma once
-// Windows bitmap files (.bmp): reading into and writing from surfaces.
+// Windows bitmap files (.bmp): reading into and writing from surfaces, through the DIB value
+// of dib.h.
 
 #include <cstddef>
 #include <cstdint>

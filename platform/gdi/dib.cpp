@@ -421,6 +421,50 @@ bool parse_bmp_file(std::span<const std::uint8_t> data, DibInfo& info,
     return true;
 }
 
+bool dib_info_of(const BITMAPINFO* bmi, unsigned usage, const Palette* selected, DibInfo& out,
+                 std::string* error) {
+    if (!bmi) return fail(error, "no bitmap header");
+    const BITMAPINFOHEADER& h = bmi->bmiHeader;
+    if (h.biSize != 40 && h.biSize != 108 && h.biSize != 124)
+        return fail(error, "unsupported bitmap header");
+    if (usage != DIB_RGB_COLORS && usage != DIB_PAL_COLORS)
+        return fail(error, "unsupported colour usage");
+    if (!check_dib_header(h, error)) return false;
+    // The caller's block: the header, then masks or the table, as long as the header says.
+    const auto* block = reinterpret_cast<const std::uint8_t*>(bmi);
+    DibInfo info;
+    info.header = h;
+    info.masks = default_masks(h.biBitCount);
+    std::size_t table_at = h.biSize;
+    if (has_bitfields(h.biCompression)) {
+        const std::size_t at = 40;  // after a plain header, or the V4/V5 header's own masks
+        info.masks.red = platform::base::load_le32(block + at);
+        info.masks.green = platform::base::load_le32(block + at + 4);
+        info.masks.blue = platform::base::load_le32(block + at + 8);
+        if (h.biSize == 40) table_at += h.biCompression == BI_ALPHABITFIELDS ? 16 : 12;
+    }
+    const std::uint32_t count = dib_color_count(h);
+    info.colors.resize(count);
+    if (usage == DIB_PAL_COLORS) {
+        static const Palette fallback = default_palette();
+        const Palette& p = selected ? *selected : fallback;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const std::uint16_t index = platform::base::load_le16(block + table_at + 2 * i);
+            info.colors[i] = rgbquad(resolve_color(PALETTEINDEX(index), &p));
+        }
+    } else if (count > 0) {
+        std::memcpy(info.colors.data(), block + table_at, count * sizeof(RGBQUAD));
+    }
+    out = std::move(info);
+    return true;
+}
+
+std::size_t dib_bits_size(const BITMAPINFOHEADER& h) {
+    if (compressed(h)) return h.biSizeImage;
+    if (h.biWidth <= 0 || h.biBitCount == 0) return 0;
+    return static_cast<std::size_t>(dib_stride(h.biWidth, h.biBitCount) * dib_height(h));
+}
+
 DibStatus decode_dib(const DibInfo& info, std::span<const std::uint8_t> bits, DibPixels& out,
                      RleGaps gaps, std::string* error) {
     if (!check_dib_header(info.header, error)) return DibStatus::kInvalid;

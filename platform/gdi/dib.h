@@ -88,6 +88,15 @@ struct DibInfo {
     std::vector<RGBQUAD> colors;
 };
 
+// The header and colour table as calls take them in memory; the table runs on past its one
+// declared entry.
+struct BITMAPINFO {
+    BITMAPINFOHEADER bmiHeader;
+    RGBQUAD bmiColors[1];
+};
+
+struct Palette;  // palette.h
+
 // A DIB that owns its bits.
 struct Dib {
     DibInfo info;
@@ -122,6 +131,16 @@ bool parse_packed_dib(std::span<const std::uint8_t> data, DibInfo& info,
 bool parse_bmp_file(std::span<const std::uint8_t> data, DibInfo& info,
                     std::span<const std::uint8_t>& bits, std::string* error = nullptr,
                     BITMAPFILEHEADER* file_header = nullptr);
+
+// The header and colour table StretchDIBits, SetDIBitsToDevice and SetDIBits get: an info,
+// V4 or V5 header; BI_BITFIELDS masks after a plain info header or inside a larger one; with
+// DIB_PAL_COLORS a table of 16-bit indices into the selected palette (null: the default one),
+// resolved here. False for a header check_dib_header refuses or another usage.
+bool dib_info_of(const BITMAPINFO* bmi, unsigned usage, const Palette* selected, DibInfo& out,
+                 std::string* error = nullptr);
+// The bytes of bits such a header describes: biSizeImage for run-length bits, the padded rows
+// otherwise; what a caller's buffer must hold.
+std::size_t dib_bits_size(const BITMAPINFOHEADER& h);
 
 // Decoded pixels, 0xFFRRGGBB, top row first.
 struct DibPixels {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi/palette.h"
+
 namespace platform::gdi {
 namespace {
 
@@ -584,6 +586,66 @@ TEST(DibParse, BadPackedDibsAreRejected) {
         EXPECT_FALSE(parse_packed_dib(c.data, info, bits, &error)) << c.name;
         EXPECT_FALSE(error.empty()) << c.name;
     }
+}
+
+// A header and table in memory, as a caller hands them to StretchDIBits.
+const BITMAPINFO* as_bitmapinfo(const Bytes& block) {
+    return reinterpret_cast<const BITMAPINFO*>(block.data());
+}
+
+TEST(DibMemory, HeadersAndTablesAsCallsGetThem) {
+    const Palette selected = [] {
+        Palette p;
+        create_palette(std::vector<PALETTEENTRY>{{1, 2, 3, 0}, {4, 5, 6, 0}, {7, 8, 9, 0}}, p);
+        return p;
+    }();
+    {  // colours as they are
+        Bytes b = info_header(2, 1, 1, BI_RGB, 0);
+        b.insert(b.end(), {0x10, 0x20, 0x30, 0, 0x40, 0x50, 0x60, 0});
+        DibInfo info;
+        ASSERT_TRUE(dib_info_of(as_bitmapinfo(b), DIB_RGB_COLORS, nullptr, info));
+        EXPECT_EQ(info.colors, table({0x302010, 0x605040}));
+        EXPECT_EQ(dib_bits_size(info.header), 4u);
+    }
+    {  // indices into the selected palette, past its end entry 0; none selected: the default
+        Bytes b = info_header(2, 1, 1, BI_RGB, 0);
+        b.insert(b.end(), {2, 0, 9, 0});
+        DibInfo info;
+        ASSERT_TRUE(dib_info_of(as_bitmapinfo(b), DIB_PAL_COLORS, &selected, info));
+        EXPECT_EQ(info.colors, table({0x070809, 0x010203}));
+        b[40] = 13;
+        ASSERT_TRUE(dib_info_of(as_bitmapinfo(b), DIB_PAL_COLORS, nullptr, info));
+        EXPECT_EQ(info.colors, table({kRed, 0xA6CAF0}));  // default entries 13 and 9
+    }
+    {  // masks after a plain header, and inside a V5 one
+        Bytes b = info_header(3, 2, 16, BI_BITFIELDS, 0);
+        for (std::uint32_t m : {0xF800u, 0x07E0u, 0x001Fu}) put32(b, m);
+        DibInfo info;
+        ASSERT_TRUE(dib_info_of(as_bitmapinfo(b), DIB_RGB_COLORS, nullptr, info));
+        EXPECT_EQ(info.masks, kMasks565);
+        EXPECT_EQ(dib_bits_size(info.header), 16u);
+        Bytes v5 = info_header(1, 1, 32, BI_BITFIELDS, 0, 124);
+        for (int i = 0; i < 3; ++i) v5[40 + 4 * i + i] = 0xFF;  // red 0xFF, green 0xFF00, ...
+        ASSERT_TRUE(dib_info_of(as_bitmapinfo(v5), DIB_RGB_COLORS, nullptr, info));
+        EXPECT_EQ(info.masks, (DibMasks{0x0000FF, 0x00FF00, 0xFF0000}));
+    }
+    {  // run-length bits are as long as the header says
+        Bytes b = info_header(8, 8, 8, BI_RLE8, 1);
+        b[20] = 77;  // biSizeImage
+        b.insert(b.end(), 4, 0);
+        DibInfo info;
+        ASSERT_TRUE(dib_info_of(as_bitmapinfo(b), DIB_RGB_COLORS, nullptr, info));
+        EXPECT_EQ(dib_bits_size(info.header), 77u);
+    }
+    Bytes core(16, 0);
+    core[0] = 12;
+    DibInfo info;
+    EXPECT_FALSE(dib_info_of(as_bitmapinfo(core), DIB_RGB_COLORS, nullptr, info));
+    Bytes bad = info_header(1, 1, 7, BI_RGB, 0);
+    EXPECT_FALSE(dib_info_of(as_bitmapinfo(bad), DIB_RGB_COLORS, nullptr, info));
+    Bytes good = info_header(1, 1, 24, BI_RGB, 0);
+    EXPECT_FALSE(dib_info_of(as_bitmapinfo(good), 2, nullptr, info));
+    EXPECT_TRUE(dib_info_of(as_bitmapinfo(good), DIB_RGB_COLORS, nullptr, info));
 }
 
 TEST(DibParse, ShortBitsDecodeTheRowsThereAre) {
