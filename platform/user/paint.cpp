@@ -30,6 +30,15 @@ std::unordered_map<const gdi::DC*, std::unique_ptr<DcRecord>>& dcs() {
     return d;
 }
 
+std::mutex& present_mutex() {
+    static std::mutex m;
+    return m;
+}
+std::vector<HWND>& present_requests() {
+    static std::vector<HWND> r;
+    return r;
+}
+
 // The classic scheme's colours for a class background given as a system colour.
 COLORREF sys_color(int index) {
     static constexpr COLORREF kColors[] = {
@@ -154,17 +163,25 @@ void present(HWND h) {
     }
     const std::shared_ptr<Window> w = find(h);
     if (!w || w->present_pending.exchange(true)) return;
-    QCoreApplication* app = QCoreApplication::instance();
-    if (app == nullptr) return;
-    QMetaObject::invokeMethod(
-        app,
-        [h] {
-            const std::shared_ptr<Window> win = find(h);
-            if (!win) return;
-            win->present_pending.store(false);
-            if (win->widget != nullptr) win->widget->update();
-        },
-        Qt::QueuedConnection);
+    {
+        const std::lock_guard lock(present_mutex());
+        present_requests().push_back(h);
+    }
+    wake_gui_from_other_thread();
+}
+
+void service_present_requests() {
+    std::vector<HWND> requests;
+    {
+        const std::lock_guard lock(present_mutex());
+        requests.swap(present_requests());
+    }
+    for (HWND h : requests) {
+        const std::shared_ptr<Window> w = find(h);
+        if (!w) continue;
+        w->present_pending.store(false);
+        if (w->widget != nullptr) w->widget->update();
+    }
 }
 
 }  // namespace detail

@@ -1,5 +1,6 @@
 #include "platform/user/queue.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
@@ -48,6 +49,12 @@ std::unordered_map<DWORD, std::weak_ptr<Queue>>& registry() {
     return r;
 }
 
+std::atomic<QAbstractEventDispatcher*> g_gui_dispatcher{nullptr};
+std::atomic<bool> g_cross_thread_work{false};
+std::atomic<Queue*> g_gui_queue{nullptr};
+
+void on_gui_awake();
+
 std::int64_t steady_micros() {
     return std::chrono::duration_cast<std::chrono::microseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
@@ -71,6 +78,12 @@ std::shared_ptr<Queue> make_queue() {
         q->timer_wake->setTimerType(Qt::PreciseTimer);
         Queue* raw = q.get();
         QObject::connect(q->timer_wake, &QTimer::timeout, waker, [raw] { drain_from_qt(*raw); });
+        if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance()) {
+            g_gui_dispatcher.store(d);
+            g_gui_queue.store(raw);
+            QObject::connect(d, &QAbstractEventDispatcher::awake, waker, on_gui_awake);
+            QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, waker, on_gui_awake);
+        }
     }
     const std::lock_guard lock(registry_mutex());
     registry()[q->id] = q;
@@ -88,6 +101,15 @@ struct QueueHolder {
 
 thread_local QueueHolder t_queue;
 
+void on_gui_awake() {
+    if (!g_cross_thread_work.exchange(false)) return;
+    if (Queue* q = g_gui_queue.load(); q != nullptr && q->remote_wake.exchange(false)) {
+        q->wake_pending.store(false);
+        wake(*q);
+    }
+    service_gui_requests();
+}
+
 // Lets Qt deliver what it holds (input above all) without our own wake draining the queue
 // under the caller's feet.
 void process_qt(Queue& q, bool wait) {
@@ -95,6 +117,7 @@ void process_qt(Queue& q, bool wait) {
     ++q.inside_pump;
     QCoreApplication::processEvents(wait ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
     --q.inside_pump;
+    on_gui_awake();
     q.last_qt_pass = steady_micros();
 }
 
@@ -114,8 +137,19 @@ bool on_gui_thread() {
     return app != nullptr && app->thread() == QThread::currentThread();
 }
 
+void wake_gui_from_other_thread() {
+    g_cross_thread_work.store(true);
+    if (QAbstractEventDispatcher* d = g_gui_dispatcher.load()) d->wakeUp();
+}
+
 void wake(Queue& q) {
     if (q.qt_thread) {
+        if (q.thread != std::this_thread::get_id()) {
+            // An event made here would be freed there; the GUI thread posts it itself.
+            q.remote_wake.store(true);
+            wake_gui_from_other_thread();
+            return;
+        }
         if (q.waker == nullptr || q.wake_pending.exchange(true)) return;
         QCoreApplication::postEvent(q.waker, new QEvent(wake_event_type()));
     } else {

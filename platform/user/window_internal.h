@@ -128,6 +128,7 @@ struct Queue {
     int quit_code = 0;
     std::vector<HWND> paint_list;  // windows whose update region is not empty
     std::atomic<bool> wake_pending{false};
+    std::atomic<bool> remote_wake{false};  // set by other threads; the GUI thread posts the wake
 
     // The rest belongs to the owning thread.
     QObject* waker = nullptr;
@@ -157,6 +158,10 @@ bool on_gui_thread();
 // Appends a message and wakes the queue's thread. Any thread.
 void post_to(Queue& q, QueuedMessage m);
 void wake(Queue& q);
+// Wakes Qt's loop on the GUI thread from another thread, with no event allocated there: the
+// GUI thread, once awake, runs service_gui_requests().
+void wake_gui_from_other_thread();
+void service_gui_requests();
 // Qt's loop drains the queue on the GUI thread.
 void drain_from_qt(Queue& q);
 void arm_timer_wake(Queue& q);
@@ -199,6 +204,7 @@ COLORREF background_color(const Window& w);
 void drop_window_dcs(HWND h);
 // Asks the presenter to show the surface again. Any thread.
 void present(HWND h);
+void service_present_requests();
 
 // Window ends, for the other concerns to clean up after.
 void timers_window_destroyed(Queue& q, HWND h);

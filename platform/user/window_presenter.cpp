@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <QWheelEvent>
+#include <atomic>
 #include <set>
 
 #include "platform/gdi/qt_bridge.h"
@@ -20,6 +21,8 @@ namespace {
 // Windows whose DCs are out get shown again at this rate, so drawing that goes on between
 // messages (or on a worker) reaches the screen.
 constexpr int kFrameMs = 33;
+
+std::atomic<bool> g_frames_requested{false};
 
 std::mutex& live_mutex() {
     static std::mutex m;
@@ -356,9 +359,15 @@ void presenter_live_dc(HWND h, int delta) {
     if (!start) return;
     if (on_gui_thread()) {
         start_frames();
-    } else if (QCoreApplication* app = QCoreApplication::instance()) {
-        QMetaObject::invokeMethod(app, start_frames, Qt::QueuedConnection);
+    } else {
+        g_frames_requested.store(true);
+        wake_gui_from_other_thread();
     }
+}
+
+void service_gui_requests() {
+    service_present_requests();
+    if (g_frames_requested.exchange(false)) start_frames();
 }
 
 int presenter_paint_count(HWND h) {
