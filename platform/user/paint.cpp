@@ -56,8 +56,7 @@ COLORREF sys_color(int index) {
 // Until the DC takes a clip region, a paint DC draws over the whole surface; the region waits
 // in the DC's record for the day it can be handed on here.
 void clip_dc_to_update_region(gdi::DC& dc, const gdi::SpanSet& region) {
-    static_cast<void>(dc);
-    static_cast<void>(region);
+    dc.set_system_clip(region);
 }
 
 gdi::DC* make_dc(HWND h, const std::shared_ptr<gdi::Surface>& surface, bool own,
@@ -270,7 +269,7 @@ BOOL RedrawWindow(HWND hWnd, const RECT* lprcUpdate, const gdi::SpanSet* hrgnUpd
     return TRUE;
 }
 
-gdi::DC* BeginPaint(HWND hWnd, PAINTSTRUCT* lpPaint) {
+HDC BeginPaint(HWND hWnd, PAINTSTRUCT* lpPaint) {
     const std::shared_ptr<Window> w = paintable(hWnd);
     if (!w || w->queue->thread != std::this_thread::get_id() || lpPaint == nullptr) return nullptr;
     gdi::SpanSet region;
@@ -286,15 +285,16 @@ gdi::DC* BeginPaint(HWND hWnd, PAINTSTRUCT* lpPaint) {
     }
     gdi::DC* dc = make_dc(hWnd, w->surface, false, region);
     clip_dc_to_update_region(*dc, region);
-    lpPaint->hdc = dc;
+    lpPaint->hdc = gdi::hdc_of(dc);
     lpPaint->rcPaint = region.bounds();
     lpPaint->fErase = FALSE;
     lpPaint->fRestore = FALSE;
     lpPaint->fIncUpdate = FALSE;
     if (erase && !region.empty())
         lpPaint->fErase =
-            SendMessage(hWnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) != 0 ? FALSE : TRUE;
-    return dc;
+            SendMessage(hWnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(lpPaint->hdc), 0) != 0 ? FALSE
+                                                                                             : TRUE;
+    return lpPaint->hdc;
 }
 
 BOOL EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint) {
@@ -303,20 +303,21 @@ BOOL EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint) {
     return TRUE;
 }
 
-gdi::SpanSet paint_region(const gdi::DC* dc) {
+gdi::SpanSet paint_region(HDC hdc) {
+    const auto* dc = reinterpret_cast<const gdi::DC*>(hdc);
     const std::lock_guard lock(dc_mutex());
     const auto it = dcs().find(dc);
     return it != dcs().end() ? it->second->region : gdi::SpanSet();
 }
 
-gdi::DC* GetDC(HWND hWnd) {
+HDC GetDC(HWND hWnd) {
     const std::shared_ptr<Window> w = paintable(hWnd);
     if (!w) return nullptr;
     const bool own = (w->cls->style & (CS_OWNDC | CS_CLASSDC)) != 0;
     if (own) {
         const std::lock_guard lock(dc_mutex());
         for (const auto& [dc, rec] : dcs())
-            if (rec->own && rec->hwnd == hWnd) return rec->dc.get();
+            if (rec->own && rec->hwnd == hWnd) return gdi::hdc_of(rec->dc.get());
     }
     gdi::DC* dc = make_dc(hWnd, w->surface, own, gdi::SpanSet());
     {
@@ -324,12 +325,13 @@ gdi::DC* GetDC(HWND hWnd) {
         dcs().at(dc)->counted = true;
     }
     if (w->live_dcs.fetch_add(1) == 0) presenter_live_dc(hWnd, 1);
-    return dc;
+    return gdi::hdc_of(dc);
 }
 
-gdi::DC* GetWindowDC(HWND hWnd) { return GetDC(hWnd); }
+HDC GetWindowDC(HWND hWnd) { return GetDC(hWnd); }
 
-int ReleaseDC(HWND hWnd, gdi::DC* hDC) {
+int ReleaseDC(HWND hWnd, HDC hdc) {
+    const auto* hDC = reinterpret_cast<const gdi::DC*>(hdc);
     std::unique_ptr<DcRecord> released;
     HWND owner = nullptr;
     {
@@ -351,7 +353,8 @@ int ReleaseDC(HWND hWnd, gdi::DC* hDC) {
     return 1;
 }
 
-HWND WindowFromDC(const gdi::DC* hDC) {
+HWND WindowFromDC(HDC hdc) {
+    const auto* hDC = reinterpret_cast<const gdi::DC*>(hdc);
     const std::lock_guard lock(dc_mutex());
     const auto it = dcs().find(hDC);
     return it != dcs().end() ? it->second->hwnd : nullptr;

@@ -4,14 +4,17 @@
 // is the client origin; the presenter shows the surface, so drawing outside WM_PAINT, and from
 // worker threads through a DC the GUI thread made, reaches the screen.
 
+#include "platform/gdi/api.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/spans.h"
 #include "platform/user/messages.h"
 
 namespace platform::user {
 
+using platform::gdi::HDC;
+
 struct PAINTSTRUCT {
-    gdi::DC* hdc = nullptr;
+    HDC hdc = nullptr;
     BOOL fErase = FALSE;  // the background still needs erasing: WM_ERASEBKGND did not
     RECT rcPaint;         // the update region's bounding box
     BOOL fRestore = FALSE;
@@ -39,17 +42,17 @@ constexpr UINT RDW_ALLCHILDREN = 0x0080;
 
 // Takes the update region (the window is then valid), erases through WM_ERASEBKGND when the
 // invalidation asked for it, and gives a DC limited to the region.
-gdi::DC* BeginPaint(HWND hWnd, PAINTSTRUCT* lpPaint);
+HDC BeginPaint(HWND hWnd, PAINTSTRUCT* lpPaint);
 BOOL EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint);
 // The region the paint DC was given (empty for other DCs).
-gdi::SpanSet paint_region(const gdi::DC* dc);
+gdi::SpanSet paint_region(HDC dc);
 
 // Any thread. A class with CS_OWNDC gives the same DC each time and ReleaseDC keeps it.
-gdi::DC* GetDC(HWND hWnd);
+HDC GetDC(HWND hWnd);
 // The same surface: the non-client parts are drawn by the presenter, not into the surface.
-gdi::DC* GetWindowDC(HWND hWnd);
-int ReleaseDC(HWND hWnd, gdi::DC* hDC);
-HWND WindowFromDC(const gdi::DC* hDC);
+HDC GetWindowDC(HWND hWnd);
+int ReleaseDC(HWND hWnd, HDC hDC);
+HWND WindowFromDC(HDC hDC);
 
 // Moves the client pixels by (dx, dy) and invalidates what is uncovered; children move with
 // them when no rectangle is given.

@@ -79,11 +79,12 @@ LRESULT DefWindowProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_ERASEBKGND: {
-            auto* dc = reinterpret_cast<gdi::DC*>(wParam);
+            const auto hdc = reinterpret_cast<gdi::HDC>(wParam);
+            gdi::DC* dc = gdi::dc_of(hdc);
             if (dc == nullptr || w->cls == nullptr ||
                 w->cls->background.kind == ClassBackground::Kind::None)
                 return 0;
-            gdi::SpanSet region = paint_region(dc);
+            gdi::SpanSet region = paint_region(hdc);
             if (region.empty()) {
                 RECT r;
                 GetClientRect(hWnd, &r);

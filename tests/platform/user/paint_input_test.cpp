@@ -69,11 +69,16 @@ TEST_F(PaintInputTest, PaintRegionIsTheUnionOfInvalidations) {
     MSG msg;
     ASSERT_TRUE(PeekMessage(&msg, h, WM_PAINT, WM_PAINT, PM_REMOVE));
     PAINTSTRUCT ps;
-    platform::gdi::DC* dc = BeginPaint(h, &ps);
+    const HDC hdc = BeginPaint(h, &ps);
+    platform::gdi::DC* dc = platform::gdi::dc_of(hdc);
     ASSERT_NE(dc, nullptr);
     EXPECT_EQ(ps.rcPaint, (RECT{10, 10, 100, 100}));
-    EXPECT_EQ(paint_region(dc), expected);
-    EXPECT_EQ(WindowFromDC(dc), h);
+    EXPECT_EQ(paint_region(hdc), expected);
+    EXPECT_EQ(WindowFromDC(hdc), h);
+    // The paint DC draws only inside the update region.
+    dc->FillRect(RECT{0, 0, 100, 100}, platform::gdi::RGB(1, 2, 3));
+    EXPECT_EQ(dc->GetPixel(12, 12), platform::gdi::RGB(1, 2, 3));
+    EXPECT_NE(dc->GetPixel(50, 50), platform::gdi::RGB(1, 2, 3));
     EndPaint(h, &ps);
     EXPECT_TRUE(GetUpdateRgn(h).empty());
     EXPECT_FALSE(PeekMessage(&msg, h, WM_PAINT, WM_PAINT, PM_REMOVE));
@@ -208,7 +213,8 @@ TEST_F(PaintInputTest, CaretShowsOnlyWhenTheHideCountReachesZeroAndBlinks) {
 
 TEST_F(PaintInputTest, TheCaretInvertsThePresentedPixelsNotTheSurface) {
     HWND h = make(0, WS_POPUP | WS_VISIBLE, 0, 0, 40, 30);
-    platform::gdi::DC* dc = GetDC(h);
+    const HDC hdc = GetDC(h);
+    platform::gdi::DC* dc = platform::gdi::dc_of(hdc);
     dc->FillRect(RECT{0, 0, 40, 30}, platform::gdi::RGB(255, 255, 255));
     CreateCaret(h, 2, 10);
     SetCaretPos(5, 5);
@@ -218,14 +224,15 @@ TEST_F(PaintInputTest, TheCaretInvertsThePresentedPixelsNotTheSurface) {
     EXPECT_EQ(shown.pixel(7, 5) & 0xFFFFFF, 0xFFFFFFu);
     EXPECT_EQ(dc->GetPixel(5, 5), platform::gdi::RGB(255, 255, 255));
     DestroyCaret();
-    ReleaseDC(h, dc);
+    ReleaseDC(h, hdc);
 }
 
 TEST_F(PaintInputTest, AWorkerDrawsWhileTheGuiThreadPumpsAndRepaints) {
     use_real_clock();
     HWND h = make(0, WS_POPUP | WS_VISIBLE, 0, 0, 64, 64);
     pump();
-    platform::gdi::DC* dc = GetDC(h);
+    const HDC hdc = GetDC(h);
+    platform::gdi::DC* dc = platform::gdi::dc_of(hdc);
     ASSERT_NE(dc, nullptr);
     std::atomic<bool> done{false};
     std::thread worker([&] {
@@ -248,7 +255,7 @@ TEST_F(PaintInputTest, AWorkerDrawsWhileTheGuiThreadPumpsAndRepaints) {
         ASSERT_EQ(dc->GetPixel(10, y), want) << y;
         ASSERT_EQ(platform::gdi::from_argb(shown.pixel(10, y)), want) << y;
     }
-    ReleaseDC(h, dc);
+    ReleaseDC(h, hdc);
 }
 
 }  // namespace
