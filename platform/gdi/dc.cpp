@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "platform/gdi/font_qt.h"
+#include "platform/gdi/hatch.h"
 #include "platform/gdi/palette.h"
 #include "platform/gdi/qt_bridge.h"
 #include "platform/gdi/raster.h"
@@ -217,26 +218,6 @@ int mul_div_round(long long v, long long num, long long den) {
     if (q > kCoordLimit) return kCoordLimit;
     if (q < -kCoordLimit) return -kCoordLimit;
     return static_cast<int>(q);
-}
-
-// The 8 x 8 bits of the hatch styles; bit 7 - x of row y is pixel (x, y) of the tile.
-bool hatch_on(int style, int x, int y) {
-    switch (style) {
-        case HS_HORIZONTAL:
-            return y == 4;
-        case HS_VERTICAL:
-            return x == 4;
-        case HS_FDIAGONAL:
-            return x == y;
-        case HS_BDIAGONAL:
-            return x == 7 - y;
-        case HS_CROSS:
-            return x == 4 || y == 4;
-        case HS_DIAGCROSS:
-            return x == y || x == 7 - y;
-        default:
-            return false;
-    }
 }
 
 bool is_rect(const SpanSet& s) {
@@ -852,7 +833,8 @@ Pattern DC::brush_pattern() const {
             const COLORREF fg = resolve(b.color), bg = resolve(state_.bk_color);
             for (int y = 0; y < 8; ++y)
                 for (int x = 0; x < 8; ++x)
-                    p.tile[static_cast<std::size_t>(y * 8 + x)] = hatch_on(b.hatch, x, y) ? fg : bg;
+                    p.tile[static_cast<std::size_t>(y * 8 + x)] =
+                        is_hatch_pixel(b.hatch, x, y) ? fg : bg;
             p.origin_x = state_.brush_org.x;
             p.origin_y = state_.brush_org.y;
             return p;
@@ -903,7 +885,7 @@ void DC::fill_with_brush(const SpanSet& pixels) {
     if (b.style == BS_HATCHED && state_.bk_mode == TRANSPARENT)
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x)
-                skip[static_cast<std::size_t>(y * 8 + x)] = !hatch_on(b.hatch, x, y);
+                skip[static_cast<std::size_t>(y * 8 + x)] = !is_hatch_pixel(b.hatch, x, y);
     const SpanSet* c = clip_spans();
     rop2_fill_tile(*surface_, c ? pixels.intersected(*c) : pixels, p.tile, skip, p.origin_x,
                    p.origin_y, state_.rop2);

@@ -265,16 +265,16 @@ TEST(MonochromeBlit, ColoursDrawnIntoAMonochromeSurfaceBecomeBlackOrWhite) {
 }
 
 TEST(HatchBrush, EachStyleAlignsToTheDeviceOrigin) {
-    // One row of the 8 x 8 tile per style at tile rows 0 and 4, '#' for a hatch pixel.
+    // Two rows of the 8 x 8 tile per style, tile rows 0 and 7, '#' for a hatch pixel.
     struct Case {
         int style;
         const char* row0;
-        const char* row4;
+        const char* row7;
     };
     const Case cases[] = {
         {HS_HORIZONTAL, "........", "########"}, {HS_VERTICAL, "....#...", "....#..."},
-        {HS_FDIAGONAL, "#.......", "....#..."},  {HS_BDIAGONAL, ".......#", "...#...."},
-        {HS_CROSS, "....#...", "########"},      {HS_DIAGCROSS, "#......#", "...##..."},
+        {HS_FDIAGONAL, "#.......", ".......#"},  {HS_BDIAGONAL, ".......#", "#......."},
+        {HS_CROSS, "....#...", "########"},      {HS_DIAGCROSS, "#......#", "#......#"},
     };
     for (const Case& c : cases) {
         // The same pattern whether the rectangle starts at 0 or at 3: it follows the device
@@ -290,7 +290,7 @@ TEST(HatchBrush, EachStyleAlignsToTheDeviceOrigin) {
             for (int x = at; x < 16; ++x) {
                 EXPECT_EQ(s.pixel(x, 8), c.row0[x % 8] == '#' ? kBlack : kBlue)
                     << c.style << " at " << at << " x " << x;
-                EXPECT_EQ(s.pixel(x, 12), c.row4[x % 8] == '#' ? kBlack : kBlue)
+                EXPECT_EQ(s.pixel(x, 15), c.row7[x % 8] == '#' ? kBlack : kBlue)
                     << c.style << " at " << at << " x " << x;
             }
             // Shapes with TRANSPARENT leave the pixels between the hatch lines.
@@ -299,7 +299,7 @@ TEST(HatchBrush, EachStyleAlignsToTheDeviceOrigin) {
             dc.SelectObject(GetStockObject(NULL_PEN));
             dc.Rectangle(at, at, 17, 17);
             for (int x = at; x < 16; ++x)
-                EXPECT_EQ(s.pixel(x, 12), c.row4[x % 8] == '#' ? kBlack : kWhite)
+                EXPECT_EQ(s.pixel(x, 15), c.row7[x % 8] == '#' ? kBlack : kWhite)
                     << c.style << " at " << at << " x " << x;
             DeleteObject(brush);
         }
