@@ -397,6 +397,52 @@ bool PatBlt(HDC hdc, int x, int y, int w, int h, std::uint32_t rop) {
     return dc && dc->PatBlt(x, y, w, h, rop);
 }
 
+int StretchDIBits(HDC hdc, int xd, int yd, int wd, int hd, int xs, int ys, int ws, int hs,
+                  const void* bits, const BITMAPINFO* bmi, unsigned usage, std::uint32_t rop) {
+    DC* dc = dc_of(hdc);
+    return dc ? dc->StretchDIBits(xd, yd, wd, hd, xs, ys, ws, hs, bits, bmi, usage, rop) : 0;
+}
+
+int GetDIBits(HDC hdc, HBITMAP bitmap, unsigned start, unsigned lines, void* bits, BITMAPINFO* bmi,
+              unsigned usage) {
+    const std::shared_ptr<BitmapObject> bm = bitmap_of(bitmap);
+    if (!dc_of(hdc) || !bm || !bm->surface || bmi == nullptr || usage != DIB_RGB_COLORS) return 0;
+    BITMAPINFOHEADER& h = bmi->bmiHeader;
+    DibPixels px;
+    pixels_of_surface(*bm->surface, px);
+    if (h.biBitCount == 0) {
+        h.biWidth = px.width;
+        h.biHeight = px.height;
+        h.biPlanes = 1;
+        h.biBitCount = static_cast<std::uint16_t>(bm->bits_pixel == 1 ? 1 : 32);
+        h.biCompression = BI_RGB;
+        h.biSizeImage = static_cast<std::uint32_t>(dib_stride(px.width, h.biBitCount) * px.height);
+        return 1;
+    }
+    DibEncoding how;
+    how.bit_count = h.biBitCount;
+    how.top_down = h.biHeight < 0;
+    Dib dib;
+    if (!encode_dib(px, how, dib)) return 0;
+    const std::int64_t stride = dib_stride(px.width, h.biBitCount);
+    const std::int64_t rows = px.height;
+    if (start >= rows) return 0;
+    const std::int64_t n = std::min<std::int64_t>(lines, rows - start);
+    if (bits != nullptr) {
+        // Stored rows in the DIB's own order: for a bottom-up DIB row 0 is the bottom one.
+        std::memcpy(bits, dib.bits.data() + static_cast<std::size_t>(start * stride),
+                    static_cast<std::size_t>(n * stride));
+        // The table runs on past the one entry the struct declares.
+        auto* table = reinterpret_cast<RGBQUAD*>(reinterpret_cast<std::uint8_t*>(bmi) +
+                                                 sizeof(BITMAPINFOHEADER));
+        std::copy(dib.info.colors.begin(), dib.info.colors.end(), table);
+    }
+    h.biWidth = px.width;
+    h.biSizeImage = static_cast<std::uint32_t>(stride * rows);
+    h.biClrUsed = 0;
+    return static_cast<int>(n);
+}
+
 int GetDeviceCaps(HDC hdc, int index) {
     if (!dc_of(hdc)) return 0;
     return device_caps(index, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));

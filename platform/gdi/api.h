@@ -91,6 +91,15 @@ bool StretchBlt(HDC dst, int xd, int yd, int wd, int hd, HDC src, int xs, int ys
                 std::uint32_t rop);
 bool PatBlt(HDC hdc, int x, int y, int w, int h, std::uint32_t rop);
 
+int StretchDIBits(HDC hdc, int xd, int yd, int wd, int hd, int xs, int ys, int ws, int hs,
+                  const void* bits, const BITMAPINFO* bmi, unsigned usage, std::uint32_t rop);
+// The bitmap's rows start .. start + lines - 1 (counted as the DIB counts them: from the
+// bottom for a bottom-up header) into bits in the header's format, and the colour table into
+// bmi->bmiColors (room for all of it is the caller's, as it always was). With biBitCount 0
+// only the header is filled in. Returns the rows copied, 0 on failure.
+int GetDIBits(HDC hdc, HBITMAP bitmap, unsigned start, unsigned lines, void* bits, BITMAPINFO* bmi,
+              unsigned usage);
+
 // Device capabilities. Every DC is a true-colour screen DC: no palette device, never a
 // printer.
 constexpr int HORZRES = 8;

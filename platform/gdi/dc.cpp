@@ -1367,6 +1367,35 @@ bool DC::PatBlt(int x, int y, int w, int h, std::uint32_t rop) {
     return BitBlt(x, y, w, h, static_cast<const Surface*>(nullptr), 0, 0, rop);
 }
 
+int DC::StretchDIBits(int xd, int yd, int wd, int hd, int xs, int ys, int ws, int hs,
+                      const void* bits, const BITMAPINFO* bmi, unsigned usage, std::uint32_t rop) {
+    if (bmi == nullptr || (bits == nullptr && rop3_uses_source(rop))) return 0;
+    const Locked lock(*this);
+    DibInfo info;
+    if (!dib_info_of(bmi, usage, state_.palette.get(), info)) return 0;
+    DibPixels px;
+    const std::span<const std::uint8_t> data(static_cast<const std::uint8_t*>(bits),
+                                             bits ? dib_bits_size(info.header) : 0);
+    // A stream that ends early still draws what it held.
+    if (decode_dib(info, data, px) == DibStatus::kInvalid) return 0;
+    Surface source;
+    if (!pixels_to_surface(px, source)) return 0;
+    if (surface_->format() == PixelFormat::Mono)
+        for (int y = 0; y < source.height(); ++y) {
+            std::uint32_t* row = source.row32(y);
+            for (int x = 0; x < source.width(); ++x) row[x] = to_argb(to_mono(from_argb(row[x])));
+        }
+    const auto top = static_cast<int>(
+        std::clamp<std::int64_t>(dib_source_top(info.header, ys, hs), -kCoordLimit, kCoordLimit));
+    const POINT d0 = to_device({xd, yd});
+    const POINT d1 =
+        to_device({hold(static_cast<long long>(xd) + wd), hold(static_cast<long long>(yd) + hd)});
+    const Pattern pattern = rop3_uses_pattern(rop) ? brush_pattern() : Pattern::null();
+    rop3_stretch_blit(*surface_, d0.x, d0.y, d1.x - d0.x, d1.y - d0.y, &source, xs, top, ws, hs,
+                      pattern, rop, clip_spans());
+    return std::abs(hs);
+}
+
 bool DC::TransparentBlt(int xd, int yd, int wd, int hd, const DC& src, int xs, int ys, int ws,
                         int hs, COLORREF key) {
     if (&src == this) return TransparentBlt(xd, yd, wd, hd, *surface_, xs, ys, ws, hs, key);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/gdi/dib.h"
 #include "platform/gdi/font.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/palette.h"
@@ -224,6 +225,12 @@ public:
                         int hs, COLORREF key);
     bool TransparentBlt(int xd, int yd, int wd, int hd, const Surface& src, int xs, int ys, int ws,
                         int hs, COLORREF key);
+
+    // A DIB's source rectangle (DIB coordinates: ys counts from the bottom row of a bottom-up
+    // DIB) stretched onto the destination through the operation. The bits must hold what
+    // the header describes. Returns the source rows drawn, 0 for a DIB that cannot be read.
+    int StretchDIBits(int xd, int yd, int wd, int hd, int xs, int ys, int ws, int hs,
+                      const void* bits, const BITMAPINFO* bmi, unsigned usage, std::uint32_t rop);
 
     // The colour a COLORREF draws as here: palette indices and palette-relative colours
     // through the selected palette, and on a monochrome surface black or white.
