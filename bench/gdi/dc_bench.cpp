@@ -9,6 +9,8 @@
 #include <QRegion>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/qt_bridge.h"
@@ -110,6 +112,63 @@ void BM_StretchColorOnColor(benchmark::State& state) {
         std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(qt).count();
 }
 BENCHMARK(BM_StretchColorOnColor);
+
+// An 8-bit DIB at half size stretched onto the whole picture, against Qt drawing the same
+// indexed image stretched.
+void BM_Stretch8BitDib(benchmark::State& state) {
+    constexpr int w = kW / 2, h = kH / 2;
+    struct {
+        platform::gdi::BITMAPINFOHEADER header;
+        platform::gdi::RGBQUAD colors[256];
+    } info{};
+    info.header.biSize = 40;
+    info.header.biWidth = w;
+    info.header.biHeight = h;
+    info.header.biPlanes = 1;
+    info.header.biBitCount = 8;
+    QImage qsrc(w, h, QImage::Format_Indexed8);
+    QList<QRgb> table;
+    for (int i = 0; i < 256; ++i) {
+        info.colors[i] = platform::gdi::RGBQUAD{static_cast<std::uint8_t>(i),
+                                                static_cast<std::uint8_t>(255 - i),
+                                                static_cast<std::uint8_t>(i * 7), 0};
+        table.push_back(qRgb(i * 7 & 0xFF, 255 - i, i));
+    }
+    qsrc.setColorTable(table);
+    std::vector<std::uint8_t> bits(static_cast<std::size_t>(w) * h);
+    std::uint32_t seed = 7;
+    for (std::size_t i = 0; i < bits.size(); ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        bits[i] = static_cast<std::uint8_t>(seed >> 24);
+    }
+    for (int y = 0; y < h; ++y)
+        std::memcpy(qsrc.scanLine(h - 1 - y), bits.data() + static_cast<std::size_t>(y) * w, w);
+    Surface dst(kW, kH);
+    DC dc(dst);
+    dc.SetStretchBltMode(platform::gdi::COLORONCOLOR);
+    QImage qdst(kW, kH, QImage::Format_RGB32);
+    Clock::duration ours{}, qt{};
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        dc.StretchDIBits(0, 0, kW, kH, 0, 0, w, h, bits.data(),
+                         reinterpret_cast<const platform::gdi::BITMAPINFO*>(&info),
+                         platform::gdi::DIB_RGB_COLORS, platform::gdi::SRCCOPY);
+        benchmark::ClobberMemory();
+        ours += Clock::now() - t0;
+        t0 = Clock::now();
+        {
+            QPainter p(&qdst);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+            p.drawImage(QRect(0, 0, kW, kH), qsrc);
+        }
+        benchmark::ClobberMemory();
+        qt += Clock::now() - t0;
+    }
+    state.counters["ratio"] = std::chrono::duration<double>(ours).count() /
+                              std::chrono::duration<double>(qt).count();
+}
+BENCHMARK(BM_Stretch8BitDib);
 
 // Every operation code once per iteration, with a solid brush.
 void BM_All256Rop3(benchmark::State& state) {
