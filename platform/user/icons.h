@@ -11,10 +11,7 @@
 
 namespace platform::user {
 
-// An icon or a cursor. Opaque: only this layer knows what it stands for.
-struct HICON__;
-using HICON = HICON__*;
-using HCURSOR = HICON;
+// HICON and HCURSOR are one kind of handle (types.h).
 
 constexpr WORD IDI_APPLICATION = 32512;
 constexpr WORD IDI_HAND = 32513;

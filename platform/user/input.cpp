@@ -9,6 +9,7 @@
 
 #include "platform/text/qtext.h"
 #include "platform/user/cursors.h"
+#include "platform/user/icons_qt.h"
 #include "platform/user/input_qt.h"
 #include "platform/user/keys.h"
 #include "platform/user/timers.h"
@@ -30,8 +31,9 @@ std::mutex& resolver_mutex() {
     static std::mutex m;
     return m;
 }
+// The icon layer's cursors from the start, so a loaded cursor shows as itself.
 std::function<QCursor(HCURSOR)>& resolver() {
-    static std::function<QCursor(HCURSOR)> r;
+    static std::function<QCursor(HCURSOR)> r = qcursor_for;
     return r;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Where cursors become Qt cursors: the resource layer installs the mapping of its own cursor
-// handles; without one, small handle values are the system cursors by IDC_ id.
+// Where cursors become Qt cursors: the icon layer's qcursor_for (icons_qt.h) from the start;
+// a test may put its own in; with none (null), small handle values are the system cursors by
+// IDC_ id and the rest the arrow.
 
 #include <QCursor>
 #include <functional>

@@ -27,6 +27,17 @@ using LRESULT = std::intptr_t;
 struct HWND__;
 using HWND = HWND__*;
 
+// An icon or a cursor: one kind of object, as the old system made them (a cursor is an icon
+// with a hot spot), so a cursor handle goes wherever an icon handle does.
+struct HICON__;
+using HICON = HICON__*;
+using HCURSOR = HICON;
+
+// A module (program or library).
+struct HINSTANCE__;
+using HINSTANCE = HINSTANCE__*;
+using HMODULE = HINSTANCE;
+
 // The geometry and colour values belong to the drawing layer; the window calls take them too.
 using platform::gdi::COLORREF;
 using platform::gdi::POINT;

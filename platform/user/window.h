@@ -11,12 +11,6 @@
 
 namespace platform::user {
 
-struct HICON__;
-using HICON = HICON__*;
-struct HCURSOR__;
-using HCURSOR = HCURSOR__*;
-struct HINSTANCE__;
-using HINSTANCE = HINSTANCE__*;
 using ATOM = WORD;
 
 // Class styles.

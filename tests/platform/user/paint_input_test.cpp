@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/user/caret.h"
+#include "platform/user/icons.h"
 #include "platform/user/input.h"
 #include "platform/user/keys.h"
 #include "platform/user/paint.h"
@@ -126,6 +127,18 @@ TEST_F(PaintInputTest, CaptureRoutesADragOutsideTheWindowToIt) {
     ReleaseCapture();
     EXPECT_EQ(count_of(c, WM_CAPTURECHANGED), 1);
     EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(PaintInputTest, ALoadedSystemCursorShowsAsItsQtShapeOverTheWindow) {
+    HWND h = make(0, WS_POPUP | WS_VISIBLE, 0, 0, 50, 50);
+    pump();
+    send_mouse(h, QEvent::MouseMove, {5, 5}, Qt::NoButton, Qt::NoButton);
+    pump();
+    const HCURSOR before = SetCursor(LoadCursor(nullptr, IDC_WAIT));
+    EXPECT_EQ(widget_of(h)->cursor().shape(), Qt::WaitCursor);
+    SetCursor(LoadCursor(nullptr, IDC_IBEAM));
+    EXPECT_EQ(widget_of(h)->cursor().shape(), Qt::IBeamCursor);
+    SetCursor(before);
 }
 
 TEST_F(PaintInputTest, LeftOfTheCapturingWindowIsNegative) {
