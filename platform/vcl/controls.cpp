@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/text/qtext.h"
+#include "platform/user/handler_guard.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/control_widget.h"
 #include "platform/vcl/keys.h"
@@ -70,11 +71,8 @@ TMouseButton vcl_button(Qt::MouseButton b) {
 // Runs an event handler; an exception goes to the application as the old message loop did.
 template <class F>
 void guarded(TObject* sender, F&& f) {
-    try {
-        f();
-    } catch (...) {
-        Application->HandleException(sender);
-    }
+    platform::user::run_guarded(std::forward<F>(f),
+                                [sender] { Application->HandleException(sender); });
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "platform/text/qtext.h"
+#include "platform/user/handler_guard.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/control_widget.h"
 #include "platform/vcl/display.h"
@@ -113,11 +114,8 @@ private:
     static bool desktop_reports_activation() { return on_real_desktop(); }
     template <class F>
     void guard(F&& f) {
-        try {
-            f();
-        } catch (...) {
-            Application->HandleException(form);
-        }
+        platform::user::run_guarded(std::forward<F>(f),
+                                    [this] { Application->HandleException(form); });
     }
 };
 

@@ -8,6 +8,7 @@
 
 #include "platform/text/qtext.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/native_control.h"
 
 namespace platform::vcl {
 
@@ -16,11 +17,7 @@ TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner) {
     // Qt would toggle a checkable action by itself; the old items change only when told.
     QObject::connect(action_, &QAction::triggered, action_, [this] {
         action_->setChecked(checked_);
-        try {
-            Click();
-        } catch (...) {
-            Application->HandleException(this);
-        }
+        detail::run_guarded(this, [this] { Click(); });
     });
 }
 
@@ -87,13 +84,8 @@ QMenu* TMenuItem::submenu() {
     if (!submenu_) {
         submenu_ = new QMenu();
         // Opening an item's submenu fires its OnClick, so the program can update the entries.
-        QObject::connect(submenu_, &QMenu::aboutToShow, submenu_, [this] {
-            try {
-                Click();
-            } catch (...) {
-                Application->HandleException(this);
-            }
-        });
+        QObject::connect(submenu_, &QMenu::aboutToShow, submenu_,
+                         [this] { detail::run_guarded(this, [this] { Click(); }); });
         if (action_ && parent_ != nullptr) action_->setMenu(submenu_);
     }
     return submenu_;

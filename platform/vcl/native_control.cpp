@@ -2,17 +2,14 @@
 
 #include <QPalette>
 
+#include "platform/user/handler_guard.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/paint_util.h"
 
 namespace platform::vcl::detail {
 
 void run_guarded(TObject* sender, const std::function<void()>& f) {
-    try {
-        f();
-    } catch (...) {
-        Application->HandleException(sender);
-    }
+    platform::user::run_guarded(f, [sender] { Application->HandleException(sender); });
 }
 
 void apply_font(QWidget* w, const TFont& font) {

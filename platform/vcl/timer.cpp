@@ -4,18 +4,14 @@
 
 #include "platform/user/timer.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/native_control.h"
 
 namespace platform::vcl {
 
 TTimer::TTimer(TComponent* AOwner)
     : TComponent(AOwner), timer_(platform::user::make_precise_timer(interval_)) {
-    QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] {
-        try {
-            Timer();
-        } catch (...) {
-            Application->HandleException(this);
-        }
-    });
+    QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(),
+                     [this] { detail::run_guarded(this, [this] { Timer(); }); });
     update_timer();
 }
 
