@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "platform/user/input.h"
+#include "platform/user/threads.h"
 #include "platform/user/timers.h"
 #include "platform/user/window_internal.h"
 
@@ -62,9 +63,8 @@ std::int64_t steady_micros() {
 }
 
 std::shared_ptr<Queue> make_queue() {
-    static std::atomic<DWORD> next_id{1};
     auto q = std::make_shared<Queue>();
-    q->id = next_id.fetch_add(1);
+    q->id = GetCurrentThreadId();  // made on its own thread, so the thread's id names it
     q->thread = std::this_thread::get_id();
     QCoreApplication* app = QCoreApplication::instance();
     q->qt_thread = app != nullptr && app->thread() == QThread::currentThread();
@@ -412,8 +412,6 @@ DWORD GetMessagePos() {
     const POINT pt = current_queue().current.pt;
     return MAKELONG(static_cast<WORD>(pt.x), static_cast<WORD>(pt.y));
 }
-
-DWORD current_thread_id() { return current_queue().id; }
 
 int add_pretranslate_hook(PreTranslateHook hook) {
     Queue& q = current_queue();

@@ -13,7 +13,8 @@ namespace platform::user {
 
 // Any thread. False when the window does not exist.
 BOOL PostMessage(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
-// A message with no window, to the queue of the thread with this id (see current_thread_id).
+// A message with no window, to the queue of the thread with this GetCurrentThreadId (threads.h);
+// false when that thread has no queue yet.
 BOOL PostThreadMessage(DWORD idThread, UINT Msg, WPARAM wParam, LPARAM lParam);
 // Calls the window procedure and returns its result. Only on the window's own thread: worker
 // threads of the system only draw and post, so a send from another thread is refused (0)
@@ -39,9 +40,6 @@ BOOL WaitMessage();
 const MSG* GetCurrentMessage();
 LONG GetMessageTime();
 DWORD GetMessagePos();
-
-// This thread's queue id, the one PostThreadMessage takes.
-DWORD current_thread_id();
 
 // Hooks run on each message the pump takes before it is translated and dispatched, in the
 // order installed; one that answers true has handled the message. The class library installs

@@ -161,10 +161,12 @@ BOOL TryEnterCriticalSection(CRITICAL_SECTION* section) {
 void LeaveCriticalSection(CRITICAL_SECTION* section) { section->mutex.unlock(); }
 void DeleteCriticalSection(CRITICAL_SECTION*) {}
 
-DWORD timeGetTime() {
+std::uint64_t tick_count_ms() {
     const TickSource source = tick_source.load();
-    return static_cast<DWORD>(source != nullptr ? source() : steady_ms());
+    return source != nullptr ? source() : steady_ms();
 }
+
+DWORD timeGetTime() { return static_cast<DWORD>(tick_count_ms()); }
 
 DWORD GetTickCount() { return timeGetTime(); }
 

@@ -61,8 +61,11 @@ void DeleteCriticalSection(CRITICAL_SECTION* section);
 // did.
 DWORD timeGetTime();
 DWORD GetTickCount();
+// The same clock unwrapped: the one the message times, timers and the caret read too.
+std::uint64_t tick_count_ms();
 
-// Tests give the clocks a source of their own; null restores the steady clock.
+// Tests give the clock a source of their own (timers.h's manual clock is one); null restores
+// the steady clock.
 using TickSource = std::uint64_t (*)();
 void set_tick_source(TickSource source);
 

@@ -2,28 +2,22 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 
+#include "platform/user/threads.h"
 #include "platform/user/window_internal.h"
 
 namespace platform::user {
 namespace detail {
 namespace {
 
-std::atomic<bool> g_manual{false};
 std::atomic<std::uint64_t> g_manual_now{0};
 
-std::uint64_t real_ms() {
-    static const auto start = std::chrono::steady_clock::now();
-    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                          std::chrono::steady_clock::now() - start)
-                                          .count()) +
-           1;
-}
+std::uint64_t manual_ms() { return g_manual_now.load(); }
 
 }  // namespace
 
-std::uint64_t now_ms() { return g_manual.load() ? g_manual_now.load() : real_ms(); }
+// One clock for the messages, the timers, the caret and GetTickCount.
+std::uint64_t now_ms() { return tick_count_ms(); }
 
 std::uint64_t next_timer_due(const Queue& q) {
     std::uint64_t due = 0;
@@ -96,11 +90,11 @@ DWORD message_clock_ms() { return static_cast<DWORD>(now_ms()); }
 
 void use_manual_clock(std::uint64_t start_ms) {
     g_manual_now.store(start_ms);
-    g_manual.store(true);
+    set_tick_source(manual_ms);
 }
 
 void advance_manual_clock(std::uint64_t ms) { g_manual_now.fetch_add(ms); }
 
-void use_real_clock() { g_manual.store(false); }
+void use_real_clock() { set_tick_source(nullptr); }
 
 }  // namespace platform::user

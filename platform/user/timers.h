@@ -18,11 +18,11 @@ using TIMERPROC = void (*)(HWND, UINT, UINT_PTR, DWORD);
 UINT_PTR SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc);
 BOOL KillTimer(HWND hWnd, UINT_PTR uIDEvent);
 
-// Milliseconds of the message clock, the time messages carry.
+// Milliseconds of the message clock, the time messages carry: GetTickCount's.
 DWORD message_clock_ms();
 
-// The clock stands at `start_ms` and moves only by advance_manual_clock, until
-// use_real_clock. Any thread.
+// The clock (GetTickCount's, threads.h) stands at `start_ms` and moves only by
+// advance_manual_clock, until use_real_clock. Any thread.
 void use_manual_clock(std::uint64_t start_ms);
 void advance_manual_clock(std::uint64_t ms);
 void use_real_clock();

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "platform/user/paint.h"
+#include "platform/user/threads.h"
 #include "platform/user/timers.h"
 #include "tests/platform/user/window_fixture.h"
 
@@ -30,7 +33,7 @@ protected:
 
 TEST_F(QueueTest, PostedMessagesArriveInOrderAndSentOnesReturnTheirResult) {
     for (WPARAM i = 0; i < 5; ++i) PostMessage(hwnd, WM_USER + 1, i, 0);
-    PostThreadMessage(current_thread_id(), WM_USER + 2, 9, 0);
+    PostThreadMessage(GetCurrentThreadId(), WM_USER + 2, 9, 0);
     EXPECT_EQ(SendMessage(hwnd, WM_USER + 7, 20, 0), 41);
     ASSERT_EQ(seen().size(), 1u);  // the send came first, straight through
     MSG msg;
@@ -46,6 +49,26 @@ TEST_F(QueueTest, PostedMessagesArriveInOrderAndSentOnesReturnTheirResult) {
     EXPECT_EQ(order, (std::vector<WPARAM>{0, 1, 2, 3, 4, 109}));
 }
 
+std::uint64_t fixed_clock() { return (std::uint64_t{1} << 32) + 77; }
+
+TEST_F(QueueTest, MessageTimesAndTheTickCountReadOneClock) {
+    EXPECT_EQ(GetTickCount(), 1000u);
+    EXPECT_EQ(timeGetTime(), 1000u);
+    PostMessage(hwnd, WM_USER + 1, 0, 0);
+    advance_manual_clock(25);
+    EXPECT_EQ(GetTickCount(), 1025u);
+    PostThreadMessage(GetCurrentThreadId(), WM_USER + 2, 0, 0);
+    set_tick_source(fixed_clock);  // the other hook drives the same clock
+    PostMessage(hwnd, WM_USER + 3, 0, 0);
+    MSG msg;
+    std::vector<DWORD> times;
+    while (PeekMessage(&msg, nullptr, WM_USER + 1, WM_USER + 3, PM_REMOVE))
+        times.push_back(msg.time);
+    EXPECT_EQ(times, (std::vector<DWORD>{1000, 1025, 77}));
+    EXPECT_EQ(GetMessageTime(), 77);
+    EXPECT_EQ(GetTickCount(), 77u);
+}
+
 TEST_F(QueueTest, PeekMessageFiltersByWindowAndRangeAndLeavesTheRest) {
     HWND other = CreateWindowEx(0, recording_class(0), "o", WS_POPUP, 0, 0, 10, 10, nullptr, 0,
                                 nullptr, nullptr);
@@ -53,7 +76,7 @@ TEST_F(QueueTest, PeekMessageFiltersByWindowAndRangeAndLeavesTheRest) {
     PostMessage(other, WM_USER + 1, 1, 0);
     PostMessage(hwnd, WM_USER + 3, 2, 0);
     PostMessage(hwnd, WM_USER + 1, 3, 0);
-    PostThreadMessage(current_thread_id(), WM_USER + 1, 4, 0);
+    PostThreadMessage(GetCurrentThreadId(), WM_USER + 1, 4, 0);
     MSG msg;
     ASSERT_TRUE(PeekMessage(&msg, hwnd, WM_USER + 1, WM_USER + 1, PM_NOREMOVE));
     EXPECT_EQ(msg.wParam, 3u);
@@ -165,6 +188,35 @@ TEST_F(QueueTest, PreTranslateHooksSeeMessagesBeforeDispatch) {
     EXPECT_EQ(count_of(hwnd, WM_USER + 1), 0);
     EXPECT_EQ(count_of(hwnd, WM_USER + 2), 1);
     remove_pretranslate_hook(id);
+}
+
+struct Mailbox {
+    std::atomic<bool> ready{false};
+};
+
+// Makes its queue, says so, then answers the wParam of the first message it gets.
+DWORD answer_first_message(void* p) {
+    MSG msg;
+    PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE);
+    static_cast<Mailbox*>(p)->ready = true;
+    if (GetMessage(&msg, nullptr, 0, 0) <= 0 || msg.hwnd != nullptr) return 0;
+    return static_cast<DWORD>(msg.wParam);
+}
+
+TEST(ThreadQueue, PostThreadMessageTakesTheIdCreateThreadGave) {
+    static Mailbox box;  // outlives a worker left waiting by a failure
+    DWORD id = 0;
+    const HANDLE worker = CreateThread(nullptr, 0, answer_first_message, &box, 0, &id);
+    ASSERT_NE(worker, nullptr);
+    while (!box.ready) Sleep(1);
+    EXPECT_NE(id, GetCurrentThreadId());
+    EXPECT_TRUE(PostThreadMessage(id, WM_USER + 5, 42, 0));
+    // A bound only so that a lost message fails instead of hanging.
+    ASSERT_EQ(WaitForSingleObject(worker, 60000), WAIT_OBJECT_0);
+    DWORD code = 0;
+    GetExitCodeThread(worker, &code);
+    CloseHandle(worker);
+    EXPECT_EQ(code, 42u);
 }
 
 }  // namespace
