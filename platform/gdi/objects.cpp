@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "platform/gdi/palette.h"
+#include "platform/gdi/system_metrics.h"
 
 namespace platform::gdi {
 
@@ -270,6 +271,27 @@ HENHMETAFILE CreateEnhMetafileHandle(std::shared_ptr<EnhMetafile> metafile) {
 }
 
 HGDIOBJ GetStockObject(int index) { return table().stock(index); }
+
+HBRUSH GetSysColorBrush(int index) {
+    if (!has_sys_color_brush(index)) return nullptr;
+    static std::mutex made_mutex;
+    static std::array<HGDIOBJ, kSysColorCount> made{};
+    const COLORREF color = GetSysColor(index);
+    const std::lock_guard lock(made_mutex);
+    HGDIOBJ& handle = made[static_cast<std::size_t>(index)];
+    if (handle == nullptr) {
+        Brush b;
+        b.color = color;
+        handle = table().add(BrushObject{b, nullptr}, true);
+    } else {
+        table().with(handle, [color](Entry* e) {
+            if (auto* brush = e != nullptr ? std::get_if<BrushObject>(&e->payload) : nullptr)
+                brush->brush.color = color;
+            return 0;
+        });
+    }
+    return static_cast<HBRUSH>(handle);
+}
 
 bool DeleteObject(HGDIOBJ object) { return object != nullptr && table().erase(object); }
 

@@ -154,6 +154,10 @@ HENHMETAFILE CreateEnhMetafileHandle(std::shared_ptr<EnhMetafile> metafile);
 HBITMAP CreateBitmapHandle(std::shared_ptr<Surface> surface, int bits_pixel);
 
 HGDIOBJ GetStockObject(int index);
+// The solid brush of a system colour, made once per index and never deleted, like a stock
+// object; it takes the colour SetSysColors gave the index since. Null where has_sys_color_brush
+// (system_metrics.h) says there is none.
+HBRUSH GetSysColorBrush(int index);
 // Stock objects are never deleted; false for an unknown handle.
 bool DeleteObject(HGDIOBJ object);
 bool DeleteEnhMetaFile(HENHMETAFILE metafile);

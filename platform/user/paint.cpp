@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "platform/gdi/system_metrics.h"
 #include "platform/user/window_internal.h"
 #include "platform/user/window_presenter.h"
 
@@ -39,18 +40,9 @@ std::vector<HWND>& present_requests() {
     return r;
 }
 
-// The classic scheme's colours for a class background given as a system colour.
+// A class background given as a system colour; white for an index without one.
 COLORREF sys_color(int index) {
-    static constexpr COLORREF kColors[] = {
-        gdi::RGB(192, 192, 192), gdi::RGB(0, 128, 128),   gdi::RGB(0, 0, 128),
-        gdi::RGB(128, 128, 128), gdi::RGB(192, 192, 192), gdi::RGB(255, 255, 255),
-        gdi::RGB(0, 0, 0),       gdi::RGB(0, 0, 0),       gdi::RGB(0, 0, 0),
-        gdi::RGB(255, 255, 255), gdi::RGB(192, 192, 192), gdi::RGB(192, 192, 192),
-        gdi::RGB(128, 128, 128), gdi::RGB(0, 0, 128),     gdi::RGB(255, 255, 255),
-        gdi::RGB(192, 192, 192), gdi::RGB(128, 128, 128), gdi::RGB(128, 128, 128),
-        gdi::RGB(0, 0, 0),       gdi::RGB(192, 192, 192), gdi::RGB(255, 255, 255)};
-    if (index < 0 || index >= static_cast<int>(std::size(kColors))) return gdi::RGB(255, 255, 255);
-    return kColors[index];
+    return gdi::has_sys_color_brush(index) ? gdi::GetSysColor(index) : gdi::RGB(255, 255, 255);
 }
 
 // Until the DC takes a clip region, a paint DC draws over the whole surface; the region waits

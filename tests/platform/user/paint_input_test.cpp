@@ -10,6 +10,7 @@
 #include <atomic>
 #include <thread>
 
+#include "platform/gdi/system_metrics.h"
 #include "platform/user/caret.h"
 #include "platform/user/icons.h"
 #include "platform/user/input.h"
@@ -83,6 +84,30 @@ TEST_F(PaintInputTest, PaintRegionIsTheUnionOfInvalidations) {
     EndPaint(h, &ps);
     EXPECT_TRUE(GetUpdateRgn(h).empty());
     EXPECT_FALSE(PeekMessage(&msg, h, WM_PAINT, WM_PAINT, PM_REMOVE));
+}
+
+TEST_F(PaintInputTest, ASystemColourBackgroundErasesInTheSystemColourOfNow) {
+    namespace gdi = platform::gdi;
+    WNDCLASSEX wc;
+    wc.lpfnWndProc = record_proc;
+    wc.lpszClassName = "SysColourBackground";
+    wc.hbrBackground = ClassBackground::of_sys_color(gdi::COLOR_INFOBK + 1);
+    RegisterClassEx(&wc);  // 0 when an earlier run registered it
+    HWND h = CreateWindowEx(0, "SysColourBackground", "b", WS_POPUP | WS_VISIBLE, 0, 0, 20, 20,
+                            nullptr, 0, nullptr, nullptr);
+    made.push_back(h);
+    pump();
+    const HDC hdc = GetDC(h);
+    gdi::DC* dc = gdi::dc_of(hdc);
+    EXPECT_EQ(dc->GetPixel(5, 5), gdi::GetSysColor(gdi::COLOR_INFOBK));
+    const int index = gdi::COLOR_INFOBK;
+    const COLORREF changed = gdi::RGB(1, 2, 3);
+    gdi::SetSysColors(1, &index, &changed);
+    InvalidateRect(h, nullptr, TRUE);
+    pump();
+    EXPECT_EQ(dc->GetPixel(5, 5), changed);
+    gdi::reset_sys_colors();
+    ReleaseDC(h, hdc);
 }
 
 TEST_F(PaintInputTest, DoubleClicksOnlyForClassesThatAskForThem) {
