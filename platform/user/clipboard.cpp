@@ -9,10 +9,11 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <span>
 
 #include "platform/base/letter_case.h"
+#include "platform/gdi/dib.h"
 #include "platform/text/qtext.h"
-#include "platform/user/icons_dib.h"
 
 namespace platform::user {
 
@@ -123,26 +124,31 @@ std::string windows_text_of(QString t) {
 }
 
 QImage qimage_of_dib(const std::string& dib) {
-    ArgbImage image;
-    if (!read_dib(reinterpret_cast<const std::uint8_t*>(dib.data()), dib.size(), false, image))
+    gdi::DibInfo info;
+    std::span<const std::uint8_t> bits;
+    gdi::DibPixels px;
+    if (!gdi::parse_packed_dib({reinterpret_cast<const std::uint8_t*>(dib.data()), dib.size()},
+                               info, bits) ||
+        gdi::decode_dib(info, bits, px) != gdi::DibStatus::kOk)
         return {};
-    QImage q(image.width, image.height, QImage::Format_RGB32);
-    for (int y = 0; y < image.height; ++y)
-        std::memcpy(q.scanLine(y), image.pixels.data() + static_cast<std::size_t>(y) * image.width,
-                    static_cast<std::size_t>(image.width) * 4);
+    QImage q(px.width, px.height, QImage::Format_RGB32);
+    for (int y = 0; y < px.height; ++y)
+        std::memcpy(q.scanLine(y), px.row(y), static_cast<std::size_t>(px.width) * 4);
     return q;
 }
 
+// What the desktop's picture gives a program: a 24-bit bottom-up DIB.
 std::vector<std::uint8_t> dib_of_qimage(const QImage& picture) {
     const QImage q = picture.convertToFormat(QImage::Format_RGB32);
-    ArgbImage image;
-    image.width = q.width();
-    image.height = q.height();
-    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
-    for (int y = 0; y < image.height; ++y)
-        std::memcpy(image.pixels.data() + static_cast<std::size_t>(y) * image.width,
-                    q.constScanLine(y), static_cast<std::size_t>(image.width) * 4);
-    return write_dib24(image);
+    gdi::DibPixels px;
+    px.width = q.width();
+    px.height = q.height();
+    px.argb.resize(static_cast<std::size_t>(px.width) * static_cast<std::size_t>(px.height));
+    for (int y = 0; y < px.height; ++y)
+        std::memcpy(px.row(y), q.constScanLine(y), static_cast<std::size_t>(px.width) * 4);
+    gdi::Dib dib;
+    if (!gdi::encode_dib(px, gdi::DibEncoding{}, dib)) return {};
+    return gdi::packed_dib_bytes(dib);
 }
 
 void publish() {

@@ -1,7 +1,8 @@
 #pragma once
-// Device-independent bitmaps in memory (a BITMAPINFOHEADER, its colour table, the rows), as
-// icons store their images and the clipboard its CF_DIB. The reader never reads past its
-// input and answers false for anything it cannot take.
+// Pictures as icons and the clipboard keep them, and an icon image's DIB: the DIB itself is
+// read by the drawing layer (platform/gdi/dib.h); what is the icon's own is the AND mask under
+// its colour rows. Readers never read past their input and answer false for anything they
+// cannot take.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,9 +10,6 @@
 #include <vector>
 
 namespace platform::user {
-
-constexpr std::uint32_t BI_RGB = 0;
-constexpr std::uint32_t BI_BITFIELDS = 3;
 
 // Pixels top-down, 0xAARRGGBB; alpha 0 is transparent.
 struct ArgbImage {
@@ -26,14 +24,14 @@ struct ArgbImage {
     }
 };
 
-// A DIB of 1, 4, 8, 16, 24 or 32 bits (BI_RGB, or BI_BITFIELDS for 16 and 32), bottom-up or
-// top-down; every pixel opaque. With icon_masks, the header's height covers the colour rows
-// and the AND mask after them, which makes masked pixels transparent (a 32-bit image with
-// any alpha uses its alpha instead).
+// A packed DIB of any kind the drawing layer reads; every pixel opaque. With icon_masks it is
+// an icon image: bottom-up, uncompressed, the header's height covering the colour rows and the
+// AND mask after them, which makes masked pixels transparent (a 32-bit image with any alpha
+// uses its alpha instead).
 bool read_dib(const std::uint8_t* data, std::size_t size, bool icon_masks, ArgbImage& out,
               std::string* error = nullptr);
 
-// A 24-bit BI_RGB bottom-up DIB of the image, alpha dropped; empty for an empty image.
+// A 24-bit BI_RGB bottom-up packed DIB of the image, alpha dropped; empty for an empty image.
 std::vector<std::uint8_t> write_dib24(const ArgbImage& image);
 
 }  // namespace platform::user

@@ -210,3 +210,33 @@ TEST_F(ClipboardCalls, APictureCrossesAsADibAndAnImage) {
     EXPECT_EQ(back.at(1, 1), 0xFFAABBCCu);
     EXPECT_EQ(clipboard_dib().size(), 40u + 2 * 8);
 }
+
+namespace {
+
+void put32(std::vector<std::uint8_t>& v, std::uint32_t x) {
+    for (int i = 0; i < 4; ++i) v.push_back(static_cast<std::uint8_t>(x >> (8 * i)));
+}
+
+}  // namespace
+
+TEST_F(ClipboardCalls, ARunLengthDibShowsAsItsPixels) {
+    // 4 x 1, 8 bits run-length coded: two red pixels, two blue ones.
+    const std::vector<std::uint8_t> runs = {2, 0, 2, 1, 0, 1};
+    std::vector<std::uint8_t> dib;
+    for (std::uint32_t x : {40u, 4u, 1u}) put32(dib, x);
+    for (std::uint8_t b : {1, 0, 8, 0}) dib.push_back(b);  // planes, bit count
+    put32(dib, 1);                                         // BI_RLE8
+    put32(dib, static_cast<std::uint32_t>(runs.size()));
+    for (std::uint32_t x : {0u, 0u, 2u, 0u}) put32(dib, x);
+    for (std::uint8_t b : {0, 0, 255, 0, 255, 0, 0, 0}) dib.push_back(b);  // red, blue
+    dib.insert(dib.end(), runs.begin(), runs.end());
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    SetClipboardData(CF_DIB, block_with(dib.data(), dib.size()));
+    CloseClipboard();
+    const QImage shown =
+        qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData());
+    ASSERT_EQ(shown.size(), QSize(4, 1));
+    EXPECT_EQ(shown.pixel(1, 0), 0xFFFF0000u);
+    EXPECT_EQ(shown.pixel(2, 0), 0xFF0000FFu);
+}
