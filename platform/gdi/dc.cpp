@@ -322,6 +322,8 @@ HGDIOBJ DC::SelectObject(HGDIOBJ object) {
             if (!memory_) return nullptr;
             std::shared_ptr<BitmapObject> b = bitmap_of(object);
             if (!b || !b->surface) return nullptr;
+            // The bitmap given up may end here: it must outlive the lock on its surface.
+            std::shared_ptr<BitmapObject> given_up = bitmap_;
             const std::lock_guard surface_lock(surface_->mutex());
             bitmap_ = std::move(b);
             surface_ = bitmap_->surface.get();
