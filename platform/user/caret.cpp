@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <atomic>
+#include <memory>
 
 #include "platform/user/window_internal.h"
 #include "platform/user/window_presenter.h"
@@ -17,6 +18,7 @@ struct Caret {
     int height = 1;
     bool gray = false;
     const gdi::Surface* bitmap = nullptr;
+    std::shared_ptr<const gdi::Surface> kept;  // a bitmap object's pixels, held while in use
     POINT pos;
     int hide_count = 0;
     std::uint64_t phase_start = 0;  // the blink starts "on" here
@@ -95,6 +97,16 @@ BOOL CreateCaretFromSurface(HWND hWnd, const gdi::Surface* bitmap) {
         h = bitmap->height();
     }
     return make(hWnd, w, h, false, bitmap) ? TRUE : FALSE;
+}
+
+BOOL CreateCaret(HWND hWnd, gdi::HBITMAP hBitmap, int nWidth, int nHeight) {
+    if (hBitmap == nullptr) return CreateCaret(hWnd, nWidth, nHeight);
+    if (hBitmap == reinterpret_cast<gdi::HBITMAP>(1)) return CreateGrayCaret(hWnd, nWidth, nHeight);
+    const std::shared_ptr<gdi::BitmapObject> object = gdi::bitmap_of(hBitmap);
+    if (!object || !object->surface) return FALSE;
+    if (!CreateCaretFromSurface(hWnd, object->surface.get())) return FALSE;
+    t_caret.kept = object->surface;
+    return TRUE;
 }
 
 BOOL DestroyCaret() {

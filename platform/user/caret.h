@@ -3,6 +3,7 @@
 // inversion of what is shown (never into the surface), blinking on the message clock.
 // CreateCaret leaves it hidden once; it shows when ShowCaret brings the hide count to 0.
 
+#include "platform/gdi/objects.h"
 #include "platform/gdi/surface.h"
 #include "platform/user/messages.h"
 
@@ -14,6 +15,10 @@ BOOL CreateCaret(HWND hWnd, int nWidth, int nHeight);
 BOOL CreateGrayCaret(HWND hWnd, int nWidth, int nHeight);
 // A caret of the bitmap's pixels, XORed onto the picture; the bitmap must outlive the caret.
 BOOL CreateCaretFromSurface(HWND hWnd, const gdi::Surface* bitmap);
+// The Windows form: a null bitmap is a solid caret and (HBITMAP)1 a gray one, both of the
+// width and height given; any other bitmap is a caret of its pixels at its own size, which
+// stays usable by the caret if the bitmap is deleted first. FALSE for an unknown bitmap.
+BOOL CreateCaret(HWND hWnd, gdi::HBITMAP hBitmap, int nWidth, int nHeight);
 BOOL DestroyCaret();
 BOOL ShowCaret(HWND hWnd);
 BOOL HideCaret(HWND hWnd);
