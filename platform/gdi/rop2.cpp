@@ -94,12 +94,14 @@ constexpr PointsFn pick_points(int rop2, std::integer_sequence<int, Codes...>) {
 
 void rop2_fill(Surface& surface, const SpanSet& pixels, COLORREF color, int rop2) {
     if (!valid_rop2(rop2) || rop2 == R2_NOP || surface.empty() || pixels.empty()) return;
+    surface.mark_changed();
     pick(rop2, std::make_integer_sequence<int, 16>{})(surface, pixels, color);
 }
 
 void rop2_fill_tile(Surface& surface, const SpanSet& pixels, const std::array<COLORREF, 64>& tile,
                     const std::array<bool, 64>& skip, int origin_x, int origin_y, int rop2) {
     if (!valid_rop2(rop2) || rop2 == R2_NOP || surface.empty() || pixels.empty()) return;
+    surface.mark_changed();
     std::array<std::uint32_t, 64> words;
     for (std::size_t i = 0; i < words.size(); ++i) words[i] = surface.word_of(tile[i]);
     const bool rgb16 = surface.format() == PixelFormat::Rgb565;
@@ -125,6 +127,7 @@ void rop2_fill_tile(Surface& surface, const SpanSet& pixels, const std::array<CO
 
 void rop2_points(Surface& surface, const std::vector<POINT>& points, COLORREF color, int rop2) {
     if (!valid_rop2(rop2) || rop2 == R2_NOP || surface.empty() || points.empty()) return;
+    surface.mark_changed();
     pick_points(rop2, std::make_integer_sequence<int, 16>{})(surface, points, color);
 }
 

@@ -396,6 +396,7 @@ Pattern Pattern::null() {
 
 void rop3_blit(Surface& dst, int xd, int yd, int w, int h, const Surface* src, int xs, int ys,
                const Pattern& pattern, std::uint32_t rop, const SpanSet* clip) {
+    dst.mark_changed();
     if (w < 0 || h < 0) {
         rop3_stretch_blit(dst, xd, yd, w, h, src, xs, ys, w, h, pattern, rop, clip);
         return;
@@ -448,6 +449,7 @@ void rop3_blit(Surface& dst, int xd, int yd, int w, int h, const Surface* src, i
 void rop3_stretch_blit(Surface& dst, int xd, int yd, int wd, int hd, const Surface* src, int xs,
                        int ys, int ws, int hs, const Pattern& pattern, std::uint32_t rop,
                        const SpanSet* clip) {
+    dst.mark_changed();
     const bool uses_src = rop3_uses_source(rop);
     if (!uses_src) {
         if (normalize(xd, wd) && normalize(yd, hd))
@@ -482,6 +484,7 @@ void rop3_stretch_blit(Surface& dst, int xd, int yd, int wd, int hd, const Surfa
 
 void transparent_blit(Surface& dst, int xd, int yd, int wd, int hd, const Surface& src, int xs,
                       int ys, int ws, int hs, COLORREF key, const SpanSet* clip) {
+    dst.mark_changed();
     // TransparentBlt refuses negative extents rather than mirroring.
     if (wd <= 0 || hd <= 0 || ws <= 0 || hs <= 0 || dst.empty() || src.empty()) return;
     if (!normalize(xd, wd) || !normalize(yd, hd) || !normalize(xs, ws) || !normalize(ys, hs))

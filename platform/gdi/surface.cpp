@@ -15,6 +15,7 @@ constexpr std::int64_t kMaxPixels = std::int64_t{1} << 28;
 }  // namespace
 
 bool Surface::reset(int width, int height, PixelFormat format) {
+    mark_changed();
     format_ = format;
     words_.clear();
     width_ = height_ = stride_ = 0;
@@ -37,6 +38,7 @@ bool Surface::reset(int width, int height, PixelFormat format) {
 
 bool Surface::resize(int width, int height, COLORREF fill_color) {
     if (width == width_ && height == height_) return true;
+    mark_changed();
     std::vector<std::uint32_t> old = std::move(words_);
     const int old_w = width_, old_h = height_, old_stride = stride_;
     if (!reset(width, height, format_)) return false;
@@ -52,6 +54,7 @@ bool Surface::resize(int width, int height, COLORREF fill_color) {
 
 void Surface::set_format(PixelFormat format) {
     if (format == format_) return;
+    mark_changed();
     if (empty()) {
         format_ = format;
         return;
@@ -65,6 +68,7 @@ void Surface::set_format(PixelFormat format) {
 
 void Surface::assign(const Surface& other) {
     if (&other == this) return;
+    mark_changed();
     format_ = other.format_;
     words_ = other.words_;
     width_ = other.width_;
@@ -91,6 +95,7 @@ COLORREF Surface::color_of_word(std::uint32_t word) const {
 
 void Surface::fill(COLORREF color) {
     if (empty()) return;
+    mark_changed();
     const std::uint32_t w = word_of(color);
     for (int y = 0; y < height_; ++y) {
         if (format_ == PixelFormat::Rgb565)
@@ -108,6 +113,7 @@ COLORREF Surface::pixel(int x, int y) const {
 
 void Surface::set_pixel(int x, int y, COLORREF c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    mark_changed();
     if (format_ == PixelFormat::Rgb565)
         row16(y)[x] = to_rgb565(c);
     else

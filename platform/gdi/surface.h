@@ -2,6 +2,7 @@
 // A drawing surface: the pixels every device context and bitmap draws into. Windows keep
 // one each so that drawing "now", outside a paint event and from any thread, works.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -110,6 +111,13 @@ public:
     // Held while drawing; any thread may draw into any surface under its lock.
     std::recursive_mutex& mutex() const { return mutex_; }
 
+    // A count that moves on every change of the pixels (the fills, blits and point writes
+    // below and in rop2/rop3 bump it), so a presenter can skip a surface that did not change.
+    // Read without the lock.
+    std::uint64_t generation() const { return generation_.load(std::memory_order_acquire); }
+    // For code that writes rows itself.
+    void mark_changed() { generation_.fetch_add(1, std::memory_order_acq_rel); }
+
 private:
     std::uint8_t* row_bytes(int y) { return bits() + static_cast<std::ptrdiff_t>(stride_) * y; }
     const std::uint8_t* row_bytes(int y) const {
@@ -122,6 +130,7 @@ private:
     int stride_ = 0;
     PixelFormat format_ = PixelFormat::Rgb32;
     mutable std::recursive_mutex mutex_;
+    std::atomic<std::uint64_t> generation_{0};
 };
 
 }  // namespace platform::gdi

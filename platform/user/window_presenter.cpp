@@ -41,6 +41,18 @@ std::map<HWND, int>& paint_counts() {
     return c;
 }
 
+// What each live window's widget last showed: its surface and that surface's generation.
+// GUI thread only.
+struct Shown {
+    const gdi::Surface* surface = nullptr;
+    std::uint64_t generation = 0;
+    friend bool operator==(const Shown&, const Shown&) = default;
+};
+std::map<HWND, Shown>& shown_surfaces() {
+    static std::map<HWND, Shown> s;
+    return s;
+}
+
 void on_frame() {
     std::vector<HWND> live;
     {
@@ -48,7 +60,21 @@ void on_frame() {
         live.assign(live_windows().begin(), live_windows().end());
     }
     if (live.empty() && frame_timer() != nullptr) frame_timer()->stop();
-    for (HWND h : live) present(h);
+    // Only surfaces drawn on since the last frame are shown again; the generation is read
+    // without the surface's lock, before the paint takes it.
+    std::map<HWND, Shown> now;
+    for (HWND h : live) {
+        const Window* w = find_local(h);
+        if (w == nullptr || !w->surface) {
+            present(h);  // another thread's window: its surface is not ours to look at
+            continue;
+        }
+        const Shown s{w->surface.get(), w->surface->generation()};
+        const auto it = shown_surfaces().find(h);
+        if (it == shown_surfaces().end() || !(it->second == s)) present(h);
+        now.emplace(h, s);
+    }
+    shown_surfaces().swap(now);
 }
 
 void start_frames() {
@@ -369,6 +395,8 @@ void service_gui_requests() {
     service_present_requests();
     if (g_frames_requested.exchange(false)) start_frames();
 }
+
+void presenter_frame() { on_frame(); }
 
 int presenter_paint_count(HWND h) {
     const auto it = paint_counts().find(h);

@@ -75,5 +75,7 @@ bool caret_shows_in(HWND h, RECT* r, const gdi::Surface** bitmap, bool* gray);
 
 // How often the widget painted itself, for tests.
 int presenter_paint_count(HWND h);
+// Runs one refresh of the windows with DCs out now, as the frame timer does; for tests.
+void presenter_frame();
 
 }  // namespace platform::user::detail

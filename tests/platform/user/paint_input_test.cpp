@@ -18,6 +18,7 @@
 #include "platform/user/paint.h"
 #include "platform/user/timers.h"
 #include "platform/user/window_handle.h"
+#include "platform/user/window_presenter.h"
 #include "tests/platform/user/window_fixture.h"
 
 using namespace user_test;
@@ -265,6 +266,41 @@ TEST_F(PaintInputTest, TheCaretInvertsThePresentedPixelsNotTheSurface) {
     ReleaseDC(h, hdc);
 }
 
+TEST_F(PaintInputTest, ABitmapCaretHasTheBitmapsSizeAndXorsItsPixels) {
+    namespace gdi = platform::gdi;
+    HWND h = make(0, WS_POPUP | WS_VISIBLE, 0, 0, 40, 30);
+    const HDC hdc = GetDC(h);
+    gdi::dc_of(hdc)->FillRect(RECT{0, 0, 40, 30}, gdi::RGB(255, 255, 255));
+    const gdi::HBITMAP bitmap = gdi::CreateBitmap(4, 3, 1, 32, nullptr);
+    gdi::bitmap_of(bitmap)->surface->fill(gdi::RGB(0, 255, 255));
+    ASSERT_TRUE(CreateCaret(h, bitmap, 20, 20));  // the size is the bitmap's
+    gdi::DeleteObject(bitmap);                    // the caret keeps its pixels
+    SetCaretPos(5, 5);
+    ShowCaret(h);
+    QImage shown = widget_of(h)->grab().toImage();
+    EXPECT_EQ(shown.pixel(5, 5) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(shown.pixel(8, 7) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(shown.pixel(9, 5) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(shown.pixel(5, 8) & 0xFFFFFF, 0xFFFFFFu);
+
+    ASSERT_TRUE(CreateCaret(h, reinterpret_cast<gdi::HBITMAP>(1), 2, 10));
+    SetCaretPos(5, 5);
+    ShowCaret(h);
+    shown = widget_of(h)->grab().toImage();
+    const QRgb gray = shown.pixel(5, 5) & 0xFFFFFF;
+    EXPECT_NE(gray, 0xFFFFFFu);
+    EXPECT_NE(gray, 0x000000u);
+    EXPECT_EQ(shown.pixel(7, 5) & 0xFFFFFF, 0xFFFFFFu);
+
+    ASSERT_TRUE(CreateCaret(h, nullptr, 2, 10));
+    SetCaretPos(5, 5);
+    ShowCaret(h);
+    EXPECT_EQ(widget_of(h)->grab().toImage().pixel(6, 14) & 0xFFFFFF, 0x000000u);
+    EXPECT_FALSE(CreateCaret(h, reinterpret_cast<gdi::HBITMAP>(0x7FFFFFF0), 2, 10));
+    DestroyCaret();
+    ReleaseDC(h, hdc);
+}
+
 TEST_F(PaintInputTest, AWorkerDrawsWhileTheGuiThreadPumpsAndRepaints) {
     use_real_clock();
     HWND h = make(0, WS_POPUP | WS_VISIBLE, 0, 0, 64, 64);
@@ -293,6 +329,32 @@ TEST_F(PaintInputTest, AWorkerDrawsWhileTheGuiThreadPumpsAndRepaints) {
         ASSERT_EQ(dc->GetPixel(10, y), want) << y;
         ASSERT_EQ(platform::gdi::from_argb(shown.pixel(10, y)), want) << y;
     }
+    ReleaseDC(h, hdc);
+}
+
+TEST_F(PaintInputTest, WindowsWithADcOutRepaintOnlyWhenTheirSurfaceWasDrawnOn) {
+    using platform::user::detail::presenter_frame;
+    using platform::user::detail::presenter_paint_count;
+    HWND h = make(0, WS_POPUP | WS_VISIBLE, 0, 0, 30, 30);
+    pump();
+    const HDC hdc = GetDC(h);
+    platform::gdi::DC* dc = platform::gdi::dc_of(hdc);
+    const auto frame = [] {
+        presenter_frame();
+        QApplication::processEvents();
+    };
+    frame();
+    const int idle = presenter_paint_count(h);
+    frame();
+    frame();
+    EXPECT_EQ(presenter_paint_count(h), idle);
+    std::thread worker([dc] { dc->FillRect(RECT{0, 0, 30, 30}, platform::gdi::RGB(10, 20, 30)); });
+    worker.join();
+    frame();
+    EXPECT_GT(presenter_paint_count(h), idle);
+    const int drawn = presenter_paint_count(h);
+    frame();
+    EXPECT_EQ(presenter_paint_count(h), drawn);
     ReleaseDC(h, hdc);
 }
 
