@@ -81,6 +81,14 @@ CASES = [
         "hypertext/page_editor.cpp": '#include "platform/mfc/wnd.h"\n#include <QWidget>\n',
         "platform/mfc/wnd.h": "\n",
     }, "hypertext/page_editor.cpp:2: QWidget"),
+    ("a bridge header outside platform", {
+        "platform/gdi/font_qt.h": '#include <QFont>\n#include "platform/gdi/pen.h"\n',
+        "kinemo/ui/a.cpp": '#include "platform/gdi/font_qt.h"\n',
+    }, "kinemo/ui/a.cpp:1: platform/gdi/font_qt.h: a bridge only platform may include"),
+    ("a bridge header inside platform", {
+        "platform/gdi/font_qt.h": '#include <QFont>\n#include "platform/gdi/pen.h"\n',
+        "platform/user/text.cpp": '#include "platform/gdi/font_qt.h"\n',
+    }, None),
     ("each layer on what lies below it", {
         "platform/mfc/wnd.h": '#include "platform/user/window.h"\n',
         "platform/user/window.h": '#include "platform/gdi/pen.h"\n',
