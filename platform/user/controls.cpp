@@ -31,6 +31,7 @@ void register_control_classes() {
         detail::register_edit_class();
         detail::register_combo_classes();
         detail::register_common_classes();
+        detail::register_dialog_class();
     });
 }
 

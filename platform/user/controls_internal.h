@@ -104,5 +104,9 @@ void register_static_class();
 void register_edit_class();
 void register_combo_classes();
 void register_common_classes();
+void register_dialog_class();
+
+// The base units a dialog was built with (the system font's for a window that is no dialog).
+SIZE dialog_window_base_units(HWND hDlg);
 
 }  // namespace platform::user::detail

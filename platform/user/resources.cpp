@@ -65,6 +65,8 @@ bool ResourceTable::has(ResourceKind kind, const ResourceName& name) const {
             return cursor(name) != nullptr;
         case ResourceKind::kToolBar:
             return toolbar(name) != nullptr;
+        case ResourceKind::kDialog:
+            return dialog(name) != nullptr;
     }
     return false;
 }

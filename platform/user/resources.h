@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/gdi/objects.h"
+#include "platform/user/dialog_template.h"
 #include "platform/user/icons_dib.h"
 #include "platform/user/types.h"
 
@@ -94,7 +95,7 @@ struct ToolBarData {
     std::vector<UINT> items;
 };
 
-enum class ResourceKind { kString, kMenu, kBitmap, kIcon, kCursor, kToolBar };
+enum class ResourceKind { kString, kMenu, kBitmap, kIcon, kCursor, kToolBar, kDialog };
 
 class ResourceTable {
 public:
@@ -111,6 +112,10 @@ public:
     void add_toolbar(const ResourceName& name, ToolBarData bar) {
         toolbars_[name] = std::move(bar);
     }
+    // A dialog template (dialog.h builds dialogs from it).
+    void add_dialog(const ResourceName& name, DialogTemplate dialog) {
+        dialogs_[name] = std::move(dialog);
+    }
 
     const std::string* string(UINT id) const { return find(strings_, id); }
     const MenuData* menu(const ResourceName& name) const { return find(menus_, name); }
@@ -120,6 +125,7 @@ public:
     const IconData* icon(const ResourceName& name) const { return find(icons_, name); }
     const CursorData* cursor(const ResourceName& name) const { return find(cursors_, name); }
     const ToolBarData* toolbar(const ResourceName& name) const { return find(toolbars_, name); }
+    const DialogTemplate* dialog(const ResourceName& name) const { return find(dialogs_, name); }
     bool has(ResourceKind kind, const ResourceName& name) const;
 
 private:
@@ -135,6 +141,7 @@ private:
     std::map<ResourceName, IconData> icons_;
     std::map<ResourceName, CursorData> cursors_;
     std::map<ResourceName, ToolBarData> toolbars_;
+    std::map<ResourceName, DialogTemplate> dialogs_;
 };
 
 // The program registers its table first (it becomes the host module); each library
