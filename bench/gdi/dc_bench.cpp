@@ -129,9 +129,9 @@ void BM_Stretch8BitDib(benchmark::State& state) {
     QImage qsrc(w, h, QImage::Format_Indexed8);
     QList<QRgb> table;
     for (int i = 0; i < 256; ++i) {
-        info.colors[i] = platform::gdi::RGBQUAD{static_cast<std::uint8_t>(i),
-                                                static_cast<std::uint8_t>(255 - i),
-                                                static_cast<std::uint8_t>(i * 7), 0};
+        info.colors[i] =
+            platform::gdi::RGBQUAD{static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i),
+                                   static_cast<std::uint8_t>(i * 7), 0};
         table.push_back(qRgb(i * 7 & 0xFF, 255 - i, i));
     }
     qsrc.setColorTable(table);
@@ -165,8 +165,8 @@ void BM_Stretch8BitDib(benchmark::State& state) {
         benchmark::ClobberMemory();
         qt += Clock::now() - t0;
     }
-    state.counters["ratio"] = std::chrono::duration<double>(ours).count() /
-                              std::chrono::duration<double>(qt).count();
+    state.counters["ratio"] =
+        std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(qt).count();
 }
 BENCHMARK(BM_Stretch8BitDib);
 

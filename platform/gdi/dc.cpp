@@ -283,11 +283,10 @@ Surface& no_surface() {
 }  // namespace
 
 DC::DC() : DC(no_surface()) {
-    // The stock bitmap of a new memory DC: one black monochrome pixel.
+    // A new memory DC holds the stock bitmap: one monochrome pixel, shared by all of them.
     memory_ = true;
-    bitmap_ = std::make_shared<BitmapObject>();
-    bitmap_->surface = std::make_shared<Surface>(1, 1, PixelFormat::Mono);
-    bitmap_->bits_pixel = 1;
+    bitmap_handle_ = default_bitmap();
+    bitmap_ = bitmap_of(bitmap_handle_);
     surface_ = bitmap_->surface.get();
 }
 
@@ -483,9 +482,10 @@ POINT DC::GetBrushOrg() const {
 
 namespace {
 
+// Origins move MM_TEXT too; only its extents are fixed.
 bool identity_mapping(const Mapping& m) {
-    return m.mode == MM_TEXT ||
-           (m.window_org == POINT{} && m.viewport_org == POINT{} && m.window_ext == m.viewport_ext);
+    return m.window_org == POINT{} && m.viewport_org == POINT{} &&
+           (m.mode == MM_TEXT || m.window_ext == m.viewport_ext);
 }
 
 // MM_ISOTROPIC: the viewport extent shrinks on the axis whose scale is larger, so both
@@ -742,7 +742,15 @@ int DC::ExcludeClipRect(int l, int t, int r, int b) {
 
 int DC::OffsetClipRgn(int dx, int dy) {
     const std::lock_guard lock(mutex_);
-    if (state_.clip) state_.clip->translate(scale_x(dx), scale_y(dy));
+    // By the mapping's scale, sign kept (a negative extent turns the offset round too).
+    if (state_.clip)
+        state_.clip->translate(
+            identity_
+                ? dx
+                : mul_div_round(dx, state_.mapping.viewport_ext.cx, state_.mapping.window_ext.cx),
+            identity_
+                ? dy
+                : mul_div_round(dy, state_.mapping.viewport_ext.cy, state_.mapping.window_ext.cy));
     clip_changed();
     return clip_kind();
 }

@@ -69,6 +69,8 @@ public:
         return true;
     }
 
+    HGDIOBJ default_bitmap() const { return default_bitmap_; }
+
     HGDIOBJ stock(int index) const {
         if (index < 0 || index >= static_cast<int>(stock_.size())) return nullptr;
         return stock_[static_cast<std::size_t>(index)];
@@ -86,6 +88,7 @@ private:
     std::unordered_map<std::uintptr_t, Entry> entries_;
     std::uintptr_t next_ = 1;
     std::array<HGDIOBJ, 18> stock_{};
+    HGDIOBJ default_bitmap_ = nullptr;
 };
 
 void Table::make_stock() {
@@ -131,6 +134,10 @@ void Table::make_stock() {
         add(PaletteObject{std::make_shared<Palette>(default_palette())}, true);
     stock_[SYSTEM_FIXED_FONT] = add(font("Courier New", 16, FIXED_PITCH), true);
     stock_[DEFAULT_GUI_FONT] = add(font("宋体", -12, VARIABLE_PITCH), true);
+    auto bm = std::make_shared<BitmapObject>();
+    bm->surface = std::make_shared<Surface>(1, 1, PixelFormat::Mono);
+    bm->bits_pixel = 1;
+    default_bitmap_ = add(std::move(bm), true);
 }
 
 Table& table() {
@@ -271,6 +278,8 @@ HENHMETAFILE CreateEnhMetafileHandle(std::shared_ptr<EnhMetafile> metafile) {
 }
 
 HGDIOBJ GetStockObject(int index) { return table().stock(index); }
+
+HBITMAP default_bitmap() { return static_cast<HBITMAP>(table().default_bitmap()); }
 
 HBRUSH GetSysColorBrush(int index) {
     if (!has_sys_color_brush(index)) return nullptr;

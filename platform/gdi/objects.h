@@ -154,6 +154,8 @@ HENHMETAFILE CreateEnhMetafileHandle(std::shared_ptr<EnhMetafile> metafile);
 HBITMAP CreateBitmapHandle(std::shared_ptr<Surface> surface, int bits_pixel);
 
 HGDIOBJ GetStockObject(int index);
+// The stock bitmap a new memory DC holds: one monochrome pixel, never deleted.
+HBITMAP default_bitmap();
 // The solid brush of a system colour, made once per index and never deleted, like a stock
 // object; it takes the colour SetSysColors gave the index since. Null where has_sys_color_brush
 // (system_metrics.h) says there is none.

@@ -24,9 +24,6 @@ class Surface;
 namespace platform::user {
 
 // A module. Opaque: only this layer knows what it stands for.
-struct HINSTANCE__;
-using HINSTANCE = HINSTANCE__*;
-using HMODULE = HINSTANCE;
 
 // An id below 0x10000 travels as a pointer, as MAKEINTRESOURCE made it.
 inline const char* MAKEINTRESOURCE(WORD id) {

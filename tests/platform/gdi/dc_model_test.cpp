@@ -57,6 +57,23 @@ TEST(DCMapping, AnisotropicViewportOriginMovesAndScalesALine) {
     EXPECT_EQ(p[1], (POINT{4, 1}));
 }
 
+TEST(DCMapping, OriginsMoveTextModeToo) {
+    Surface s(20, 10);
+    s.fill(kWhite);
+    DC dc(s);
+    dc.SetViewportOrg(10, 0);
+    dc.SetPixel(1, 1, kRed);
+    EXPECT_EQ(s.pixel(11, 1), kRed);
+    dc.SetWindowOrg(5, 5);
+    dc.SetPixel(5, 5, kBlue);
+    EXPECT_EQ(s.pixel(10, 0), kBlue);
+    POINT p{5, 5};
+    dc.LPtoDP(&p, 1);
+    EXPECT_EQ(p, (POINT{10, 0}));
+    dc.DPtoLP(&p, 1);
+    EXPECT_EQ(p, (POINT{5, 5}));
+}
+
 TEST(DCMapping, TextModeRefusesExtentsAndIsotropicKeepsOneScale) {
     Surface s(4, 4);
     DC dc(s);
@@ -205,12 +222,15 @@ TEST(MemoryDC, StartsMonochromeAndIsRetargetedBySelectingABitmap) {
     EXPECT_EQ(bm.bmWidthBytes, 2);
 
     const HBITMAP colour = CreateBitmap(3, 2, 1, 32, nullptr);
-    EXPECT_EQ(SelectObject(mem, colour), nullptr);  // the stock bitmap has no handle here
+    EXPECT_EQ(SelectObject(mem, colour), default_bitmap());
     EXPECT_EQ(dc->surface().width(), 3);
     SetPixel(mem, 1, 1, kRed);
     EXPECT_EQ(bitmap_of(colour)->surface->pixel(1, 1), kRed);
     EXPECT_EQ(SelectObject(mem, mono), colour);
     EXPECT_EQ(dc->surface().format(), PixelFormat::Mono);
+    // The stock bitmap goes back in as any other, so the old code's restore works.
+    EXPECT_EQ(SelectObject(mem, default_bitmap()), mono);
+    EXPECT_EQ(dc->surface().width(), 1);
 
     SIZE dim;
     EXPECT_TRUE(SetBitmapDimensionEx(colour, 300, 200, nullptr));
