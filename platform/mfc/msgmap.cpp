@@ -1,5 +1,6 @@
 #include "platform/mfc/msgmap.h"
 
+#include "platform/mfc/cmdui.h"
 #include "platform/user/cursors.h"
 #include "platform/user/icons.h"
 #include "platform/user/input.h"
@@ -57,6 +58,13 @@ BOOL dispatch_command_entry(CCmdTarget* target, const AFX_MSGMAP_ENTRY* entry, U
     call.nID = nID;
     call.nCode = nCode;
     call.pExtra = pExtra;
+    if (nCode == CN_UPDATE_COMMAND_UI) {
+        // An update handler lets the question go on with ContinueRouting.
+        auto* ui = static_cast<CCmdUI*>(pExtra);
+        ui->m_bContinueRouting = FALSE;
+        entry->pfn(target, call);
+        return !ui->m_bContinueRouting;
+    }
     entry->pfn(target, call);
     return call.handled;
 }
