@@ -38,4 +38,7 @@ inline CRect rect_of(const CRect& r) { return r; }
                   (std::array<int, 4>{l, t, rr, b}));                                     \
     } while (0)
 
+#define EXPECT_POINT(p, px, py) \
+    EXPECT_EQ((std::array<int, 2>{(p).x, (p).y}), (std::array<int, 2>{px, py}))
+
 }  // namespace formula_test
