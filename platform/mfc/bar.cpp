@@ -33,6 +33,9 @@ const char* bar_class() {
 }
 
 constexpr UINT kHoverTimer = 0xE000;
+
+// A bar that is to show, whether or not its frame shows yet.
+bool shown(const CWnd* bar) { return (bar->GetStyle() & user::WS_VISIBLE) != 0; }
 constexpr int kSeparatorWidth = 8;
 
 }  // namespace
@@ -758,7 +761,7 @@ BOOL CDockBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
 BOOL CDockBar::IsEmpty() const {
     for (const auto& row : m_rows)
         for (CControlBar* bar : row)
-            if (bar->IsWindowVisible()) return FALSE;
+            if (shown(bar)) return FALSE;
     return TRUE;
 }
 
@@ -808,7 +811,7 @@ CSize CDockBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz) {
     for (const auto& row : m_rows) {
         int row_across = 0, row_along = 0;
         for (CControlBar* bar : row) {
-            if (!bar->IsWindowVisible()) continue;
+            if (!shown(bar)) continue;
             const CSize s = bar->CalcFixedLayout(FALSE, horz);
             row_across = std::max(row_across, static_cast<int>(horz ? s.cy : s.cx));
             row_along += horz ? s.cx : s.cy;
@@ -828,12 +831,12 @@ void CDockBar::OnSize(UINT, int, int) {
     for (const auto& row : m_rows) {
         int pos = 0, thickness = 0;
         for (CControlBar* bar : row) {
-            if (!bar->IsWindowVisible()) continue;
+            if (!shown(bar)) continue;
             const CSize s = bar->CalcFixedLayout(FALSE, horz);
             thickness = std::max(thickness, static_cast<int>(horz ? s.cy : s.cx));
         }
         for (CControlBar* bar : row) {
-            if (!bar->IsWindowVisible()) continue;
+            if (!shown(bar)) continue;
             const CSize s = bar->CalcFixedLayout(FALSE, horz);
             if (horz) {
                 bar->MoveWindow(pos, offset, s.cx, thickness);

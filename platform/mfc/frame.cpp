@@ -212,7 +212,10 @@ void CWnd::RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nF
     for (HWND h = user::GetWindow(m_hWnd, user::GW_CHILD); h;
          h = user::GetWindow(h, user::GW_HWNDNEXT)) {
         const UINT id = static_cast<UINT>(user::GetDlgCtrlID(h));
-        if (id < nIDFirst || id > nIDLast || !user::IsWindowVisible(h)) continue;
+        // Bars that are to show, whether or not the frame shows yet.
+        if (id < nIDFirst || id > nIDLast ||
+            !(user::GetWindowLong(h, user::GWL_STYLE) & user::WS_VISIBLE))
+            continue;
         if (auto* bar = dynamic_cast<CControlBar*>(FromHandlePermanent(h))) bars.push_back(bar);
     }
     std::stable_sort(bars.begin(), bars.end(),
@@ -516,13 +519,13 @@ void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI) {
         pCmdUI->ContinueRouting();
         return;
     }
-    pCmdUI->SetCheck(bar->IsWindowVisible() ? 1 : 0);
+    pCmdUI->SetCheck((bar->GetStyle() & user::WS_VISIBLE) ? 1 : 0);
 }
 
 BOOL CFrameWnd::OnBarCheck(UINT nID) {
     CControlBar* bar = GetControlBar(nID);
     if (!bar) return FALSE;
-    ShowControlBar(bar, !bar->IsWindowVisible(), FALSE);
+    ShowControlBar(bar, !(bar->GetStyle() & user::WS_VISIBLE), FALSE);
     return TRUE;
 }
 
