@@ -74,7 +74,14 @@ TEST(FontTable, ALongFaceNameLoadsCutTo31Bytes) {
 TEST(FontTable, ACountBeyondTheBytesIsRefused) {
     const std::vector<BYTE> bytes = {0xFF, 0xFF, 0, 0, 1, 2, 3};
     CFonts fonts;
-    EXPECT_THROW(load(fonts, bytes), CArchiveException*);
+    bool refused = false;
+    try {
+        load(fonts, bytes);
+    } catch (CArchiveException* e) {
+        refused = e->m_cause == CArchiveException::endOfFile;
+        e->Delete();
+    }
+    EXPECT_TRUE(refused);
     EXPECT_EQ(fonts.GetSize(), 0);
 }
 
