@@ -36,7 +36,7 @@ struct ParentLog {
     HBRUSH answer_brush = nullptr;                         // for every WM_CTLCOLOR*
     COLORREF answer_text = 0;
     LRESULT notify_answer = 0;
-    std::size_t notify_size = sizeof(NMHDR);
+    std::size_t notify_size = sizeof(NMHDR);  // of the records other than the NM_ codes
     // What the owner-draw handler draws into the DC it was given.
     COLORREF owner_fill = gdi::RGB(0, 128, 0);
 };
@@ -56,7 +56,10 @@ inline LRESULT parent_proc(HWND h, UINT m, WPARAM w, LPARAM l) {
             const auto* hdr = reinterpret_cast<const NMHDR*>(l);
             g.notes.push_back({m, static_cast<int>(hdr->idFrom), hdr->code, hdr->hwndFrom});
             const auto* bytes = reinterpret_cast<const std::uint8_t*>(hdr);
-            g.notify_copies.emplace_back(bytes, bytes + g.notify_size);
+            // The NM_ codes carry a header only, or a record of their own.
+            const auto code = static_cast<int>(hdr->code);
+            const bool plain = code <= -1 && code >= -99;
+            g.notify_copies.emplace_back(bytes, bytes + (plain ? sizeof(NMHDR) : g.notify_size));
             return g.notify_answer;
         }
         case WM_DRAWITEM: {
