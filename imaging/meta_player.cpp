@@ -1,0 +1,315 @@
+#include "imaging/meta_player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/base/byte_reader.h"
+#include "platform/gdi/api.h"
+#include "platform/gdi/region.h"
+
+namespace imaging {
+
+namespace gdi = platform::gdi;
+
+namespace {
+
+constexpr int MM_LOMETRIC = 2;
+constexpr int MM_HIMETRIC = 3;
+constexpr int MM_LOENGLISH = 4;
+constexpr int MM_HIENGLISH = 5;
+constexpr int MM_TWIPS = 6;
+
+// Logical units per millimetre of the metric modes.
+double units_per_mm(int mode) {
+    switch (mode) {
+        case MM_LOMETRIC:
+            return 10;
+        case MM_HIMETRIC:
+            return 100;
+        case MM_LOENGLISH:
+            return 100 / 25.4;
+        case MM_HIENGLISH:
+            return 1000 / 25.4;
+        case MM_TWIPS:
+            return 1440 / 25.4;
+        default:
+            return 0;
+    }
+}
+
+int clamp_int(double v) {
+    if (!(v == v)) return 0;  // NaN
+    return static_cast<int>(std::clamp(std::round(v), -1073741824.0, 1073741824.0));
+}
+
+}  // namespace
+
+bool split_packed_dib(std::span<const std::uint8_t> dib, unsigned usage,
+                      std::span<const std::uint8_t>& bmi, std::span<const std::uint8_t>& bits) {
+    platform::base::ByteReader r(dib);
+    const std::uint32_t size = r.u32();
+    r.skip(10);
+    const std::uint16_t bit_count = r.u16();
+    const std::uint32_t compression = r.u32();
+    r.skip(12);
+    const std::uint32_t used = r.u32();
+    if (!r.ok() || size < gdi::kBitmapInfoHeaderSize || size > dib.size()) return false;
+    std::uint64_t table = 0;
+    if (bit_count <= 8) table = used != 0 && used < (1u << bit_count) ? used : (1u << bit_count);
+    table *= usage == gdi::DIB_PAL_COLORS ? 2 : 4;
+    if (size == gdi::kBitmapInfoHeaderSize &&
+        (compression == gdi::BI_BITFIELDS || compression == gdi::BI_ALPHABITFIELDS))
+        table += compression == gdi::BI_BITFIELDS ? 12 : 16;
+    const std::uint64_t head = size + table;
+    if (head > dib.size()) return false;
+    bmi = dib.first(static_cast<std::size_t>(head));
+    bits = dib.subspan(static_cast<std::size_t>(head));
+    return true;
+}
+
+double MetaMapping::scale_x() const {
+    if (const double u = units_per_mm(mode); u != 0) return device_cx / (mm_cx * u);
+    if (mode == gdi::MM_TEXT || wex == 0) return 1;
+    double sx = vex / wex;
+    if (mode == gdi::MM_ISOTROPIC && wey != 0) {
+        const double sy = vey / wey;
+        sx = std::copysign(std::min(std::fabs(sx), std::fabs(sy)), sx);
+    }
+    return sx;
+}
+
+double MetaMapping::scale_y() const {
+    if (const double u = units_per_mm(mode); u != 0) return -device_cy / (mm_cy * u);
+    if (mode == gdi::MM_TEXT || wey == 0) return 1;
+    double sy = vey / wey;
+    if (mode == gdi::MM_ISOTROPIC && wex != 0) {
+        const double sx = vex / wex;
+        sy = std::copysign(std::min(std::fabs(sx), std::fabs(sy)), sy);
+    }
+    return sy;
+}
+
+POINT MetaMapping::map(double x, double y) const {
+    return {clamp_int((x - wox) * scale_x() + vox), clamp_int((y - woy) * scale_y() + voy)};
+}
+
+MetaPlayer::MetaPlayer(gdi::DC& dc, const MetaMapping& mapping) : dc_(dc), map_(mapping) {}
+
+MetaPlayer::~MetaPlayer() {
+    // Restore what the records saved and left saved, then let go of the palettes made here.
+    if (!saved_.empty()) dc_.RestoreDC(saved_.front().level);
+    for (gdi::HPALETTE h : palette_handles_) gdi::DeleteObject(h);
+}
+
+bool MetaPlayer::put_object(std::size_t index, MetaObject object) {
+    if (index >= kMaxObjects) return false;
+    if (index >= objects_.size()) objects_.resize(index + 1);
+    objects_[index] = std::move(object);
+    return true;
+}
+
+std::size_t MetaPlayer::free_index() const {
+    for (std::size_t i = 0; i < objects_.size(); ++i)
+        if (std::holds_alternative<std::monostate>(objects_[i])) return i;
+    return std::min(objects_.size(), kMaxObjects);
+}
+
+void MetaPlayer::select_object(std::size_t index) {
+    if (index >= objects_.size()) return;
+    const MetaObject& o = objects_[index];
+    if (const auto* pen = std::get_if<gdi::Pen>(&o)) {
+        gdi::Pen p = *pen;
+        if (p.width > 1) p.width = std::max(1, clamp_int(p.width * std::fabs(map_.scale_x())));
+        dc_.SelectPen(p);
+    } else if (const auto* brush = std::get_if<gdi::Brush>(&o)) {
+        dc_.SelectBrush(*brush);
+    } else if (const auto* font = std::get_if<gdi::LogFont>(&o)) {
+        gdi::LogFont f = *font;
+        f.height = clamp_int(f.height * std::fabs(map_.scale_y()));
+        f.width = clamp_int(f.width * std::fabs(map_.scale_x()));
+        dc_.SelectFont(f);
+    } else if (const auto* pal = std::get_if<std::shared_ptr<gdi::Palette>>(&o)) {
+        gdi::HPALETTE h = gdi::CreatePaletteHandle(*pal);
+        if (!h) return;
+        palette_handles_.push_back(h);
+        dc_.SelectPalette(h, false);
+    }
+}
+
+void MetaPlayer::select_stock(int stock) {
+    if (gdi::HGDIOBJ h = gdi::GetStockObject(stock)) {
+        if (stock == gdi::DEFAULT_PALETTE)
+            dc_.SelectPalette(static_cast<gdi::HPALETTE>(h), false);
+        else
+            dc_.SelectObject(h);
+    }
+}
+
+void MetaPlayer::delete_object(std::size_t index) {
+    if (index < objects_.size()) objects_[index] = std::monostate{};
+}
+
+void MetaPlayer::realize_palette() { dc_.RealizePalette(); }
+
+void MetaPlayer::save_dc() {
+    if (saved_.size() >= 4096) return;
+    saved_.push_back({dc_.SaveDC(), map_});
+}
+
+void MetaPlayer::restore_dc(int relative) {
+    // Only the records' own saves are undone; -1 is the latest.
+    if (relative >= 0 || saved_.empty()) return;
+    const std::size_t back = static_cast<std::size_t>(-static_cast<std::int64_t>(relative));
+    if (back > saved_.size()) return;
+    const Saved to = saved_[saved_.size() - back];
+    saved_.resize(saved_.size() - back);
+    dc_.RestoreDC(to.level);
+    map_ = to.mapping;
+}
+
+void MetaPlayer::include(POINT p) {
+    if (!has_bounds_) {
+        bounds_ = {p.x, p.y, p.x, p.y};
+        has_bounds_ = true;
+        return;
+    }
+    bounds_.left = std::min(bounds_.left, p.x);
+    bounds_.top = std::min(bounds_.top, p.y);
+    bounds_.right = std::max(bounds_.right, p.x);
+    bounds_.bottom = std::max(bounds_.bottom, p.y);
+}
+
+void MetaPlayer::include_box(POINT a, POINT b) {
+    // A box covers up to one short of its right and bottom corners.
+    include({std::min(a.x, b.x), std::min(a.y, b.y)});
+    include({std::max(a.x, b.x) - (a.x != b.x), std::max(a.y, b.y) - (a.y != b.y)});
+}
+
+std::vector<POINT> MetaPlayer::map_all(const std::vector<POINT>& pts) {
+    std::vector<POINT> out;
+    out.reserve(pts.size());
+    for (const POINT& p : pts) {
+        out.push_back(map_.map(p.x, p.y));
+        include(out.back());
+    }
+    return out;
+}
+
+void MetaPlayer::move_to(int x, int y) {
+    const POINT p = map_.map(x, y);
+    dc_.MoveTo(p.x, p.y);
+}
+
+void MetaPlayer::line_to(int x, int y) {
+    const POINT from = dc_.GetCurrentPosition();
+    const POINT p = map_.map(x, y);
+    include(from);
+    include(p);
+    dc_.LineTo(p.x, p.y);
+}
+
+void MetaPlayer::rectangle(int l, int t, int r, int b) {
+    const POINT a = map_.map(l, t), c = map_.map(r, b);
+    include_box(a, c);
+    dc_.Rectangle(a.x, a.y, c.x, c.y);
+}
+
+void MetaPlayer::ellipse(int l, int t, int r, int b) {
+    const POINT a = map_.map(l, t), c = map_.map(r, b);
+    include_box(a, c);
+    dc_.Ellipse(a.x, a.y, c.x, c.y);
+}
+
+void MetaPlayer::polygon(const std::vector<POINT>& pts) {
+    if (pts.size() < 2) return;
+    const std::vector<POINT> m = map_all(pts);
+    dc_.Polygon(m);
+}
+
+void MetaPlayer::polyline(const std::vector<POINT>& pts) {
+    if (pts.size() < 2) return;
+    const std::vector<POINT> m = map_all(pts);
+    dc_.Polyline(m.data(), static_cast<int>(m.size()));
+}
+
+void MetaPlayer::poly_polygon(const std::vector<POINT>& pts,
+                              const std::vector<std::uint32_t>& counts) {
+    const std::vector<POINT> m = map_all(pts);
+    // The fill is the polygons' regions combined (alternate: each pixel inside an odd number
+    // of them), in device pixels; then each outline with the pen.
+    std::vector<POINT> device = m;
+    if (!device.empty()) dc_.LPtoDP(device.data(), static_cast<int>(device.size()));
+    const int fill_mode = dc_.GetPolyFillMode();
+    gdi::Region fill;
+    std::size_t at = 0;
+    for (std::uint32_t n : counts) {
+        if (n > device.size() - at) break;
+        if (n >= 3) {
+            const gdi::Region one =
+                gdi::polygon_region(device.data() + at, static_cast<int>(n), fill_mode);
+            gdi::Region combined;
+            gdi::CombineRgn(combined, fill, one,
+                            fill_mode == gdi::WINDING ? gdi::RGN_OR : gdi::RGN_XOR);
+            fill = std::move(combined);
+        }
+        at += n;
+    }
+    gdi::PaintRgn(dc_, fill);
+    const gdi::Brush old = dc_.SelectBrush(gdi::Brush(gdi::BS_NULL, 0));
+    at = 0;
+    for (std::uint32_t n : counts) {
+        if (n > m.size() - at) break;
+        if (n >= 2) dc_.Polygon(m.data() + at, static_cast<int>(n));
+        at += n;
+    }
+    dc_.SelectBrush(old);
+}
+
+void MetaPlayer::text_out(int x, int y, std::string_view gbk) {
+    const POINT p = map_.map(x, y);
+    const gdi::SIZE extent = dc_.GetTextExtent(gbk);
+    include(p);
+    include({p.x + std::max(0, extent.cx - 1), p.y + std::max(0, extent.cy - 1)});
+    dc_.TextOut(p.x, p.y, gbk);
+}
+
+void MetaPlayer::intersect_clip(int l, int t, int r, int b) {
+    const POINT a = map_.map(l, t), c = map_.map(r, b);
+    dc_.IntersectClipRect(std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x),
+                          std::max(a.y, c.y));
+}
+
+void MetaPlayer::exclude_clip(int l, int t, int r, int b) {
+    const POINT a = map_.map(l, t), c = map_.map(r, b);
+    dc_.ExcludeClipRect(std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x),
+                        std::max(a.y, c.y));
+}
+
+void MetaPlayer::stretch_dib(int xd, int yd, int wd, int hd, int xs, int ys, int ws, int hs,
+                             std::span<const std::uint8_t> bmi, std::span<const std::uint8_t> bits,
+                             unsigned usage, std::uint32_t rop) {
+    if (bmi.size() < gdi::kBitmapInfoHeaderSize) return;
+    // The header and table in aligned memory with room behind them, so that a table the
+    // record cut short reads as zeros rather than past the record.
+    const std::size_t room = std::max<std::size_t>(bmi.size(), 124) + 256 * 4 + 16;
+    std::vector<std::uint32_t> info((room + 3) / 4, 0);
+    std::memcpy(info.data(), bmi.data(), bmi.size());
+    const auto* header = reinterpret_cast<const gdi::BITMAPINFO*>(info.data());
+    if (!gdi::check_dib_header(header->bmiHeader)) return;
+    if (gdi::dib_bits_size(header->bmiHeader) > bits.size()) return;
+    const POINT a = map_.map(xd, yd),
+                c = map_.map(static_cast<double>(xd) + wd, static_cast<double>(yd) + hd);
+    include_box(a, c);
+    dc_.StretchDIBits(a.x, a.y, c.x - a.x, c.y - a.y, xs, ys, ws, hs, bits.data(), header, usage,
+                      rop);
+}
+
+void MetaPlayer::pat_blt(int x, int y, int w, int h, std::uint32_t rop) {
+    const POINT a = map_.map(x, y),
+                c = map_.map(static_cast<double>(x) + w, static_cast<double>(y) + h);
+    include_box(a, c);
+    dc_.PatBlt(a.x, a.y, c.x - a.x, c.y - a.y, rop);
+}
+
+}  // namespace imaging

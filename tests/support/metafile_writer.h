@@ -1,0 +1,61 @@
+// Writes enhanced and Windows metafiles record by record, for the metafile players' fixtures.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+#include "platform/gdi/dib.h"
+#include "platform/gdi/types.h"
+
+namespace test_support {
+
+class EmfWriter {
+public:
+    // bounds in device pixels (corners included), frame in 0.01 mm; the reference device.
+    EmfWriter(platform::gdi::RECT bounds, platform::gdi::RECT frame,
+              platform::gdi::SIZE device = {320, 240},
+              platform::gdi::SIZE millimeters = {320, 240});
+    void set_palette_entries(std::uint32_t n) { palette_entries_ = n; }
+    // A record of 32-bit fields.
+    void record(std::uint32_t type, std::initializer_list<std::uint32_t> fields);
+    // A record of raw bytes after its head, padded to four.
+    void record_bytes(std::uint32_t type, const std::vector<std::uint8_t>& body);
+    // EMR_STRETCHDIBITS of the whole DIB into (x, y, w, h).
+    void stretch_dibits(int x, int y, int w, int h, const platform::gdi::Dib& dib,
+                        std::uint32_t rop = 0x00CC0020);
+    void ext_text_out_w(int x, int y, const std::u16string& text);
+    // Header, records, EMR_EOF; sizes and counts filled in.
+    std::vector<std::uint8_t> finish();
+
+private:
+    platform::gdi::RECT bounds_, frame_;
+    platform::gdi::SIZE device_, mm_;
+    std::uint32_t palette_entries_ = 0;
+    std::uint32_t records_ = 0;
+    std::vector<std::uint8_t> body_;
+};
+
+class WmfWriter {
+public:
+    // A record of 16-bit parameters, as stored (reverse order where the record takes it).
+    void record(std::uint16_t function, std::initializer_list<std::uint16_t> params);
+    void record_bytes(std::uint16_t function, const std::vector<std::uint8_t>& params);
+    // META_STRETCHDIB of the whole DIB into (x, y, w, h).
+    void stretch_dib(int x, int y, int w, int h, const platform::gdi::Dib& dib,
+                     std::uint32_t rop = 0x00CC0020);
+    void objects(std::uint16_t n) { objects_ = n; }
+    // The metafile header, the records and META_EOF.
+    std::vector<std::uint8_t> finish() const;
+    // The same behind a placeable head with the box and units per inch.
+    std::vector<std::uint8_t> finish_placeable(std::int16_t left, std::int16_t top,
+                                               std::int16_t right, std::int16_t bottom,
+                                               std::uint16_t inch = 1440) const;
+
+private:
+    std::vector<std::uint8_t> body_;
+    std::uint32_t largest_ = 3;
+    std::uint16_t objects_ = 0;
+};
+
+}  // namespace test_support
