@@ -96,6 +96,7 @@ BOOL CWinThread::OnIdle(LONG lCount) {
 }
 
 CWinApp::CWinApp(LPCTSTR lpszAppName) {
+    previous_name_ = AfxGetAppName() ? AfxGetAppName() : "";
     if (lpszAppName) {
         app_name_ = lpszAppName;
         m_pszAppName = app_name_;
@@ -107,6 +108,7 @@ CWinApp::CWinApp(LPCTSTR lpszAppName) {
 
 CWinApp::~CWinApp() {
     if (the_app() == this) the_app() = nullptr;
+    if (m_pszAppName) AfxSetAppName(previous_name_);
 }
 
 int CWinApp::ExitInstance() { return CWinThread::ExitInstance(); }

@@ -78,6 +78,7 @@ public:
 
 private:
     CString app_name_;
+    CString previous_name_;
 };
 
 // The application object; null before it is made.
