@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/gdi/system_metrics.h"
+#include "platform/mfc/cmdui.h"
 #include "platform/mfc/exceptions.h"
 #include "platform/mfc/message_box.h"
 #include "platform/user/caret.h"
@@ -359,7 +360,19 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     HWND hWndCtrl = reinterpret_cast<HWND>(lParam);
     int nCode = HIWORD(wParam);
     if (!hWndCtrl) {
-        // Menus and accelerators.
+        // Menus and accelerators: a command its update handler disabled meanwhile does not run.
+        struct CTestCmdUI : CCmdUI {
+            BOOL enabled = TRUE;
+            void Enable(BOOL bOn) override {
+                enabled = bOn;
+                m_bEnableChanged = TRUE;
+            }
+            void SetCheck(int) override {}
+            void SetText(LPCTSTR) override {}
+        } state;
+        state.m_nID = nID;
+        OnCmdMsg(nID, CN_UPDATE_COMMAND_UI, &state, nullptr);
+        if (!state.enabled) return TRUE;
         nCode = CN_COMMAND;
     } else if (ReflectLastMsg(hWndCtrl)) {
         return TRUE;  // the control took its own notification
