@@ -248,21 +248,33 @@ bool dc_alive(const DC* dc) {
     return l.set.count(dc) != 0;
 }
 
+// The Qt fonts of the last few logical fonts, per thread: drawing code makes a font for each
+// run of text, and building a Qt font and its metrics costs more than drawing the run.
 struct DC::Text {
-    LogFont font;  // what qfont was built for
-    QFont qfont;
-    bool built = false;
-    const QFont& of(const LogFont& lf) {
-        if (!built || !(lf == font)) {
-            font = lf;
-            qfont = make_qfont(lf);
-            built = true;
+    struct Entry {
+        LogFont font;
+        QFont qfont;
+        QFontMetrics metrics;
+    };
+    static const Entry& of(const LogFont& lf) {
+        thread_local std::vector<std::unique_ptr<Entry>> recent;
+        for (std::size_t i = 0; i < recent.size(); ++i) {
+            if (!(recent[i]->font == lf)) continue;
+            if (i != 0)
+                std::rotate(recent.begin(), recent.begin() + static_cast<long>(i),
+                            recent.begin() + static_cast<long>(i) + 1);
+            return *recent.front();
         }
-        return qfont;
+        constexpr std::size_t kKept = 16;
+        if (recent.size() == kKept) recent.pop_back();
+        QFont f = make_qfont(lf);
+        QFontMetrics m(f);
+        recent.insert(recent.begin(), std::make_unique<Entry>(Entry{lf, std::move(f), m}));
+        return *recent.front();
     }
 };
 
-DC::DC(Surface& surface) : surface_(&surface), text_(std::make_unique<Text>()) {
+DC::DC(Surface& surface) : surface_(&surface) {
     state_.pen_handle = GetStockObject(BLACK_PEN);
     state_.brush_handle = GetStockObject(WHITE_BRUSH);
     state_.font_handle = GetStockObject(SYSTEM_FONT);
@@ -1176,14 +1188,117 @@ bool InvertRgn(DC& dc, const Region& rgn) { return dc.InvertSpans(rgn.pixels());
 
 // ---- text
 
+namespace {
+
+// The pixels a text's glyphs cover, relative to the top-left of its cell, with the cell's
+// size: drawing the same text again (every repaint) fills these without shaping the text.
+struct Ink {
+    int width = 0;
+    int height = 0;
+    int ascent = 0;
+    SpanSet pixels;
+};
+
+// Runs of the mask's pixels whose red is above their blue (ink) and the others (background).
+void mask_runs(const QImage& mask, int ox, int oy, SpanSet& ink, SpanSet* back) {
+    const int mw = mask.width(), mh = mask.height();
+    for (int yy = 0; yy < mh; ++yy) {
+        const auto* row = reinterpret_cast<const QRgb*>(mask.constScanLine(yy));
+        int xx = 0;
+        while (xx < mw) {
+            const QRgb p = row[xx];
+            if (qAlpha(p) == 0) {
+                ++xx;
+                continue;
+            }
+            const bool is_ink = qRed(p) > qBlue(p);
+            const int start = xx;
+            while (xx < mw && qAlpha(row[xx]) != 0 && (qRed(row[xx]) > qBlue(row[xx])) == is_ink)
+                ++xx;
+            if (is_ink)
+                ink.add(oy + yy, ox + start, ox + xx);
+            else if (back != nullptr)
+                back->add(oy + yy, ox + start, ox + xx);
+        }
+    }
+}
+
+// Glyphs may reach past their cells (an integral sign does, an italic's last letter does);
+// they are drawn whole. A margin of half the cell holds them without shaping the text once
+// more to find its bounds.
+QRect with_margin(const QRect& cell) {
+    const int m = cell.height() / 2 + 2;
+    return cell.adjusted(-m, -m, m, m);
+}
+
+// Recently drawn upright texts, per thread.
+class InkCache {
+public:
+    const Ink& get(const LogFont& lf, std::string_view gbk, const QFont& font,
+                   const QFontMetrics& fm) {
+        for (std::size_t i = 0; i < recent_.size(); ++i) {
+            Slot& slot = *recent_[i];
+            if (slot.text != gbk || !(slot.font == lf)) continue;
+            if (i != 0)
+                std::rotate(recent_.begin(), recent_.begin() + static_cast<long>(i),
+                            recent_.begin() + static_cast<long>(i) + 1);
+            return recent_.front()->ink;
+        }
+        auto slot = std::make_unique<Slot>();
+        slot->font = lf;
+        slot->text = std::string(gbk);
+        const QString s = font_text(lf, gbk);
+        Ink& ink = slot->ink;
+        ink.width = fm.horizontalAdvance(s);
+        ink.ascent = fm.ascent();
+        ink.height = fm.ascent() + fm.descent();
+        const QRect area = with_margin(QRect(0, 0, ink.width, ink.height));
+        if (ink.width > 0 && ink.height > 0) {
+            QImage mask(area.size(), QImage::Format_ARGB32_Premultiplied);
+            mask.fill(0);
+            {
+                QPainter painter(&mask);
+                painter.setRenderHint(QPainter::TextAntialiasing, false);
+                painter.setFont(font);
+                painter.setPen(QColor(255, 0, 0));
+                painter.drawText(QPoint(-area.left(), -area.top() + ink.ascent), s);
+            }
+            mask_runs(mask, area.left(), area.top(), ink.pixels, nullptr);
+        }
+        constexpr std::size_t kKept = 256;
+        if (recent_.size() == kKept) recent_.pop_back();
+        recent_.insert(recent_.begin(), std::move(slot));
+        return recent_.front()->ink;
+    }
+
+private:
+    struct Slot {
+        LogFont font;
+        std::string text;
+        Ink ink;
+    };
+    std::vector<std::unique_ptr<Slot>> recent_;
+};
+
+// Texts this tall or taller are not kept: a few of them would take the cache's memory.
+constexpr int kCachedTextHeight = 256;
+
+}  // namespace
+
 bool DC::TextOut(int x, int y, std::string_view gbk) {
     const Locked lock(*this);
     const LogFont lf = device_font();
-    const QFont& font = text_->of(lf);
-    const QString s = font_text(lf, gbk);
-    const QFontMetrics fm(font);
-    const int w = fm.horizontalAdvance(s);
-    const int h = fm.ascent() + fm.descent();
+    const Text::Entry& face = Text::of(lf);
+    const QFont& font = face.qfont;
+    const QFontMetrics& fm = face.metrics;
+    const bool turned = lf.escapement % 3600 != 0;
+    const bool cached = !turned && fm.height() < kCachedTextHeight && gbk.size() < 1024;
+    thread_local InkCache ink_cache;
+    const Ink* ink = cached ? &ink_cache.get(lf, gbk, font, fm) : nullptr;
+    const QString s = ink ? QString() : font_text(lf, gbk);
+    const int w = ink ? ink->width : fm.horizontalAdvance(s);
+    const int ascent = ink ? ink->ascent : fm.ascent();
+    const int h = ink ? ink->height : fm.ascent() + fm.descent();
     const unsigned align = state_.text_align;
     const POINT ref = to_device((align & TA_UPDATECP) ? state_.pos : POINT{x, y});
     int dx = 0;
@@ -1193,7 +1308,7 @@ bool DC::TextOut(int x, int y, std::string_view gbk) {
         dx = -w;
     int dy = 0;
     if ((align & TA_BASELINE) == TA_BASELINE)
-        dy = -fm.ascent();
+        dy = -ascent;
     else if (align & TA_BOTTOM)
         dy = -h;
     if (align & TA_UPDATECP) {
@@ -1202,21 +1317,34 @@ bool DC::TextOut(int x, int y, std::string_view gbk) {
                 hold(static_cast<long long>(state_.pos.x) + ((align & TA_RIGHT) ? -w : w));
     }
     if (surface_->empty() || w <= 0 || h <= 0) return true;
+    const bool opaque = state_.bk_mode == OPAQUE;
+    const RECT limit = raster_clip();
+    const int left = hold(static_cast<long long>(ref.x) + dx);
+    const int top = hold(static_cast<long long>(ref.y) + dy);
+
+    // Upright text has a rectangle behind it; turned text takes its cell from the mask.
+    if (opaque && !turned)
+        fill_color(raster::rect_fill(left, top, hold(static_cast<long long>(left) + w),
+                                     hold(static_cast<long long>(top) + h), limit),
+                   state_.bk_color, R2_COPYPEN);
+    if (ink) {
+        SpanSet pixels = ink->pixels;
+        pixels.translate(left, top);
+        fill_color(pixels, state_.text_color, R2_COPYPEN);
+        return true;
+    }
 
     // The text is drawn as a mask first, so that it passes the clip like every other drawing.
     QTransform turn;
     turn.translate(ref.x, ref.y);
     // Escapement turns the text about its reference point, counter-clockwise on screen.
-    if (lf.escapement != 0) turn.rotate(-lf.escapement / 10.0);
+    if (turned) turn.rotate(-lf.escapement / 10.0);
     const QRect box(dx, dy, w, h);
-    // Glyphs may reach past their cells (an integral sign does); they are drawn whole.
-    const QRect glyphs = fm.boundingRect(s).translated(dx, dy + fm.ascent()).adjusted(-1, -1, 1, 1);
-    const QRect area = turn.mapRect(box.united(glyphs))
-                           .intersected(QRect(raster_clip().left, raster_clip().top,
-                                              raster_clip().right - raster_clip().left,
-                                              raster_clip().bottom - raster_clip().top));
+    const QRect area = turn.mapRect(with_margin(box))
+                           .intersected(QRect(limit.left, limit.top, limit.right - limit.left,
+                                              limit.bottom - limit.top));
     if (area.isEmpty()) return true;
-    QImage mask(area.size(), QImage::Format_ARGB32);
+    QImage mask(area.size(), QImage::Format_ARGB32_Premultiplied);
     mask.fill(0);
     {
         QPainter painter(&mask);
@@ -1224,24 +1352,15 @@ bool DC::TextOut(int x, int y, std::string_view gbk) {
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.translate(-area.left(), -area.top());
         painter.setTransform(turn, true);
-        if (state_.bk_mode == OPAQUE) painter.fillRect(box, QColor(0, 0, 255));
+        if (opaque && turned) painter.fillRect(box, QColor(0, 0, 255));
         painter.setFont(font);
         painter.setPen(QColor(255, 0, 0));
-        painter.drawText(QPoint(dx, dy + fm.ascent()), s);
+        painter.drawText(QPoint(dx, dy + ascent), s);
     }
-    SpanSet ink, back;
-    for (int yy = 0; yy < mask.height(); ++yy) {
-        const auto* row = reinterpret_cast<const QRgb*>(mask.constScanLine(yy));
-        for (int xx = 0; xx < mask.width(); ++xx) {
-            if (qAlpha(row[xx]) == 0) continue;
-            if (qRed(row[xx]) > qBlue(row[xx]))
-                ink.add_pixel(area.left() + xx, area.top() + yy);
-            else
-                back.add_pixel(area.left() + xx, area.top() + yy);
-        }
-    }
+    SpanSet ink_pixels, back;
+    mask_runs(mask, area.left(), area.top(), ink_pixels, &back);
     if (!back.empty()) fill_color(back, state_.bk_color, R2_COPYPEN);
-    fill_color(ink, state_.text_color, R2_COPYPEN);
+    fill_color(ink_pixels, state_.text_color, R2_COPYPEN);
     return true;
 }
 

@@ -265,7 +265,6 @@ private:
     std::optional<SpanSet> system_clip_;
     mutable std::optional<SpanSet> effective_clip_;
     mutable bool clip_dirty_ = false;
-    std::unique_ptr<Text> text_;
     std::vector<DCState> saved_;
     mutable std::recursive_mutex mutex_;
 };
