@@ -144,6 +144,14 @@ void CWinApp::SetDialogBkColor(COLORREF clrCtlBk, COLORREF clrCtlText) {
     user::SetDialogBkColor(clrCtlBk, clrCtlText);
 }
 
+void CWinApp::OnAppExit() {
+    if (m_pMainWnd && m_pMainWnd->m_hWnd) m_pMainWnd->PostMessage(user::WM_CLOSE);
+}
+
+BEGIN_MESSAGE_MAP(CWinApp, CWinThread)
+ON_COMMAND(0xE141, OnAppExit)  // ID_APP_EXIT
+END_MESSAGE_MAP()
+
 CWinApp* AfxGetApp() { return the_app(); }
 
 CWnd* AfxGetMainWnd() {

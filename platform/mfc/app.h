@@ -75,6 +75,11 @@ public:
     void SetDialogBkColor(COLORREF clrCtlBk = platform::gdi::RGB(192, 192, 192),
                           COLORREF clrCtlText = platform::gdi::RGB(0, 0, 0));
     void LoadStdProfileSettings(UINT = 4) {}
+    // ID_APP_EXIT: the main window is asked to close.
+    void OnAppExit();
+
+protected:
+    DECLARE_MESSAGE_MAP()
 
 private:
     CString app_name_;

@@ -9,6 +9,7 @@
 
 #include "platform/mfc/cmdui.h"
 #include "platform/mfc/wnd.h"
+#include "platform/user/controls_common.h"
 
 namespace platform::mfc {
 
@@ -45,8 +46,7 @@ constexpr DWORD CBRS_NOALIGN = 0;
 constexpr DWORD CBRS_ALL = 0x0040FFFF;
 
 // The toolbar control's flat style, as CreateEx takes it.
-constexpr DWORD TBSTYLE_FLAT = 0x0800;
-constexpr DWORD TBSTYLE_TRANSPARENT = 0x8000;
+using platform::user::TBSTYLE_FLAT;
 
 // Toolbar button styles and states (the states in the high byte).
 constexpr UINT TBBS_BUTTON = 0x0000;

@@ -572,8 +572,13 @@ void CMDIFrameWnd::RecalcLayout(BOOL bNotify) { CFrameWnd::RecalcLayout(bNotify)
 
 BOOL CMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
     // The active child's commands come first.
-    if (CMDIChildWnd* child = MDIGetActive())
-        if (child->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+    if (CMDIChildWnd* child = MDIGetActive()) {
+        const bool outer = child->routed_by_frame_;
+        child->routed_by_frame_ = true;
+        const BOOL taken = child->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+        child->routed_by_frame_ = outer;
+        if (taken) return TRUE;
+    }
     return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
@@ -745,8 +750,14 @@ BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pPare
 }
 
 BOOL CMDIChildWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
-    // Its own map only: the MDI frame goes on to itself and the application.
-    return CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+    // Asked by its frame, the frame goes on to itself and the application; a command that came
+    // to the child itself (its own pop-up's) goes that way too.
+    if (routed_by_frame_) return FALSE;
+    if (CMDIFrameWnd* frame = GetMDIFrame())
+        return frame->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    CWinApp* app = AfxGetApp();
+    return app && app->CCmdTarget::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
 BOOL CMDIChildWnd::DestroyWindow() { return CWnd::DestroyWindow(); }

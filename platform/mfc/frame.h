@@ -177,6 +177,8 @@ public:
     void MDIRestore();
 
 protected:
+    friend class CMDIFrameWnd;
+    bool routed_by_frame_ = false;  // the MDI frame is asking; it goes on by itself
     int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
     void OnSetFocus(CWnd* pOldWnd);
     void OnDestroy();

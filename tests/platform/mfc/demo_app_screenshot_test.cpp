@@ -10,11 +10,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "platform/mfc/app.h"
-#include "platform/mfc/dc_windows.h"
-#include "platform/mfc/ddx.h"
-#include "platform/mfc/dialog.h"
-#include "platform/mfc/frame.h"
+#include "platform/mfc/app_windows.h"
 #include "platform/text/qtext.h"
 #include "platform/user/controls.h"
 #include "platform/user/resources.h"

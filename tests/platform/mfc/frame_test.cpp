@@ -192,6 +192,18 @@ TEST_F(FrameTest, CommandsGoToTheActiveChildThenTheFrameThenTheApplication) {
     EXPECT_EQ(child_cmds, 1);
 }
 
+TEST_F(FrameTest, CommandSentToAChildGoesOnToTheFrameAndTheApplication) {
+    CChild* a = new_child("甲");
+    a->SendMessage(WM_COMMAND, kAppCmd, 0);
+    EXPECT_EQ(app.m_nAppCmds, 1);
+    a->SendMessage(WM_COMMAND, kChildCmd, 0);
+    EXPECT_EQ(child_cmds, 1);
+    AFX_CMDHANDLERINFO info;
+    EXPECT_TRUE(a->OnCmdMsg(kCheckedCmd, CN_COMMAND, nullptr, &info));
+    EXPECT_EQ(info.pTarget, frame);
+    EXPECT_FALSE(a->OnCmdMsg(kOrphanCmd, CN_COMMAND, nullptr, &info));
+}
+
 TEST_F(FrameTest, ToolbarButtonClickPostsItsCommandToTheFrame) {
     app.OnIdle(0);
     CRect rc;
