@@ -9,6 +9,7 @@
 #include "platform/base/letter_case.h"
 #include "platform/gdi/dc.h"
 #include "platform/text/qtext.h"
+#include "platform/user/controls.h"
 #include "platform/user/input.h"
 #include "platform/user/paint.h"
 #include "platform/user/window_internal.h"
@@ -299,7 +300,12 @@ HWND CreateWindowEx(DWORD dwExStyle, const char* lpClassName, const char* lpWind
                     DWORD dwStyle, int X, int Y, int nWidth, int nHeight, HWND hWndParent,
                     UINT_PTR hMenu, HINSTANCE hInstance, void* lpParam) {
     if (lpClassName == nullptr) return nullptr;
-    const auto cls = find_class(lpClassName);
+    auto cls = find_class(lpClassName);
+    if (!cls) {
+        // The standard controls' classes exist from the first window that asks for one.
+        register_control_classes();
+        cls = find_class(lpClassName);
+    }
     if (!cls) return nullptr;
     const bool child = (dwStyle & WS_CHILD) != 0;
     Window* parent = find_local(hWndParent);

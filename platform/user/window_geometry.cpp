@@ -60,6 +60,8 @@ Insets nonclient_insets(const Window& w) {
     return in;
 }
 
+Insets frame_insets(const Window& w) { return frame_insets(w.style, w.ex_style); }
+
 Insets qt_frame_insets(const Window& w) {
     if ((w.style & WS_CHILD) || (w.style & WS_CAPTION) != WS_CAPTION) return Insets{};
     return frame_insets(w.style, w.ex_style);

@@ -182,6 +182,8 @@ HWND foreign_handle(QWidget* widget);
 
 // Geometry.
 Insets nonclient_insets(const Window& w);
+// The border and caption part of it, inside which the client edge and scroll bars lie.
+Insets frame_insets(const Window& w);
 // Part of the insets that Qt's own window frame stands for (caption and frame of a top-level
 // window with a caption).
 Insets qt_frame_insets(const Window& w);

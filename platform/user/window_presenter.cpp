@@ -12,6 +12,7 @@
 #include <set>
 
 #include "platform/gdi/qt_bridge.h"
+#include "platform/gdi/system_metrics.h"
 #include "platform/text/qtext.h"
 #include "platform/user/paint.h"
 
@@ -125,6 +126,24 @@ void draw_frame(QPainter& p, const Window& w, const QRect& all, const Insets& dr
     if (w.style & (WS_BORDER | WS_DLGFRAME | WS_THICKFRAME)) {
         p.setPen(qcolor(gdi::RGB(0, 0, 0)));
         p.drawRect(band.adjusted(0, 0, -1, -1));
+    }
+    // The sunken client edge, two rings inside the border: shadow and highlight outside,
+    // dark shadow and light inside; a static edge is the outer ring alone.
+    if (w.ex_style & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)) {
+        const Insets f = frame_insets(w), q = qt_frame_insets(w);
+        QRect edge = all.adjusted(f.left - q.left, f.top - q.top, -(f.right - q.right),
+                                  -(f.bottom - q.bottom));
+        auto ring = [&p](const QRect& r, COLORREF tl, COLORREF br) {
+            p.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), qcolor(tl));
+            p.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), qcolor(tl));
+            p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), qcolor(br));
+            p.fillRect(QRect(r.right(), r.top(), 1, r.height()), qcolor(br));
+        };
+        ring(edge, gdi::GetSysColor(gdi::COLOR_BTNSHADOW),
+             gdi::GetSysColor(gdi::COLOR_BTNHIGHLIGHT));
+        if (w.ex_style & WS_EX_CLIENTEDGE)
+            ring(edge.adjusted(1, 1, -1, -1), gdi::GetSysColor(gdi::COLOR_3DDKSHADOW),
+                 gdi::GetSysColor(gdi::COLOR_3DLIGHT));
     }
     if ((w.style & WS_CAPTION) == WS_CAPTION && qt_frame_insets(w).top == 0) {
         const int f = drawn.left;
