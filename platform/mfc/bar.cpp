@@ -4,6 +4,7 @@
 
 #include "platform/gdi/draw.h"
 #include "platform/gdi/system_metrics.h"
+#include "platform/mfc/ctrl_common.h"
 #include "platform/mfc/dc_windows.h"
 #include "platform/mfc/frame.h"
 #include "platform/user/icons.h"
@@ -152,7 +153,42 @@ public:
     void SetText(LPCTSTR) override {}
 };
 
-CToolBar::~CToolBar() = default;
+CToolBar::~CToolBar() { delete m_pTips; }
+
+// Each button is a tool of the bar's tooltip window, with its command's tooltip text; the
+// mouse's messages are relayed to it.
+void CToolBar::relay_to_tips(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!(m_dwStyle & CBRS_TOOLTIPS)) return;
+    auto* tips = static_cast<CToolTipCtrl*>(m_pTips);
+    if (!tips) {
+        tips = new CToolTipCtrl;
+        m_pTips = tips;
+        if (!tips->Create(this)) return;
+        tips->Activate(TRUE);
+    }
+    if (!tips->m_hWnd) return;
+    std::vector<CRect> rects;
+    int w = 0, h = 0;
+    layout_rows(rects, w, h);
+    const int have = tips->GetToolCount();
+    for (std::size_t i = 0; i < m_buttons.size(); ++i) {
+        const Button& b = m_buttons[i];
+        const UINT_PTR tool = i + 1;
+        const CRect rc = (b.style & TBBS_SEPARATOR) ? CRect() : rects[i];
+        if (static_cast<int>(i) < have) {
+            tips->SetToolRect(this, tool, &rc);
+        } else {
+            const std::string text = user::command_tooltip(b.id);
+            tips->AddTool(this, text.c_str(), &rc, tool);
+        }
+    }
+    MSG msg;
+    msg.hwnd = m_hWnd;
+    msg.message = message;
+    msg.wParam = wParam;
+    msg.lParam = lParam;
+    tips->RelayEvent(&msg);
+}
 
 BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
     return CreateEx(pParentWnd, 0, dwStyle, CRect(0, 0, 0, 0), nID);
@@ -441,7 +477,8 @@ void CToolBar::OnPaint() {
     }
 }
 
-void CToolBar::OnMouseMove(UINT, CPoint point) {
+void CToolBar::OnMouseMove(UINT nFlags, CPoint point) {
+    relay_to_tips(user::WM_MOUSEMOVE, nFlags, user::MAKELPARAM(point.x, point.y));
     const int hit = HitTest(point);
     if (hit == m_nHot) return;
     const int old = m_nHot;
@@ -461,6 +498,7 @@ LRESULT CToolBar::OnMouseLeave(WPARAM wParam, LPARAM) {
     user::GetCursorPos(&p);
     if (user::WindowFromPoint(p) == m_hWnd) return 0;
     KillTimer(kHoverTimer);
+    if (m_pTips && m_pTips->m_hWnd) static_cast<CToolTipCtrl*>(m_pTips)->Pop();
     if (m_nPressed >= 0) return 0;
     const int old = m_nHot;
     m_nHot = -1;
@@ -470,7 +508,8 @@ LRESULT CToolBar::OnMouseLeave(WPARAM wParam, LPARAM) {
     return 0;
 }
 
-void CToolBar::OnLButtonDown(UINT, CPoint point) {
+void CToolBar::OnLButtonDown(UINT nFlags, CPoint point) {
+    relay_to_tips(user::WM_LBUTTONDOWN, nFlags, user::MAKELPARAM(point.x, point.y));
     const int hit = HitTest(point);
     if (hit < 0 || (m_buttons[static_cast<std::size_t>(hit)].style & TBBS_DISABLED)) return;
     m_nPressed = m_nHot = hit;

@@ -167,6 +167,8 @@ public:
     // The button under the mouse (-1: none), for tests and the fly-by text.
     int hot_index() const { return m_nHot; }
     int HitTest(CPoint point) const;
+    // The buttons' tooltips (with CBRS_TOOLTIPS); null until the mouse first comes.
+    CWnd* tooltips() { return m_pTips; }
 
 protected:
     struct Button {
@@ -184,6 +186,9 @@ protected:
     BOOL m_bFlat = FALSE;
     int m_nHot = -1;
     int m_nPressed = -1;
+    CWnd* m_pTips = nullptr;  // a CToolTipCtrl, owned
+
+    void relay_to_tips(UINT message, WPARAM wParam, LPARAM lParam);
 
     void layout_rows(std::vector<CRect>& rects, int& width, int& height) const;
     void draw_button(CDC& dc, const CRect& rc, const Button& b, bool hot, bool pressed);

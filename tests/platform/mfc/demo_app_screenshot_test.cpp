@@ -1,7 +1,8 @@
 // A demo application as the formula editor is built: an MDI frame with its menu, two child
-// windows, two toolbars docked side by side, a status bar with its key indicators, and the
-// format dialog shown modal over it. Writes demo_app.png (the frame with the dialog drawn at
-// its place) for a person to look at, and checks the layout on the picture.
+// windows, two toolbars docked side by side, a status bar with its key indicators, the mouse
+// resting on a button (its prompt and its tooltip), and the format dialog shown modal over it.
+// Writes demo_app.png (the frame with the dialog drawn at its place) for a person to look at, and
+// checks the layout on the picture.
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,7 @@ void register_resources() {
         t->add_menu(kMainBar, frame_menu());
         t->add_string(kMainBar, "公式编辑器");
         t->add_string(kNew, "建立新文档\n新建");
+        t->add_string(AFX_IDS_IDLEMESSAGE, "就绪");
         t->add_string(kOpen, "打开一个现有文档\n打开");
         t->add_string(kSum, "求和模板\n求和模板");
         t->add_bitmap(kMainBar, bmp_of(strip_of({QStringLiteral("N"), QStringLiteral("O"),
@@ -313,7 +315,26 @@ TEST(DemoApp, FrameChildrenBarsAndDialogScreenshot) {
     }
     app.OnIdle(0);
     pump();
+    // The mouse rests on the first button: its prompt in the status bar, its tooltip under it.
+    use_manual_clock(1000);
+    CRect button;
+    frame->m_wndToolBar.GetItemRect(0, &button);
+    CPoint over(button.left + 4, button.top + 4);
+    frame->m_wndToolBar.ClientToScreen(&over);
+    SetCursorPos(over.x, over.y);
+    frame->m_wndToolBar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(button.left + 4, button.top + 4));
+    pump();
+    advance_manual_clock(1000);
+    pump();
+    use_real_clock();
     frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    CWnd* tips = frame->m_wndToolBar.tooltips();
+    ASSERT_NE(tips, nullptr);
+    ASSERT_TRUE(tips->IsWindowVisible());
+    tips->RedrawWindow();
+    CRect tip_rect;
+    tips->GetWindowRect(&tip_rect);
+    const QImage tip_shot = widget_of(tips->m_hWnd)->grab().toImage();
 
     const DialogTemplate tmpl = format_dialog();
     CFormatDlg dlg;
@@ -338,6 +359,7 @@ TEST(DemoApp, FrameChildrenBarsAndDialogScreenshot) {
         const QPoint origin(frame_rect.left, frame_rect.top);
         draw_window(p, frame_rect, frame_client, title, widget_of(frame->m_hWnd)->grab().toImage(),
                     origin);
+        p.drawImage(tip_rect.left - origin.x(), tip_rect.top - origin.y(), tip_shot);
         draw_window(p, dlg.m_rcWindow, dlg.m_rcClient, dlg.m_strCaption, dlg.m_shot, origin);
     }
     shot.save(QStringLiteral("demo_app.png"), "PNG");
@@ -348,7 +370,7 @@ TEST(DemoApp, FrameChildrenBarsAndDialogScreenshot) {
     frame->m_wndTemplates.GetWindowRect(&b);
     EXPECT_EQ(a.top, b.top);
     EXPECT_EQ(b.left, a.right);
-    EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(0), "就绪");
+    EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(0), "建立新文档");
     EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(2), "数字");
     // The checked button of the template bar shows pressed, the orphan commands disabled.
     const int show_frames = frame->m_wndTemplates.CommandToIndex(kShowFrames);

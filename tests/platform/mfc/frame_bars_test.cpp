@@ -9,8 +9,10 @@
 
 #include "platform/mfc/app.h"
 #include "platform/mfc/frame.h"
+#include "platform/user/controls_common.h"
 #include "platform/user/input.h"
 #include "platform/user/resources.h"
+#include "platform/user/timers.h"
 
 namespace {
 
@@ -60,8 +62,8 @@ protected:
         static const UINT indicators[] = {ID_SEPARATOR};
         if (!m_wndStatus.Create(this) || !m_wndStatus.SetIndicators(indicators, 1) ||
             !m_wndPalette.CreateEx(this, TBSTYLE_FLAT,
-                                   WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_FLYBY, CRect(0, 0, 0, 0),
-                                   kPalette) ||
+                                   WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_FLYBY | CBRS_TOOLTIPS,
+                                   CRect(0, 0, 0, 0), kPalette) ||
             !m_wndPalette.LoadToolBar(kPalette))
             return -1;
         m_wndPalette.SetWindowText("希腊字母");
@@ -140,16 +142,37 @@ TEST_F(FrameBarsTest, CommandItsUpdateHandlerDisablesDoesNotRun) {
 }
 
 TEST_F(FrameBarsTest, FlyByPromptWhileTheMouseIsOverAButton) {
+    use_manual_clock(1000);
     CRect rc;
     frame->m_wndPalette.GetItemRect(0, &rc);
+    CPoint over(rc.left + 2, rc.top + 2);
+    frame->m_wndPalette.ClientToScreen(&over);
+    SetCursorPos(over.x, over.y);
     frame->m_wndPalette.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(rc.left + 2, rc.top + 2));
     EXPECT_EQ(frame->m_wndPalette.hot_index(), 0);
     EXPECT_EQ(frame->m_wndStatus.GetPaneText(0), "希腊字母阿尔法");
+    // The button's tooltip shows once the mouse has rested on it.
+    CWnd* tips = frame->m_wndPalette.tooltips();
+    ASSERT_NE(tips, nullptr);
+    EXPECT_EQ(tips->SendMessage(TTM_GETTOOLCOUNT), 2);
+    pump();
+    advance_manual_clock(2000);
+    pump();
+    EXPECT_TRUE(tips->IsWindowVisible());
+    char text[80] = {};
+    TOOLINFO ti;
+    ti.hwnd = frame->m_wndPalette.m_hWnd;
+    ti.uId = 1;
+    ti.lpszText = text;
+    tips->SendMessage(TTM_GETTEXT, 0, reinterpret_cast<LPARAM>(&ti));
+    EXPECT_STREQ(text, "α");
     // The mouse left the bar: the idle text comes back at the hover check.
     SetCursorPos(5000, 5000);
     frame->m_wndPalette.SendMessage(WM_TIMER, 0xE000, 0);
     EXPECT_EQ(frame->m_wndPalette.hot_index(), -1);
     EXPECT_EQ(frame->m_wndStatus.GetPaneText(0), "就绪");
+    EXPECT_FALSE(tips->IsWindowVisible());
+    use_real_clock();
 }
 
 TEST_F(FrameBarsTest, FloatingBarShowsItsTitleAsCaptionAndDocksBack) {
