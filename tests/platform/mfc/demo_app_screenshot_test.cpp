@@ -1,8 +1,8 @@
 // A demo application as the formula editor is built: an MDI frame with its menu, two child
 // windows, two toolbars docked side by side, a status bar with its key indicators, the mouse
 // resting on a button (its prompt and its tooltip), and the format dialog shown modal over it.
-// Writes demo_app.png (the frame with the dialog drawn at its place) for a person to look at, and
-// checks the layout on the picture.
+// Writes demo_app.png (the frame with the tooltip and the dialog drawn at their places) for a
+// person to look at, and checks the layout on the picture.
 
 #include <gtest/gtest.h>
 
