@@ -144,6 +144,13 @@ void CDialog::EndDialog(int nResult) {
     if (m_hWnd) user::EndDialog(m_hWnd, nResult);
 }
 
+BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
+    if (m_bModal || !m_hWnd) return FALSE;
+    const bool keyboard = pMsg->message >= user::WM_KEYFIRST && pMsg->message <= user::WM_KEYLAST;
+    if (!keyboard || (pMsg->hwnd != m_hWnd && !user::IsChild(m_hWnd, pMsg->hwnd))) return FALSE;
+    return user::IsDialogMessage(m_hWnd, pMsg);
+}
+
 BOOL CDialog::OnInitDialog() {
     UpdateData(FALSE);
     return TRUE;  // the first tab stop takes the focus

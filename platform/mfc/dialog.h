@@ -31,6 +31,8 @@ public:
     virtual INT_PTR DoModal();
     void EndDialog(int nResult);
 
+    // A modeless dialog takes its keyboard (Tab, Enter, Esc) here; a modal one's loop does.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     virtual BOOL OnInitDialog();
     virtual void OnOK();
     virtual void OnCancel();

@@ -170,6 +170,11 @@ public:
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL DestroyWindow() override;
 
+    // The menu the frame shows while this child is active (the accelerators are not kept).
+    void SetHandles(HMENU hMenu, void* hAccel) {
+        (void)hAccel;
+        m_hMenuShared = hMenu;
+    }
     CMDIFrameWnd* GetMDIFrame() const;
     void MDIActivate();
     void MDIDestroy() { DestroyWindow(); }

@@ -179,6 +179,13 @@ LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackgro
 
 CWnd::CWnd() = default;
 
+CWnd::CWnd(HWND hWndPlace) : m_hWnd(hWndPlace), m_bTemporary(true) {}
+
+const CWnd CWnd::wndTop(nullptr);
+const CWnd CWnd::wndBottom(reinterpret_cast<HWND>(1));
+const CWnd CWnd::wndTopMost(reinterpret_cast<HWND>(-1));
+const CWnd CWnd::wndNoTopMost(reinterpret_cast<HWND>(-2));
+
 CWnd::~CWnd() {
     if (m_hWnd && !m_bTemporary && user::IsWindow(m_hWnd)) DestroyWindow();
     if (m_hWnd) Detach();

@@ -291,6 +291,12 @@ public:
     BOOL OnQueryNewPalette();
     void OnSysColorChange();
 
+    // The places SetWindowPos takes in the Z order.
+    static const CWnd wndTop;
+    static const CWnd wndBottom;
+    static const CWnd wndTopMost;
+    static const CWnd wndNoTopMost;
+
     // The window procedure the class library gives its windows.
     static LRESULT AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -306,6 +312,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    explicit CWnd(HWND hWndPlace);  // a place in the Z order, owning nothing
     bool m_bTemporary = false;
     friend struct WndTempFactory;
 };

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/mfc/app.h"
 #include "platform/mfc/ddx.h"
 #include "platform/user/controls.h"
+#include "platform/user/keys.h"
 
 namespace {
 
@@ -114,6 +116,22 @@ TEST_F(DialogTest, ModelessDialogIsMadeFromTheTemplateAndSubclassesItsControls) 
     dlg.GetClientRect(&client);
     EXPECT_EQ(client.Size(), units.Size());
     dlg.DestroyWindow();
+}
+
+TEST_F(DialogTest, ModelessDialogTakesEnterThroughTheApplicationsPreTranslation) {
+    CWinApp app;
+    CAnswering dlg;
+    dlg.m_nAnswer = 0;
+    ASSERT_TRUE(dlg.CreateIndirect(&tmpl, &owner));
+    dlg.ShowWindow(SW_SHOW);
+    dlg.m_edit.SetFocus();
+    dlg.m_edit.SetWindowText("3");
+    dlg.m_edit.PostMessage(WM_KEYDOWN, VK_RETURN, 1);
+    MSG msg;
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) dispatch_with_hooks(msg);
+    EXPECT_EQ(dlg.m_nOKs, 1);
+    EXPECT_EQ(dlg.m_nCount, 3);
+    if (dlg.m_hWnd) dlg.DestroyWindow();
 }
 
 }  // namespace

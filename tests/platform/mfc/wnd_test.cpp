@@ -65,6 +65,13 @@ TEST(Wnd, TextGeometryAndStyles) {
     EXPECT_EQ(top.GetDlgItemInt(77, &ok, FALSE), 0u);
     EXPECT_FALSE(ok);
 
+    CWnd sibling;
+    ASSERT_TRUE(sibling.Create(nullptr, "s", WS_VISIBLE, CRect(0, 0, 5, 5), &top, 78));
+    child.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_EQ(top.GetTopWindow(), &child);
+    child.SetWindowPos(&CWnd::wndBottom, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_EQ(top.GetTopWindow(), &sibling);
+
     child.CenterWindow();
     child.GetWindowRect(&rc);
     top.ScreenToClient(&rc);
