@@ -143,5 +143,10 @@
     AFX_WM_ENTRY(::platform::user::WM_PALETTECHANGED, self->OnPaletteChanged(AFX_WND_(c.wParam)))
 #define ON_WM_QUERYNEWPALETTE() \
     AFX_WM_ENTRY(::platform::user::WM_QUERYNEWPALETTE, c.result = self->OnQueryNewPalette())
+#define ON_WM_COPYDATA()               \
+    AFX_WM_ENTRY(                      \
+        ::platform::user::WM_COPYDATA, \
+        c.result = self->OnCopyData(   \
+            AFX_WND_(c.wParam), reinterpret_cast<::platform::user::COPYDATASTRUCT*>(c.lParam)))
 #define ON_WM_SYSCOLORCHANGE() \
     AFX_WM_ENTRY(::platform::user::WM_SYSCOLORCHANGE, self->OnSysColorChange())

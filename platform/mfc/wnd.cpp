@@ -906,6 +906,7 @@ void CWnd::OnParentNotify(UINT, LPARAM) { Default(); }
 void CWnd::OnPaletteChanged(CWnd*) { Default(); }
 BOOL CWnd::OnQueryNewPalette() { return static_cast<BOOL>(Default()); }
 void CWnd::OnSysColorChange() { Default(); }
+BOOL CWnd::OnCopyData(CWnd*, user::COPYDATASTRUCT*) { return static_cast<BOOL>(Default()); }
 
 BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
 ON_WM_NCDESTROY()

@@ -290,6 +290,7 @@ public:
     void OnPaletteChanged(CWnd* pFocusWnd);
     BOOL OnQueryNewPalette();
     void OnSysColorChange();
+    BOOL OnCopyData(CWnd* pWnd, platform::user::COPYDATASTRUCT* pCopyDataStruct);
 
     // The places SetWindowPos takes in the Z order.
     static const CWnd wndTop;

@@ -278,3 +278,121 @@ TEST(WndHandles, PostNcDestroyLetsAWindowDeleteItself) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace platform::mfc;
+using namespace platform::user;
+
+// Each handler writes what it was told, so one table checks the unpacking of many messages.
+class CUnpacking : public CWnd {
+public:
+    std::string m_seen;
+
+protected:
+    void note(const char* name, long long a, long long b = 0, long long c = 0) {
+        m_seen = std::string(name) + " " + std::to_string(a) + " " + std::to_string(b) + " " +
+                 std::to_string(c);
+    }
+    void OnMouseMove(UINT f, CPoint p) { note("move", f, p.x, p.y); }
+    void OnRButtonDblClk(UINT f, CPoint p) { note("rdbl", f, p.x, p.y); }
+    BOOL OnMouseWheel(UINT f, short d, CPoint p) {
+        note("wheel", f, d, p.x);
+        return TRUE;
+    }
+    void OnKeyUp(UINT ch, UINT rep, UINT flags) { note("keyup", ch, rep, flags); }
+    void OnSysKeyDown(UINT ch, UINT rep, UINT flags) { note("syskey", ch, rep, flags); }
+    void OnTimer(UINT_PTR id) { note("timer", static_cast<long long>(id)); }
+    void OnKillFocus(CWnd* w) { note("kill", w == nullptr); }
+    BOOL OnEraseBkgnd(CDC* dc) {
+        note("erase", dc != nullptr);
+        return 5;
+    }
+    HBRUSH OnCtlColor(CDC*, CWnd*, UINT kind) {
+        note("ctlcolor", kind);
+        return reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(77));
+    }
+    BOOL OnSetCursor(CWnd*, UINT hit, UINT msg) {
+        note("cursor", static_cast<short>(hit), msg);
+        return TRUE;
+    }
+    void OnContextMenu(CWnd*, CPoint p) { note("context", p.x, p.y); }
+    UINT OnGetDlgCode() {
+        note("dlgcode", 0);
+        return DLGC_WANTALLKEYS;
+    }
+    void OnActivate(UINT state, CWnd*, BOOL minimized) { note("activate", state, minimized); }
+    BOOL OnCopyData(CWnd*, COPYDATASTRUCT* cds) {
+        note("copy", static_cast<long long>(cds->dwData), cds->cbData);
+        return TRUE;
+    }
+    void OnCaptureChanged(CWnd* w) { note("capture", w == nullptr); }
+    BOOL OnQueryNewPalette() {
+        note("palette", 1);
+        return TRUE;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CUnpacking, CWnd)
+ON_WM_MOUSEMOVE()
+ON_WM_RBUTTONDBLCLK()
+ON_WM_MOUSEWHEEL()
+ON_WM_KEYUP()
+ON_WM_SYSKEYDOWN()
+ON_WM_TIMER()
+ON_WM_KILLFOCUS()
+ON_WM_ERASEBKGND()
+ON_WM_CTLCOLOR()
+ON_WM_SETCURSOR()
+ON_WM_CONTEXTMENU()
+ON_WM_GETDLGCODE()
+ON_WM_ACTIVATE()
+ON_WM_COPYDATA()
+ON_WM_CAPTURECHANGED()
+ON_WM_QUERYNEWPALETTE()
+END_MESSAGE_MAP()
+
+struct Unpacked {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    const char* seen;
+    LRESULT result;
+};
+
+TEST(MessageMapUnpacking, HandlersGetTheirParametersAndAnswer) {
+    CUnpacking w;
+    ASSERT_TRUE(w.CreateEx(0, nullptr, "", WS_POPUP, 0, 0, 10, 10, nullptr, 0));
+    COPYDATASTRUCT cds;
+    cds.dwData = 12;
+    cds.cbData = 34;
+    const Unpacked cases[] = {
+        {WM_MOUSEMOVE, MK_CONTROL, MAKELPARAM(-5, 300), "move 8 -5 300", 0},
+        {WM_RBUTTONDBLCLK, MK_RBUTTON, MAKELPARAM(1, 2), "rdbl 2 1 2", 0},
+        {WM_MOUSEWHEEL, MAKEWPARAM(MK_SHIFT, -120), MAKELPARAM(7, 8), "wheel 4 -120 7", 1},
+        {WM_KEYUP, 'A', MAKELPARAM(1, 0xC01E), "keyup 65 1 49182", 0},
+        {WM_SYSKEYDOWN, 0x12, MAKELPARAM(2, 0x2038), "syskey 18 2 8248", 0},
+        {WM_TIMER, 9, 0, "timer 9 0 0", 0},
+        {WM_KILLFOCUS, 0, 0, "kill 1 0 0", 0},
+        {WM_ERASEBKGND, 0, 0, "erase 0 0 0", 5},
+        {WM_CTLCOLORSTATIC, 0, 0, "ctlcolor 6 0 0", 77},
+        {WM_CTLCOLOREDIT, 0, 0, "ctlcolor 1 0 0", 77},
+        {WM_SETCURSOR, 0, MAKELPARAM(HTERROR, WM_LBUTTONDOWN), "cursor -2 513 0", 1},
+        {WM_CONTEXTMENU, 0, MAKELPARAM(40, -2), "context 40 -2 0", 0},
+        {WM_GETDLGCODE, 0, 0, "dlgcode 0 0 0", DLGC_WANTALLKEYS},
+        {WM_ACTIVATE, MAKEWPARAM(WA_CLICKACTIVE, 1), 0, "activate 2 1 0", 0},
+        {WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds), "copy 12 34 0", 1},
+        {WM_CAPTURECHANGED, 0, 0, "capture 1 0 0", 0},
+        {WM_QUERYNEWPALETTE, 0, 0, "palette 1 0 0", 1},
+    };
+    for (const Unpacked& c : cases) {
+        SCOPED_TRACE(c.seen);
+        w.m_seen.clear();
+        EXPECT_EQ(w.SendMessage(c.message, c.wParam, c.lParam), c.result);
+        EXPECT_EQ(w.m_seen, c.seen);
+    }
+    w.DestroyWindow();
+}
+
+}  // namespace
