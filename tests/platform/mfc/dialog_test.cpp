@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/mfc/app.h"
 #include "platform/mfc/ddx.h"
 #include "platform/user/controls.h"
 #include "platform/user/keys.h"
+#include "platform/user/resources.h"
 
 namespace {
 
@@ -87,6 +90,34 @@ TEST_F(DialogTest, ModalDialogAnswersOkThroughOnOkWithTheValuesTaken) {
     EXPECT_EQ(dlg.m_bBold, 1);
     EXPECT_EQ(dlg.m_hWnd, nullptr);
     EXPECT_EQ(dlg.m_edit.m_hWnd, nullptr);
+}
+
+class CByResource : public CAnswering {
+public:
+    explicit CByResource(CWnd* parent) { m_pParentWnd = parent; }
+    void use_template(UINT id) {
+        m_nIDTemplate = id;
+        m_lpszTemplateName = MAKEINTRESOURCE(static_cast<WORD>(id));
+    }
+};
+
+TEST_F(DialogTest, ModalDialogByResourceIdFromTheModuleChain) {
+    static const bool registered = [] {
+        auto table = std::make_shared<ResourceTable>();
+        table->add_dialog(141, small_template());
+        register_module("mfc_dialog_test", table);
+        return true;
+    }();
+    (void)registered;
+    CByResource dlg(&owner);
+    dlg.use_template(141);
+    dlg.m_nCount = 5;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_nOKs, 1);
+    EXPECT_EQ(dlg.m_nCount, 5);
+    CByResource missing(&owner);
+    missing.use_template(999);
+    EXPECT_EQ(missing.DoModal(), -1);
 }
 
 TEST_F(DialogTest, ModalDialogAnswersCancelThroughOnCancel) {
