@@ -92,9 +92,10 @@ void register_resources() {
                                   15,
                                   {kNew, kOpen, kSave, 0, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE,
                                    0, ID_FILE_PRINT, ID_APP_ABOUT}});
-        t->add_bitmap(kTemplateBar, bmp_of(strip_of({QStringLiteral("√"), QStringLiteral("∛"),
-                                                     QStringLiteral("½"), QStringLiteral("÷"),
-                                                     QStringLiteral("Σ"), QStringLiteral("▭")})));
+        t->add_bitmap(kTemplateBar,
+                      bmp_of(strip_of({QStringLiteral("\u221A"), QStringLiteral("\u221B"),
+                                       QStringLiteral("\u00BD"), QStringLiteral("\u00F7"),
+                                       QStringLiteral("\u03A3"), QStringLiteral("\u25AD")})));
         t->add_toolbar(
             kTemplateBar,
             {kTemplateBar, 16, 15, {kRoot, kRoot2, 0, kFrac, kFrac2, 0, kSum, kShowFrames}});
