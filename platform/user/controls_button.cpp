@@ -267,6 +267,12 @@ LRESULT button_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     if (s == nullptr) return DefWindowProc(h, msg, wp, lp);
     const DWORD kind = kind_of(h);
     switch (msg) {
+        case WM_CREATE:
+            // A group box frames the controls in it and draws behind them, whatever the order
+            // they were made in.
+            if (kind == BS_GROUPBOX)
+                SetWindowPos(h, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            return DefWindowProc(h, msg, wp, lp);
         case WM_PAINT:
             return paint_control(
                 h, [&](HDC hdc, const RECT& r) { draw_button(h, hdc, r, ODA_DRAWENTIRE); });

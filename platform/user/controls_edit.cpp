@@ -440,8 +440,8 @@ LRESULT edit_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         }
         case WM_SETTEXT: {
             const char* text = reinterpret_cast<const char*>(lp);
-            std::string t = text != nullptr ? text : "";
-            if (t.size() > s->limit) t.resize(gdi::gbk_prefix_length(t, s->limit));
+            // The limit holds for what the user types and pastes, not for what the program sets.
+            const std::string t = text != nullptr ? text : "";
             store_text(h, t);
             s->anchor = s->caret = 0;
             s->scroll_x = 0;

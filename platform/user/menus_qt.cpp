@@ -7,6 +7,8 @@
 
 #include "platform/text/qtext.h"
 #include "platform/user/menus.h"
+#include "platform/user/messages.h"
+#include "platform/user/queue.h"
 
 namespace platform::user {
 
@@ -22,7 +24,21 @@ MenuCommandSink& command_sink() {
     return sink;
 }
 
-void fill(QMenu& q, HMENU menu) {
+// The owner hears which item is highlighted, as the old menus told it while they were open,
+// so that a frame can show the item's prompt.
+void tell_highlight(QMenu& q, HMENU menu, HWND owner) {
+    if (owner == nullptr) return;
+    QObject::connect(&q, &QMenu::hovered, &q, [menu, owner](QAction* a) {
+        const bool popup = a->menu() != nullptr;
+        const UINT id = popup ? 0 : a->data().toUInt();
+        const UINT flags = MF_HILITE | (popup ? MF_POPUP : 0u);
+        SendMessage(owner, WM_MENUSELECT, MAKEWPARAM(static_cast<int>(id), static_cast<int>(flags)),
+                    reinterpret_cast<LPARAM>(menu));
+    });
+}
+
+void fill(QMenu& q, HMENU menu, HWND owner) {
+    tell_highlight(q, menu, owner);
     const int count = GetMenuItemCount(menu);
     for (int i = 0; i < count; ++i) {
         const UINT state = GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
@@ -39,7 +55,7 @@ void fill(QMenu& q, HMENU menu) {
         if (HMENU sub = GetSubMenu(menu, i)) {
             QMenu* child = q.addMenu(label);
             child->setEnabled(enabled);
-            fill(*child, sub);
+            fill(*child, sub, owner);
             continue;
         }
         QAction* a = q.addAction(label);
@@ -61,7 +77,7 @@ int TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const 
         command = popup_answer()(menu, x, y);
     } else {
         QMenu q;
-        fill(q, menu);
+        fill(q, menu, owner);
         QPoint at(x, y);
         const QSize size = q.sizeHint();
         if ((flags & TPM_RIGHTALIGN) != 0) at.rx() -= size.width();
@@ -69,6 +85,8 @@ int TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const 
         if ((flags & TPM_BOTTOMALIGN) != 0) at.ry() -= size.height();
         if ((flags & TPM_VCENTERALIGN) != 0) at.ry() -= size.height() / 2;
         if (QAction* chosen = q.exec(at)) command = chosen->data().toUInt();
+        // The menu is closed: flags 0xFFFF with no menu.
+        if (owner != nullptr) SendMessage(owner, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
     }
     if ((flags & TPM_RETURNCMD) != 0) return static_cast<int>(command);
     if (command != 0 && (flags & TPM_NONOTIFY) == 0 && command_sink())

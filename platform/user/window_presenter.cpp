@@ -148,8 +148,13 @@ void draw_frame(QPainter& p, const Window& w, const QRect& all, const Insets& dr
     if ((w.style & WS_CAPTION) == WS_CAPTION && qt_frame_insets(w).top == 0) {
         const int f = drawn.left;
         const QRect caption(f, f, all.width() - 2 * f, 18);
-        p.fillRect(caption, qcolor(gdi::RGB(0, 0, 128)));
-        p.setPen(Qt::white);
+        // Active while the focus is in the window, as an MDI child's caption shows it.
+        const HWND focus = GetFocus();
+        const bool active = focus != nullptr && (focus == w.handle || IsChild(w.handle, focus));
+        p.fillRect(caption, qcolor(gdi::GetSysColor(active ? gdi::COLOR_ACTIVECAPTION
+                                                           : gdi::COLOR_INACTIVECAPTION)));
+        p.setPen(qcolor(
+            gdi::GetSysColor(active ? gdi::COLOR_CAPTIONTEXT : gdi::COLOR_INACTIVECAPTIONTEXT)));
         p.drawText(caption.adjusted(4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
                    text::to_qstring(w.text));
     }

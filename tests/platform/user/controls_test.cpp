@@ -158,6 +158,17 @@ TEST_F(ControlsTest, AnEditKeepsToItsLimitAndItsNumberStyle) {
     SetWindowText(e, "77");
     EXPECT_EQ(window_text(e), "77");
     EXPECT_EQ(codes(WM_COMMAND, 41).back(), EN_CHANGE);
+    // The limit is the user's: the program may set a longer text.
+    SetWindowText(e, "123456");
+    EXPECT_EQ(window_text(e), "123456");
+}
+
+TEST_F(ControlsTest, AGroupBoxLiesBehindTheControlsInIt) {
+    HWND check = make("BUTTON", "a", BS_AUTOCHECKBOX, 51, RECT{20, 30, 100, 50});
+    HWND group = make("BUTTON", "g", BS_GROUPBOX, 52, RECT{10, 10, 200, 100});
+    // Made last, the group box is still below the check box in its parent's Z order.
+    EXPECT_EQ(GetWindow(check, GW_HWNDNEXT), group);
+    EXPECT_EQ(ChildWindowFromPoint(parent, POINT{25, 35}), check);
 }
 
 TEST_F(ControlsTest, ArrowKeysAndTheMouseMoveTheEditCaret) {
