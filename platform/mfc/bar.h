@@ -11,6 +11,12 @@
 #include "platform/mfc/wnd.h"
 #include "platform/user/controls_common.h"
 
+// As in the old class library, each window class's own Create hides CWnd's.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
+
 namespace platform::mfc {
 
 class CDockBar;
@@ -269,3 +275,7 @@ protected:
 };
 
 }  // namespace platform::mfc
+
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif

@@ -6,6 +6,12 @@
 #include "platform/mfc/wnd.h"
 #include "platform/user/controls.h"
 
+// As in the old class library, each window class's own Create hides CWnd's.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
+
 namespace platform::mfc {
 
 class CButton : public CWnd {
@@ -134,3 +140,7 @@ protected:
 };
 
 }  // namespace platform::mfc
+
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif

@@ -5,6 +5,12 @@
 #include "platform/mfc/wnd.h"
 #include "platform/user/controls_common.h"
 
+// As in the old class library, each window class's own Create hides CWnd's.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
+
 namespace platform::mfc {
 
 using platform::user::HIMAGELIST;
@@ -211,3 +217,7 @@ public:
 };
 
 }  // namespace platform::mfc
+
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif

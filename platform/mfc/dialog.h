@@ -9,6 +9,12 @@
 #include "platform/mfc/wnd.h"
 #include "platform/user/dialog.h"
 
+// As in the old class library, each window class's own Create hides CWnd's.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
+
 namespace platform::mfc {
 
 class CDataExchange;
@@ -71,3 +77,7 @@ private:
 };
 
 }  // namespace platform::mfc
+
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif

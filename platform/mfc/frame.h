@@ -7,6 +7,12 @@
 #include "platform/mfc/bar.h"
 #include "platform/mfc/wnd.h"
 
+// As in the old class library, each window class's own Create hides CWnd's.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
+
 namespace platform::mfc {
 
 class CMDIChildWnd;
@@ -191,3 +197,7 @@ protected:
 };
 
 }  // namespace platform::mfc
+
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
