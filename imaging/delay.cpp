@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/base/byte_order.h"
+#include "platform/fs/system_folders.h"
 #include "platform/user/input.h"
 #include "platform/user/queue.h"
 
@@ -36,17 +37,7 @@ void count_down(std::uint64_t passes) {
     while (i > 0) i = i - 1;
 }
 
-std::string system_folder() {
-    if (const char* dir = std::getenv("SUITE_SYSTEM_DIR"); dir && *dir) return dir;
-    std::string base;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        base = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home)
-        base = std::string(home) + "/.local/share";
-    else
-        base = ".";
-    return base + "/edusuite/system";
-}
+std::string system_folder() { return platform::fs::system_folder(); }
 
 bool read_rate(const std::string& path, std::int32_t& rate) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
