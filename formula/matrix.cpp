@@ -206,11 +206,22 @@ BOOL CMatrix::HitTest(CDC* pDC, CPoint pt) {
     return TRUE;
 }
 
+int CMatrix::rule_y(int r) const {
+    if (r == 0) return rows_top(0) - 2;
+    if (r == m_nRows) return rows_bottom(m_nRows - 1) + 2;
+    return (rows_bottom(r - 1) + rows_top(r)) / 2;
+}
+
+int CMatrix::rule_x(int c) const {
+    if (c == 0) return cols_left(0) - 2;
+    if (c == m_nCols) return cols_right(m_nCols - 1) + 2;
+    return (cols_right(c - 1) + cols_left(c)) / 2;
+}
+
 void CMatrix::Draw(CDC* pDC) {
     if (!pDC || !has_cells()) return;
     pDC->SetBkMode(TRANSPARENT);
     const COLORREF color = drawn_color(m_crColor);
-    const CRect& rc = m_Rect.m_rect;
     auto rule = [&](int style, int x0, int y0, int x1, int y1) {
         // Styles the pen does not know draw no rule.
         if (style < kRuleSolid || style > kRuleDashDot) return;
@@ -220,13 +231,17 @@ void CMatrix::Draw(CDC* pDC) {
         pDC->LineTo(x1, y1);
         if (old) pDC->SelectObject(old);
     };
+    // Rules stand in the gaps between the cells and just outside them, and meet at the
+    // corners: on the cells' edges they would cross the glyphs that reach past their runs.
+    const int left = rule_x(0), right = rule_x(m_nCols);
+    const int top = rule_y(0), bottom = rule_y(m_nRows);
     for (int r = 0; r <= m_nRows; ++r) {
-        const int y = r < m_nRows ? rows_top(r) : rows_bottom(m_nRows - 1);
-        rule(m_pRowLines[r], rc.left + 4, y, rc.right - 4, y);
+        const int y = rule_y(r);
+        rule(m_pRowLines[r], left, y, right, y);
     }
     for (int c = 0; c <= m_nCols; ++c) {
-        const int x = c < m_nCols ? cols_left(c) : cols_right(m_nCols - 1);
-        rule(m_pColLines[c], x, rc.top, x, rc.bottom);
+        const int x = rule_x(c);
+        rule(m_pColLines[c], x, top, x, bottom);
     }
     draw_runs(*this, pDC, false);
 }

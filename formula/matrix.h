@@ -48,6 +48,10 @@ private:
     int rows_bottom(int r) const;
     int cols_left(int c) const;
     int cols_right(int c) const;
+    // Where rule r (above row r, or below the last) and rule c (left of column c, or right
+    // of the last) are drawn.
+    int rule_y(int r) const;
+    int rule_x(int c) const;
 };
 
 }  // namespace formula

@@ -120,29 +120,30 @@ protected:
     std::unique_ptr<CMatrix> m;
 };
 
+// Cells (22..30, 46..54, 70..78) x (30..65, 69..104): rules just outside the cells and in
+// the middle of the gaps, at x 20, 38, 62, 80 and y 28, 67, 106.
 TEST_F(MatrixRules, RowRulesSolidTwoPixelsNoneAndDotted) {
-    // m_Rect (20, 28, 82, 108): rules from x 24 to 78.
-    const int span = 78 - 24;
     int solid_rows = 0;
-    for (int y = 28; y <= 32; ++y) solid_rows += line_ink(true, y, 25, 45).first == 20;
+    for (int y = 25; y <= 31; ++y) solid_rows += line_ink(true, y, 40, 60).first == 20;
     EXPECT_EQ(solid_rows, 2);
-    // Nothing between the rows (y 65 to 69) away from the column rules.
-    for (int y = 66; y <= 68; ++y) EXPECT_EQ(line_ink(true, y, 25, 45).first, 0) << y;
-    const auto [dots, longest] = line_ink(true, 104, 24, 78);
-    EXPECT_GT(dots, span / 4);
-    EXPECT_LT(dots, span - 4);
+    for (int y = 65; y <= 69; ++y) EXPECT_EQ(line_ink(true, y, 40, 60).first, 0) << y;
+    const auto [dots, longest] = line_ink(true, 106, 40, 60);
+    EXPECT_GT(dots, 4);
+    EXPECT_LT(dots, 17);
     EXPECT_LE(longest, 4);
-    EXPECT_EQ(line_ink(true, 106, 25, 45).first, 0);
+    EXPECT_EQ(line_ink(true, 108, 40, 60).first, 0);
+    // The rules meet the outer column rules at the corners.
+    EXPECT_GT(canvas.inked(CRect(18, 26, 23, 31)), 6);
+    EXPECT_GT(canvas.inked(CRect(78, 104, 83, 108)), 1);
 }
 
-TEST_F(MatrixRules, ColumnRulesInEveryStyle) {
-    // Column lefts 22, 46, 70 and the last right edge 78; rules from y 28 to 108.
-    const auto solid = line_ink(false, 22, 40, 100);
-    const auto dash = line_ink(false, 46, 40, 100);
-    const auto dot = line_ink(false, 70, 40, 100);
-    const auto dashdot = line_ink(false, 78, 40, 100);
+TEST_F(MatrixRules, ColumnRulesInEveryStyleStandInTheGaps) {
+    const auto solid = line_ink(false, 20, 40, 100);
+    const auto dash = line_ink(false, 38, 40, 100);
+    const auto dot = line_ink(false, 62, 40, 100);
+    const auto dashdot = line_ink(false, 80, 40, 100);
     EXPECT_EQ(solid.first, 60);
-    EXPECT_EQ(line_ink(false, 21, 40, 100).first + line_ink(false, 23, 40, 100).first, 60);
+    EXPECT_EQ(line_ink(false, 19, 40, 100).first + line_ink(false, 21, 40, 100).first, 60);
     for (auto p : {dash, dot, dashdot}) {
         EXPECT_GT(p.first, 10);
         EXPECT_LT(p.first, 55);
@@ -150,6 +151,8 @@ TEST_F(MatrixRules, ColumnRulesInEveryStyle) {
     EXPECT_GT(dash.second, dot.second);
     EXPECT_GT(dashdot.second, dot.second);
     EXPECT_NE(dash, dashdot);
+    // Nothing on the cells' own edges.
+    for (int x : {22, 30, 46, 54, 70, 78}) EXPECT_EQ(line_ink(false, x, 40, 60).first, 0) << x;
 }
 
 }  // namespace

@@ -145,14 +145,16 @@ TEST_F(Templates2File, ARuleStyleThePenDoesNotKnowDrawsNoRule) {
     EXPECT_EQ(canvas.inked(CRect(r.left, r.top, r.left + 3, r.bottom)), 0);
 }
 
-TEST_F(Templates2File, SeedsAndPicturesWhenAsked) {
+// Built with the installed fonts' measures, so that `fml render` draws them as a page would.
+TEST(Templates2Seeds, WrittenWhenAsked) {
     const char* dir = std::getenv("FORMULA_SEED_DIR");
     if (!dir) GTEST_SKIP() << "FORMULA_SEED_DIR not set";
     const std::string d = dir;
+    FormulaCanvas canvas(400, 300);
     EXPECT_TRUE(
-        write_file(d + "/every_new_kind.fml", formula_bytes(*every_new_kind_formula(dc()))));
+        write_file(d + "/every_new_kind.fml", formula_bytes(*every_new_kind_formula(canvas.dc()))));
     EXPECT_TRUE(write_file(d + "/sum_integral_matrix.fml",
-                           formula_bytes(*sum_integral_matrix_formula(dc()))));
+                           formula_bytes(*sum_integral_matrix_formula(canvas.dc()))));
 }
 
 }  // namespace

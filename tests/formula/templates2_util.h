@@ -64,7 +64,7 @@ inline std::unique_ptr<CFormula> every_new_kind_formula(CDC* dc) {
         for (int kind = kSumBoth; kind <= kProductPlain; ++kind) {
             auto* c = add_node<CCollection>(line, root, run, kind, "+", dc, &run);
             set_run_text(c, 2, "x", dc);
-            set_run_text(c, 1, "i=1", dc);
+            if (kind != kSumPlain && kind != kProductPlain) set_run_text(c, 1, "i=1", dc);
             if (kind == kSumBoth || kind == kProductBoth) set_run_text(c, 0, "n", dc);
         }
         auto* d = add_node<CDivide2>(line, root, run, kDivide2, "", dc, &run);
