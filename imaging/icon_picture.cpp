@@ -27,16 +27,22 @@ bool paint_bitmap(platform::mfc::CBitmap& bitmap, Colour colour) {
 
 int CIconPicture::LoadIcon(std::string_view path) {
     const auto file = read_picture_bytes(path);
-    IconImage img;
-    if (!file.ok() || !read_icon_file(file.bytes, img)) return 0;
-    return build(img);
+    return file.ok() ? LoadIconBytes(file.bytes) : 0;
 }
 
 int CIconPicture::LoadCursor(std::string_view path) {
     const auto file = read_picture_bytes(path);
+    return file.ok() ? LoadCursorBytes(file.bytes) : 0;
+}
+
+int CIconPicture::LoadIconBytes(std::span<const std::uint8_t> file) {
     IconImage img;
-    if (!file.ok() || !read_cursor_file(file.bytes, img)) return 0;
-    return build(img);
+    return read_icon_file(file, img) ? build(img) : 0;
+}
+
+int CIconPicture::LoadCursorBytes(std::span<const std::uint8_t> file) {
+    IconImage img;
+    return read_cursor_file(file, img) ? build(img) : 0;
 }
 
 int CIconPicture::build(const IconImage& img) {

@@ -2,6 +2,8 @@
 // CIconPicture: a 32 x 32 icon or cursor read from its file into an AND mask and a colour
 // image, drawn through them (SRCAND, then SRCINVERT) so the mask gives the transparency.
 
+#include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "platform/mfc/dc.h"
@@ -20,6 +22,9 @@ public:
 
     int LoadIcon(std::string_view path);
     int LoadCursor(std::string_view path);
+    // The same from a file's bytes.
+    int LoadIconBytes(std::span<const std::uint8_t> file);
+    int LoadCursorBytes(std::span<const std::uint8_t> file);
     void Draw(platform::mfc::CDC* pDC, const platform::gdi::RECT& rect);
     void DrawAt(platform::mfc::CDC* pDC, int x, int y);
     void Free();

@@ -27,11 +27,14 @@ int CMetaPicture::Load(std::string_view path) {
     Free();
     const auto file = read_picture_bytes(path);
     if (!file.ok()) return 0;
+    return LoadBytes(file.bytes, extension_is(path, ".WMF"));
+}
+
+int CMetaPicture::LoadBytes(std::span<const std::uint8_t> file, bool wmf_name) {
+    Free();
     MetaPictureData data;
     // The enhanced form is tried whatever the name; only a ".wmf" is converted.
-    if (!read_emf(file.bytes, data) &&
-        !(extension_is(path, ".WMF") && convert_wmf(file.bytes, data)))
-        return 0;
+    if (!read_emf(file, data) && !(wmf_name && convert_wmf(file, data))) return 0;
     m_hEmf = platform::gdi::CreateEnhMetafileHandle(data.metafile);
     if (!m_hEmf) return 0;
     m_header = data.header;

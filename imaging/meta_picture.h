@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "imaging/metafile_file.h"
@@ -20,6 +21,8 @@ public:
     CMetaPicture& operator=(const CMetaPicture&) = delete;
 
     int Load(std::string_view path);
+    // The same from a file's bytes; wmf_name says whether its name ends in ".wmf".
+    int LoadBytes(std::span<const std::uint8_t> file, bool wmf_name);
     int Draw(platform::mfc::CDC* pDC, const platform::gdi::RECT& rect);
     int DrawAt(platform::mfc::CDC* pDC, int x, int y);
     void Free();

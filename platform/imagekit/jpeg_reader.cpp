@@ -1,5 +1,7 @@
 // JPEG through the drawing layer's decoder; the head's frame marker gives the size and
 // whether the picture is grey (8 bits with a grey table) or colour (24 bits; CMYK included).
+#include <memory>
+
 #include "platform/base/byte_reader.h"
 #include "platform/gdi/jpeg.h"
 #include "platform/imagekit/kit_image.h"
@@ -46,7 +48,8 @@ bool read_jpeg(std::span<const std::uint8_t> d, KitImage& img) {
     KitInfo info;
     int components = 0;
     if (!frame_of(d, info, components)) return false;
-    gdi::Surface s;
+    auto decoded = std::make_shared<gdi::Surface>();
+    gdi::Surface& s = *decoded;
     if (!gdi::decode_jpeg(d.data(), d.size(), s) || s.empty()) return false;
     if (!img.allocate(s.width(), s.height(), info.bits)) return false;
     const std::lock_guard lock(s.mutex());
@@ -64,6 +67,7 @@ bool read_jpeg(std::span<const std::uint8_t> d, KitImage& img) {
         }
     }
     if (info.bits == 8) img.colors = grey_colors(8);
+    img.display = std::move(decoded);
     return true;
 }
 

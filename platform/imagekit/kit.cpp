@@ -24,6 +24,45 @@ gdi::HPALETTE palette_of_colors(const std::vector<gdi::RGBQUAD>& colors) {
     return pal->entries.empty() ? nullptr : gdi::CreatePaletteHandle(pal);
 }
 
+// The RGB32 picture of the rows as the perspective shows them.
+std::shared_ptr<gdi::Surface> display_of(const BITMAPHANDLE& b) {
+    auto s = std::make_shared<gdi::Surface>();
+    if (!s->reset(b.Width, b.Height)) return nullptr;
+    std::uint32_t table[256] = {};
+    for (std::size_t i = 0; i < b.Colors.size() && i < 256; ++i)
+        table[i] = gdi::argb_of(b.Colors[i]);
+    for (int y = 0; y < b.Height; ++y) {
+        const int row = b.ViewPerspective == VIEW_BOTTOM_UP ? b.Height - 1 - y : y;
+        const std::uint8_t* p = b.Data.data() + static_cast<std::size_t>(row) * b.BytesPerLine;
+        std::uint32_t* out = s->row32(y);
+        switch (b.BitsPerPixel) {
+            case 1:
+                for (int x = 0; x < b.Width; ++x) out[x] = table[(p[x / 8] >> (7 - x % 8)) & 1];
+                break;
+            case 4:
+                for (int x = 0; x < b.Width; ++x)
+                    out[x] = table[x % 2 ? p[x / 2] & 0x0F : p[x / 2] >> 4];
+                break;
+            case 8:
+                for (int x = 0; x < b.Width; ++x) out[x] = table[p[x]];
+                break;
+            default:
+                for (int x = 0; x < b.Width; ++x, p += 3)
+                    out[x] = 0xFF000000u | (std::uint32_t{p[2]} << 16) |
+                             (std::uint32_t{p[1]} << 8) | p[0];
+                break;
+        }
+    }
+    return s;
+}
+
+// Whether the display copy still shows what the rows and perspective say.
+bool display_current(const BITMAPHANDLE& b) {
+    if (!b.Display) return false;
+    const bool flipped = b.Flips % 2 != 0;
+    return flipped != (b.ViewPerspective == b.DisplayPerspective);
+}
+
 }  // namespace
 
 int L_FileInfoMemory(std::span<const std::uint8_t> data, FILEINFO* info) {
@@ -72,7 +111,10 @@ int L_LoadMemory(std::span<const std::uint8_t> data, BITMAPHANDLE* bitmap, int b
     bitmap->ColorCount = img.bits <= 8 ? static_cast<int>(img.colors.size()) : 0;
     bitmap->Colors = std::move(img.colors);
     bitmap->Data = std::move(img.rows);
-    bitmap->ViewPerspective = VIEW_TOP_DOWN;
+    bitmap->ViewPerspective = VIEW_BOTTOM_UP;
+    bitmap->Display = img.display ? std::move(img.display) : display_of(*bitmap);
+    bitmap->DisplayPerspective = VIEW_BOTTOM_UP;
+    bitmap->Flips = 0;
     bitmap->LoadFlags = flags;
     bitmap->hPalette = img.bits <= 8 ? palette_of_colors(bitmap->Colors) : nullptr;
     bitmap->Flags |= BITMAP_ALLOCATED;
@@ -93,6 +135,7 @@ int L_FlipBitmap(BITMAPHANDLE* bitmap) {
         std::swap_ranges(bitmap->Data.begin() + static_cast<std::ptrdiff_t>(line * top),
                          bitmap->Data.begin() + static_cast<std::ptrdiff_t>(line * (top + 1)),
                          bitmap->Data.begin() + static_cast<std::ptrdiff_t>(line * bottom));
+    ++bitmap->Flips;
     return SUCCESS;
 }
 
@@ -103,6 +146,7 @@ int L_FreeBitmap(BITMAPHANDLE* bitmap) {
     bitmap->Data.clear();
     bitmap->Data.shrink_to_fit();
     bitmap->Colors.clear();
+    bitmap->Display.reset();
     bitmap->ColorCount = 0;
     bitmap->Flags &= ~BITMAP_ALLOCATED;
     return SUCCESS;
@@ -136,7 +180,13 @@ int L_PaintDC(gdi::HDC hdc, const BITMAPHANDLE* bitmap, const gdi::RECT* src,
         level = dc->SaveDC();
         dc->IntersectClipRect(dst_clip->left, dst_clip->top, dst_clip->right, dst_clip->bottom);
     }
-    // The rows as a DIB: bottom-up when flipped, top-down as loaded.
+    if (display_current(*bitmap)) {
+        dc->StretchBlt(d.left, d.top, d.right - d.left, d.bottom - d.top, bitmap->Display.get(),
+                       s.left, s.top, s.right - s.left, s.bottom - s.top, rop);
+        if (dst_clip) dc->RestoreDC(level);
+        return SUCCESS;
+    }
+    // The rows as a DIB: bottom-up or top-down as the perspective says.
     const std::size_t colours = bitmap->BitsPerPixel <= 8 ? bitmap->Colors.size() : 0;
     std::vector<std::uint32_t> info(10 + std::max<std::size_t>(colours, 1), 0);
     auto* bmi = reinterpret_cast<gdi::BITMAPINFO*>(info.data());

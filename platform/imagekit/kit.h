@@ -4,6 +4,7 @@
 // layout is our own. No Qt.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,12 @@ struct BITMAPHANDLE {
     int LoadFlags = 0;  // what the last L_LoadFile was asked with
     std::vector<gdi::RGBQUAD> Colors;
     std::vector<std::uint8_t> Data;  // BytesPerLine-wide rows in the view perspective's order
+    // The picture as the view shows it, RGB32 and top row first, which the paint copies from;
+    // made at load. Flips counts the flips since, so that a flip the perspective does not
+    // follow paints from the rows instead.
+    std::shared_ptr<gdi::Surface> Display;
+    int DisplayPerspective = VIEW_BOTTOM_UP;
+    int Flips = 0;
 };
 
 int L_FileInfo(std::string_view path, FILEINFO* info);
@@ -58,7 +65,8 @@ int L_FileInfoMemory(std::span<const std::uint8_t> data, FILEINFO* info);
 // Sets the size and depth; holds no pixels yet.
 int L_InitBitmap(BITMAPHANDLE* bitmap, int width, int height, int bits_per_pixel);
 // Reads the picture at the depth the file information gave (bits_per_pixel 0 or the
-// picture's own; another depth is refused). Rows top first, perspective VIEW_TOP_DOWN.
+// picture's own; another depth is refused). Rows bottom first, perspective VIEW_BOTTOM_UP, so
+// a caller that flips a top-down bitmap has nothing to do.
 int L_LoadFile(std::string_view path, BITMAPHANDLE* bitmap, int bits_per_pixel, int order,
                int flags, void* callback, void* user_data);
 int L_LoadMemory(std::span<const std::uint8_t> data, BITMAPHANDLE* bitmap, int bits_per_pixel,

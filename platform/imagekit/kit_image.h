@@ -1,8 +1,9 @@
 #pragma once
-// What every reader of the kit gives: DIB-like rows (top row first, padded to four bytes) of
+// What every reader of the kit gives: DIB rows (bottom row first, padded to four bytes) of
 // 1, 4, 8 or 24 bits with a colour table below 24. No Qt.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -21,12 +22,18 @@ struct KitImage {
     int height = 0;
     int bits = 0;  // 1, 4, 8 or 24
     std::vector<gdi::RGBQUAD> colors;
-    std::vector<std::uint8_t> rows;
+    std::vector<std::uint8_t> rows;  // bottom row first
+    // The picture as RGB32, top row first, where the reader had it anyway (a JPEG's decoder
+    // gives it); the kit paints from it.
+    std::shared_ptr<gdi::Surface> display;
 
     std::size_t stride() const { return static_cast<std::size_t>(gdi::dib_stride(width, bits)); }
-    std::uint8_t* row(int y) { return rows.data() + stride() * static_cast<std::size_t>(y); }
+    // Row y counted from the top.
+    std::uint8_t* row(int y) {
+        return rows.data() + stride() * static_cast<std::size_t>(height - 1 - y);
+    }
     const std::uint8_t* row(int y) const {
-        return rows.data() + stride() * static_cast<std::size_t>(y);
+        return rows.data() + stride() * static_cast<std::size_t>(height - 1 - y);
     }
     // Sizes the rows (zeroed); false for a size the kit refuses or memory it cannot have.
     bool allocate(std::int64_t w, std::int64_t h, int bit_count);

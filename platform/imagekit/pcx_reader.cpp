@@ -63,11 +63,19 @@ bool read_head(std::span<const std::uint8_t> d, PcxHead& h) {
     return std::int64_t{h.bytes_per_line} * 8 >= h.width * h.bits;
 }
 
+// Whether the bytes after the head can give total decoded bytes: all of them plain, at most 63
+// a byte when packed. A head claiming more is refused before anything is allocated.
+bool data_can_hold(std::span<const std::uint8_t> d, const PcxHead& h, std::uint64_t total) {
+    const std::uint64_t have = d.size() - kHeadSize;
+    return h.encoding == 0 ? total <= have : total <= have * 63;
+}
+
 // The decoded scan lines, one after another, each planes × bytes_per_line long.
 bool decode_lines(std::span<const std::uint8_t> d, const PcxHead& h, std::vector<std::uint8_t>& out,
                   std::size_t& end) {
     const std::size_t line = static_cast<std::size_t>(h.planes) * h.bytes_per_line;
     const std::size_t total = line * static_cast<std::size_t>(h.height);
+    if (!data_can_hold(d, h, total)) return false;
     out.assign(total, 0);
     std::size_t at = kHeadSize, o = 0;
     if (h.encoding == 0) {
@@ -106,7 +114,11 @@ bool info_pcx(std::span<const std::uint8_t> d, KitInfo& out) {
 
 bool read_pcx(std::span<const std::uint8_t> d, KitImage& img) {
     PcxHead h;
-    if (!read_head(d, h) || !img.allocate(h.width, h.height, h.kit_bits)) return false;
+    if (!read_head(d, h)) return false;
+    const std::uint64_t decoded = static_cast<std::uint64_t>(h.planes) *
+                                  static_cast<std::uint64_t>(h.bytes_per_line) *
+                                  static_cast<std::uint64_t>(h.height);
+    if (!data_can_hold(d, h, decoded) || !img.allocate(h.width, h.height, h.kit_bits)) return false;
     std::vector<std::uint8_t> lines;
     std::size_t end = 0;
     if (!decode_lines(d, h, lines, end)) return false;

@@ -94,11 +94,16 @@ bool read_psd(std::span<const std::uint8_t> d, KitImage& img) {
     r.skip(r.u32_be());  // image resources
     r.skip(r.u32_be());  // layers and masks
     const std::uint16_t compression = r.u16_be();
-    if (!r.ok() || compression > 1 || !img.allocate(h.width, h.height, h.kit_bits)) return false;
-
     const std::size_t row_bytes = h.depth == 1 ? static_cast<std::size_t>((h.width + 7) / 8)
                                                : static_cast<std::size_t>(h.width);
     const std::size_t rows = static_cast<std::size_t>(h.height);
+    // Raw planes must all be there; packed ones give at most 128 bytes for two.
+    const std::uint64_t needed =
+        std::uint64_t{row_bytes} * rows * static_cast<std::uint64_t>(h.used_channels);
+    if (!r.ok() || compression > 1 ||
+        needed > (compression == 0 ? r.remaining() : std::uint64_t{r.remaining()} * 64))
+        return false;
+    if (!img.allocate(h.width, h.height, h.kit_bits)) return false;
     std::vector<std::uint8_t> planes(row_bytes * rows * static_cast<std::size_t>(h.used_channels));
     if (compression == 0) {
         for (int c = 0; c < h.used_channels; ++c)

@@ -65,6 +65,9 @@ bool read_head(std::span<const std::uint8_t> d, TgaHead& h) {
     const std::uint64_t plain =
         static_cast<std::uint64_t>(h.width * h.height) * entry_bytes(h.bits);
     if (h.type < 8 ? plain > d.size() - at : at >= d.size()) return false;
+    // A packet of at least two bytes gives at most 128 pixels.
+    if (h.type >= 8 && static_cast<std::uint64_t>(h.width * h.height) > (d.size() - at) * 64)
+        return false;
     return true;
 }
 
@@ -108,32 +111,33 @@ bool read_tga(std::span<const std::uint8_t> d, KitImage& img) {
     }
     const int pb = entry_bytes(h.bits);
     const std::int64_t total = h.width * h.height;
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(total) * pb);
-    std::size_t at = h.data_at;
-    if (h.type < 8) {
-        std::copy_n(d.begin() + static_cast<std::ptrdiff_t>(at), pixels.size(), pixels.begin());
-    } else {
-        std::size_t o = 0;
-        while (o < pixels.size()) {
+    // Plain pixels are read where they lie; packed ones are unpacked first.
+    std::vector<std::uint8_t> unpacked;
+    const std::uint8_t* pixels = d.data() + h.data_at;
+    if (h.type >= 8) {
+        unpacked.resize(static_cast<std::size_t>(total) * pb);
+        std::size_t at = h.data_at, o = 0;
+        while (o < unpacked.size()) {
             if (at >= d.size()) return false;
             const std::uint8_t packet = d[at++];
             const std::size_t count =
-                std::min<std::size_t>((packet & 0x7F) + 1u, (pixels.size() - o) / pb);
+                std::min<std::size_t>((packet & 0x7F) + 1u, (unpacked.size() - o) / pb);
             if (packet & 0x80) {
                 if (d.size() - at < static_cast<std::size_t>(pb)) return false;
                 for (std::size_t i = 0; i < count; ++i)
                     std::copy_n(d.begin() + static_cast<std::ptrdiff_t>(at), pb,
-                                pixels.begin() + static_cast<std::ptrdiff_t>(o + i * pb));
+                                unpacked.begin() + static_cast<std::ptrdiff_t>(o + i * pb));
                 at += static_cast<std::size_t>(pb);
             } else {
                 const std::size_t n = count * static_cast<std::size_t>(pb);
                 if (d.size() - at < n) return false;
                 std::copy_n(d.begin() + static_cast<std::ptrdiff_t>(at), n,
-                            pixels.begin() + static_cast<std::ptrdiff_t>(o));
+                            unpacked.begin() + static_cast<std::ptrdiff_t>(o));
                 at += n;
             }
             o += count * static_cast<std::size_t>(pb);
         }
+        pixels = unpacked.data();
     }
     const bool top_down = h.descriptor & 0x20;
     const bool mirrored = h.descriptor & 0x10;
@@ -141,8 +145,13 @@ bool read_tga(std::span<const std::uint8_t> d, KitImage& img) {
     for (int fy = 0; fy < img.height; ++fy) {
         const int y = top_down ? fy : img.height - 1 - fy;
         const std::uint8_t* src =
-            pixels.data() + static_cast<std::size_t>(fy) * static_cast<std::size_t>(w) * pb;
+            pixels + static_cast<std::size_t>(fy) * static_cast<std::size_t>(w) * pb;
         std::uint8_t* dst = img.row(y);
+        // Blue, green, red left to right is already how the rows are held.
+        if ((!truecolour || h.bits == 24) && !mirrored) {
+            std::copy_n(src, static_cast<std::size_t>(w) * pb, dst);
+            continue;
+        }
         for (int fx = 0; fx < w; ++fx) {
             const int x = mirrored ? w - 1 - fx : fx;
             const std::uint8_t* p = src + static_cast<std::size_t>(fx) * pb;

@@ -77,6 +77,11 @@ bool shape_of(TIFF* t, TiffShape& s) {
     if (!TIFFGetField(t, TIFFTAG_PHOTOMETRIC, &s.photometric))
         s.photometric = PHOTOMETRIC_MINISWHITE;
     if (!size_allowed(s.width, s.height)) return false;
+    // However well the strips are packed, a picture this large cannot come from so few bytes:
+    // refused before its pixels are allocated.
+    if (std::uint64_t{s.width} * s.height >
+        std::uint64_t{static_cast<Memory*>(TIFFClientdata(t))->data.size()} * 8192)
+        return false;
     s.indexed = s.samples == 1 && !TIFFIsTiled(t) && (s.bits == 1 || s.bits == 4 || s.bits == 8) &&
                 (s.photometric == PHOTOMETRIC_MINISBLACK ||
                  s.photometric == PHOTOMETRIC_MINISWHITE || s.photometric == PHOTOMETRIC_PALETTE);
@@ -112,6 +117,39 @@ bool read_indexed(TIFF* t, const TiffShape& s, KitImage& img) {
     return true;
 }
 
+// Plain 8-bit RGB (alpha after it ignored) in strips, read a line at a time; the common case,
+// and faster than the general RGBA path.
+bool plain_rgb(TIFF* t, const TiffShape& s) {
+    std::uint16_t planar = PLANARCONFIG_CONTIG;
+    TIFFGetFieldDefaulted(t, TIFFTAG_PLANARCONFIG, &planar);
+    return s.photometric == PHOTOMETRIC_RGB && s.bits == 8 && (s.samples == 3 || s.samples == 4) &&
+           planar == PLANARCONFIG_CONTIG && !TIFFIsTiled(t);
+}
+
+bool read_plain_rgb(TIFF* t, const TiffShape& s, KitImage& img) {
+    const tmsize_t line = TIFFScanlineSize(t);
+    if (line < static_cast<tmsize_t>(std::uint64_t{s.width} * s.samples)) return false;
+    // The painted copy is made in the same pass.
+    auto display = std::make_shared<gdi::Surface>();
+    if (!display->reset(img.width, img.height)) return false;
+    std::vector<std::uint8_t> buf(static_cast<std::size_t>(line));
+    for (std::uint32_t y = 0; y < s.height; ++y) {
+        if (TIFFReadScanline(t, buf.data(), y, 0) < 0) return false;
+        std::uint8_t* out = img.row(static_cast<int>(y));
+        std::uint32_t* shown = display->row32(static_cast<int>(y));
+        const std::uint8_t* p = buf.data();
+        for (std::uint32_t x = 0; x < s.width; ++x, p += s.samples, out += 3) {
+            out[0] = p[2];
+            out[1] = p[1];
+            out[2] = p[0];
+            shown[x] =
+                0xFF000000u | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+        }
+    }
+    img.display = std::move(display);
+    return true;
+}
+
 bool read_rgba(TIFF* t, const TiffShape& s, KitImage& img) {
     std::vector<std::uint32_t> raster(static_cast<std::size_t>(s.width) * s.height);
     if (!TIFFReadRGBAImageOriented(t, s.width, s.height, raster.data(), ORIENTATION_TOPLEFT, 0))
@@ -143,7 +181,8 @@ bool read_tiff(std::span<const std::uint8_t> d, KitImage& img) {
     Tiff t = open(m);
     TiffShape s;
     if (!t || !shape_of(t.get(), s) || !img.allocate(s.width, s.height, kit_bits(s))) return false;
-    return s.indexed ? read_indexed(t.get(), s, img) : read_rgba(t.get(), s, img);
+    if (s.indexed) return read_indexed(t.get(), s, img);
+    return plain_rgb(t.get(), s) ? read_plain_rgb(t.get(), s, img) : read_rgba(t.get(), s, img);
 }
 
 }  // namespace platform::imagekit

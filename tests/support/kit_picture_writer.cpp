@@ -70,6 +70,13 @@ std::vector<std::uint8_t> packbits(const std::uint8_t* p, std::size_t n) {
     return o;
 }
 
+// The TrueVision 2.0 footer: no extension or developer area, then the signature.
+void tga_footer(std::vector<std::uint8_t>& o) {
+    o.insert(o.end(), 8, 0);
+    const char signature[] = "TRUEVISION-XFILE.";
+    o.insert(o.end(), signature, signature + sizeof signature);
+}
+
 }  // namespace
 
 KitPixels indexed_pixels(int w, int h, int colours) {
@@ -252,6 +259,7 @@ std::vector<std::uint8_t> tga_bytes(const KitPixels& px, int type, int bits, boo
     }
     if (type < 8) {
         for (const auto& p : pixels) o.insert(o.end(), p.begin(), p.end());
+        tga_footer(o);
         return o;
     }
     // Runs of equal pixels as run packets, the rest as raw packets; packets cross rows.
@@ -274,6 +282,7 @@ std::vector<std::uint8_t> tga_bytes(const KitPixels& px, int type, int bits, boo
         i += raw;
     }
     (void)pb;
+    tga_footer(o);
     return o;
 }
 

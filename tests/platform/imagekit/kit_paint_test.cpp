@@ -48,9 +48,10 @@ TEST_P(KitPaint, SourceOntoDestinationInEitherRowOrder) {
     for (bool flipped : {false, true}) {
         SCOPED_TRACE(flipped);
         if (flipped) {
+            // Loaded bottom up; flipped, the rows run from the top and the perspective says so.
+            EXPECT_EQ(b_.ViewPerspective, kit::VIEW_BOTTOM_UP);
             kit::L_FlipBitmap(&b_);
-            b_.ViewPerspective = kit::VIEW_BOTTOM_UP;
-            // The flipped rows run from the bottom; the pixels seen stay the same.
+            b_.ViewPerspective = kit::VIEW_TOP_DOWN;
             EXPECT_EQ(kit::kit_pixel(b_, 0, 0), px_.at(0, 0));
         }
         Target t;
@@ -72,6 +73,23 @@ TEST_P(KitPaint, SourceOntoDestinationInEitherRowOrder) {
         for (int y = 0; y < 9; ++y)
             for (int x = 0; x < 11; ++x) ASSERT_EQ(big.at(2 * x + 1, 2 * y + 1), px_.at(x, y));
     }
+}
+
+// A flip the perspective does not follow turns the picture upside down, paint included.
+TEST_P(KitPaint, FlipWithoutItsPerspectiveShowsThePictureUpsideDown) {
+    kit::L_FlipBitmap(&b_);
+    const int h = px_.height;
+    EXPECT_EQ(kit::kit_pixel(b_, 3, 0), px_.at(3, h - 1));
+    Target t;
+    const gdi::RECT whole{0, 0, 11, 9};
+    kit::L_PaintDC(t.hdc(), &b_, &whole, nullptr, &whole, nullptr, gdi::SRCCOPY);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < 11; ++x) ASSERT_EQ(t.at(x, y), px_.at(x, h - 1 - y)) << x << "," << y;
+    // Flipped back, the picture paints the right way up again.
+    kit::L_FlipBitmap(&b_);
+    Target t2;
+    kit::L_PaintDC(t2.hdc(), &b_, &whole, nullptr, &whole, nullptr, gdi::SRCCOPY);
+    EXPECT_EQ(t2.at(3, 0), px_.at(3, 0));
 }
 
 TEST_P(KitPaint, ClipRectanglesCutSourceAndDestination) {

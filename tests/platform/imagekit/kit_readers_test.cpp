@@ -202,7 +202,7 @@ TEST(KitReaders, FormatByContentNeverByName) {
     auto zero_width = tga;
     zero_width[12] = zero_width[13] = 0;
     auto short_data = tga;
-    short_data.resize(short_data.size() - 1);
+    short_data.resize(short_data.size() - 27);  // the footer and one byte of pixels
     auto bad_pcx_version = pcx;
     bad_pcx_version[1] = 1;
     auto bad_pcx_encoding = pcx;
