@@ -1,4 +1,4 @@
-// picconv: a BMP/DIB or GIF picture read and drawn by the imaging classes, written as PNG.
+// picconv: a picture of any format the picture object reads, drawn by it and written as PNG.
 #include <QGuiApplication>
 #include <QImage>
 #include <QString>
@@ -7,9 +7,7 @@
 #include <string>
 
 #include "imaging/boards.h"
-#include "imaging/dib.h"
-#include "imaging/gif_animation.h"
-#include "platform/base/whole_file.h"
+#include "imaging/multi_picture.h"
 #include "tools/common/cli.h"
 
 namespace {
@@ -21,8 +19,9 @@ using platform::mfc::CRect;
 
 const tools::ToolHelp kHelp{
     "picconv", "usage: picconv [--transparent] [--board | --callout] IN OUT.png\n",
-    "Reads IN as a BMP/DIB or GIF picture and writes it to OUT.png at its natural size; the\n"
-    "later steps of an animation go to OUT-1.png, OUT-2.png, ...\n"
+    "Reads IN through the picture object (BMP/DIB, GIF, ICO, CUR, WMF, EMF by their names;\n"
+    "PCX, JPEG, TIFF, TGA, PSD and any other name by their content) and writes it to OUT.png\n"
+    "at its natural size; the later steps of an animation go to OUT-1.png, OUT-2.png, ...\n"
     "\n"
     "Options:\n"
     "  --transparent  leaves the key colour out, over a grey checkerboard\n"
@@ -108,21 +107,16 @@ int main(int argc, char** argv) {
     if (out.empty()) return tools::usage_error(kHelp, "IN and OUT.png are needed");
     tools::prefer_offscreen_qt();
     QGuiApplication app(argc, argv);
-    const auto file = platform::base::read_whole_file(in);
-    if (!file.ok()) {
-        std::fprintf(stderr, "picconv: cannot read %s\n", in.c_str());
-        return tools::kExitFailed;
-    }
     const int margin = frame == Frame::kNone ? 0 : kMargin;
-    imaging::CDIB dib;
-    imaging::CGifAnimation gif;
-    const bool is_gif = gif.LoadBytes(file.bytes, nullptr) == 1;
-    if (!is_gif && !dib.ReadBytes(file.bytes, nullptr, 0)) {
-        std::fprintf(stderr, "picconv: %s is neither a bitmap nor a GIF\n", in.c_str());
+    imaging::CMultiPicture picture;
+    if (!picture.Load(in.c_str(), nullptr)) {
+        std::fprintf(stderr, "picconv: cannot read %s as a picture\n", in.c_str());
         return tools::kExitFailed;
     }
-    const int w = is_gif ? gif.GetScreenWidth() : dib.GetWidth();
-    const int h = is_gif ? gif.GetScreenHeight() : dib.GetHeight();
+    const bool is_gif = picture.GetType() == 7;
+    imaging::CGifAnimation& gif = *picture.GetGif();
+    const int w = picture.GetWidth();
+    const int h = picture.GetHeight();
     if (w <= 0 || h <= 0 || w > 8192 || h > 8192) {
         std::fprintf(stderr, "picconv: %s has no size to draw\n", in.c_str());
         return tools::kExitFailed;
@@ -142,9 +136,9 @@ int main(int argc, char** argv) {
             else
                 gif.DrawFrame(&page.dc, step, at, CRect(), transparent);
         } else if (transparent) {
-            dib.DrawTransparent(&page.dc, at, nullptr, CRect());
+            picture.DrawMasked(&page.dc, at, nullptr, CRect());
         } else {
-            dib.Draw(&page.dc, at, nullptr, CRect());
+            picture.Draw(&page.dc, at, nullptr, CRect(), 0);
         }
         const std::string path = step == 0 ? out : step_name(out, step);
         if (!page.save(path)) {
