@@ -34,7 +34,8 @@ bool make_palette(const GifFrame& f, CPalette& pal) {
 
 }  // namespace
 
-CGifAnimation::CGifAnimation() : image_(std::make_unique<GifImage>()) {}
+CGifAnimation::CGifAnimation(Flavour flavour)
+    : image_(std::make_unique<GifImage>()), flavour_(flavour) {}
 
 CGifAnimation::~CGifAnimation() { Free(); }
 
@@ -84,11 +85,26 @@ CPalette* CGifAnimation::palette_of(int f) {
     return p->m_hObject ? p.get() : nullptr;
 }
 
-CRect CGifAnimation::scaled(const GifFrame& f, const CRect& dst, const CRect& src) const {
+CRect CGifAnimation::source_of(const GifFrame& f, const CRect& source) const {
+    if (!empty_rect(source)) return source;
+    // The older drawing keeps an empty source's origin and takes the frame's size as its
+    // right and bottom.
+    if (older()) return CRect(source.left, source.top, f.width, f.height);
+    return CRect(f.left, f.top, f.left + f.width, f.top + f.height);
+}
+
+CRect CGifAnimation::placed(int f, const CRect& dst, const CRect& src) const {
+    const GifFrame& fr = frame(f);
+    if (older() && (IsTransparent() || (f == 0 && fr.left == 0 && fr.top == 0))) {
+        CRect at = dst;
+        at.OffsetRect(fr.left, fr.top);
+        return at;
+    }
+    // The logical screen maps onto the destination.
     const std::int64_t sw = GetScreenWidth(), sh = GetScreenHeight();
     const std::int64_t dw = dst.Width(), dh = dst.Height();
-    const int left = dst.left + static_cast<int>(f.left * dw / sw);
-    const int top = dst.top + static_cast<int>(f.top * dh / sh);
+    const int left = dst.left + static_cast<int>(fr.left * dw / sw);
+    const int top = dst.top + static_cast<int>(fr.top * dh / sh);
     return CRect(left, top, left + static_cast<int>(src.Width() * dw / sw),
                  top + static_cast<int>(src.Height() * dh / sh));
 }
@@ -102,49 +118,59 @@ int CGifAnimation::Draw(CDC* pDC, const CRect& destination, const CRect& source,
 
 void CGifAnimation::DrawFrame(CDC* pDC, int f, const CRect& destination, const CRect& source,
                               int transparent) {
-    if (IsStopRequested(pDC) || !valid(f) || frame(f).empty()) return;
+    if (!pDC || !pDC->m_hDC || (!older() && IsStopRequested(pDC))) return;
+    if (!valid(f) || frame(f).empty()) return;
     // A logical screen without size has nothing to map onto.
     if (GetScreenWidth() == 0 || GetScreenHeight() == 0) return;
     const GifFrame& fr = frame(f);
     CPalette* pal = palette_of(f);
-    CRect src = source;
-    if (empty_rect(src)) src = CRect(fr.left, fr.top, fr.left + fr.width, fr.top + fr.height);
+    const CRect src = source_of(fr, source);
     CRect dst = destination;
     if (empty_rect(dst)) dst = CRect(dst.left, dst.top, dst.left + fr.width, dst.top + fr.height);
-    const CRect at = scaled(fr, dst, src);
+    const CRect at = placed(f, dst, src);
     CPalette* old = pal ? pDC->SelectPalette(pal, 0) : nullptr;
     pDC->RealizePalette();
     if (transparent && control(f).has_transparent() && DrawTransparent(pDC, f, dst, src)) {
         if (old) pDC->SelectPalette(old, 0);
         return;
     }
-    gdi::StretchDIBits(pDC->m_hDC, at.left, at.top, at.Width(), at.Height(), 0, 0, src.Width(),
+    // Quillon32 stretches from the bitmap's corner, the older drawing from the source's own
+    // origin (counted from the bottom row, as DIB sources are).
+    const int xs = older() ? src.left : 0, ys = older() ? src.top : 0;
+    gdi::StretchDIBits(pDC->m_hDC, at.left, at.top, at.Width(), at.Height(), xs, ys, src.Width(),
                        src.Height(), fr.bits(), fr.info(), gdi::DIB_RGB_COLORS, gdi::SRCCOPY);
     if (old) pDC->SelectPalette(old, 0);
 }
 
 int CGifAnimation::DrawTransparent(CDC* pDC, int f, const CRect& destination, const CRect& source) {
-    if (IsStopRequested(pDC) || !valid(f) || frame(f).empty()) return 0;
+    if (!pDC || !pDC->m_hDC || (!older() && IsStopRequested(pDC))) return 0;
+    if (!valid(f) || frame(f).empty()) return 0;
     if (GetScreenWidth() == 0 || GetScreenHeight() == 0) return 0;
     const GifFrame& fr = frame(f);
     const int index = control(f).transparent;
     if (index >= fr.color_count()) return 0;
     const gdi::RGBQUAD q = fr.colors()[index];
     const COLORREF key = gdi::RGB(q.rgbRed, q.rgbGreen, q.rgbBlue);
-    CRect src = source;
-    if (empty_rect(src)) src = CRect(fr.left, fr.top, fr.left + fr.width, fr.top + fr.height);
-    const CRect at = scaled(fr, destination, src);
+    const CRect src = source_of(fr, source);
+    const CRect at = placed(f, destination, src);
+    // Quillon32 composes the frame on the whole logical screen filled with the key colour; the
+    // older drawing copies the frame alone, its source counted in the frame.
+    const int w = older() ? fr.width : GetScreenWidth();
+    const int h = older() ? fr.height : GetScreenHeight();
     CDC mem;
     CBitmap bmp;
-    if (!mem.CreateCompatibleDC(pDC) ||
-        !bmp.CreateCompatibleBitmap(pDC, GetScreenWidth(), GetScreenHeight()))
-        return 0;
+    if (!mem.CreateCompatibleDC(pDC) || !bmp.CreateCompatibleBitmap(pDC, w, h)) return 0;
     CBitmap* old = mem.SelectObject(&bmp);
-    // With a brush: the DC's background colour must stay white for the mask's OR.
-    platform::mfc::CBrush fill(key);
-    const CRect screen(0, 0, GetScreenWidth(), GetScreenHeight());
-    mem.FillRect(&screen, &fill);
-    DrawFrame(&mem, f, CRect(0, 0, GetScreenWidth(), GetScreenHeight()), CRect(), 0);
+    if (older()) {
+        gdi::StretchDIBits(mem.m_hDC, 0, 0, w, h, 0, 0, w, h, fr.bits(), fr.info(),
+                           gdi::DIB_RGB_COLORS, gdi::SRCCOPY);
+    } else {
+        // With a brush: the DC's background colour must stay white for the mask's OR.
+        platform::mfc::CBrush fill(key);
+        const CRect screen(0, 0, w, h);
+        mem.FillRect(&screen, &fill);
+        DrawFrame(&mem, f, screen, CRect(), 0);
+    }
     DrawTransparentBlt(pDC, &mem, key, at, src);
     mem.SelectObject(old);
     return 1;

@@ -1,12 +1,14 @@
 #pragma once
 // CGifAnimation: a GIF's frames drawn still, with their transparent colour left out, or as an
 // animation step by step; the play loop runs on a worker thread until the stop predicate says
-// the page window is stopping.
+// the page window is stopping. The hypertext and directory builds draw frames the older way:
+// no stop predicate, frame 0 moved rather than scaled, the source origin honoured.
 
 #include <functional>
 #include <memory>
 #include <span>
 
+#include "imaging/flavour.h"
 #include "imaging/gif_reader.h"
 #include "platform/mfc/dc.h"
 #include "platform/mfc/gdi_objects.h"
@@ -20,7 +22,7 @@ using platform::mfc::CRect;
 
 class CGifAnimation {
 public:
-    CGifAnimation();
+    explicit CGifAnimation(Flavour flavour = Flavour::kQuillon32);
     ~CGifAnimation();
     CGifAnimation(const CGifAnimation&) = delete;
     CGifAnimation& operator=(const CGifAnimation&) = delete;
@@ -45,14 +47,15 @@ public:
         return image_->frames[static_cast<std::size_t>(frame)];
     }
     int current_frame() const { return current_; }
+    Flavour flavour() const { return flavour_; }
 
     int Draw(CDC* pDC, const CRect& destination, const CRect& source, int transparent);
     void DrawFrame(CDC* pDC, int frame, const CRect& destination, const CRect& source,
                    int transparent);
     int DrawTransparent(CDC* pDC, int frame, const CRect& destination, const CRect& source);
     int SaveBackground(CDC* pDC, const CRect& destination);
-    // One step; the milliseconds until the next (the frame's delay x 8, 100 for 10 or less),
-    // 0 when stopped or nothing can be drawn.
+    // One step (the animation is Quillon32's; the other builds never step); the milliseconds until
+    // the next (the frame's delay x 8, 100 for 10 or less), 0 when stopped or nothing can be drawn.
     int DrawNextFrame(CDC* pDC, const CRect& destination, const CRect& source, int transparent);
     // Steps until the stop predicate fires, sleeping (through sleep, Sleep by default) in
     // slices of at most 100 ms and asking the predicate between them.
@@ -65,12 +68,15 @@ public:
 private:
     bool valid(int frame) const { return frame >= 0 && frame < GetFrameCount(); }
     CPalette* palette_of(int frame);
-    CRect scaled(const GifFrame& f, const CRect& destination, const CRect& source) const;
+    bool older() const { return flavour_ != Flavour::kQuillon32; }
+    CRect source_of(const GifFrame& f, const CRect& source) const;
+    CRect placed(int frame, const CRect& destination, const CRect& source) const;
 
     std::unique_ptr<GifImage> image_;
     std::unique_ptr<CPalette> palettes_[kMaxGifFrames];
     int current_ = 0;
     CBitmap background_;
+    Flavour flavour_;
 };
 
 }  // namespace imaging
