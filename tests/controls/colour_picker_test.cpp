@@ -317,4 +317,20 @@ TEST_F(PickerTest, TheFaceShowsThePickedColourBesideTheArrow) {
     EXPECT_EQ(picker.GetBkColour(), RGB(200, 0, 0));
 }
 
+TEST_F(PickerTest, ASubclassedButtonBecomesAnOwnerDrawnPickerOfTheArrowsHeight) {
+    const HWND plain = platform::user::CreateWindowEx(
+        0, "BUTTON", "", user::WS_CHILD | user::WS_VISIBLE | user::BS_PUSHBUTTON, 10, 10, 30, 40,
+        host.m_hWnd, kId, nullptr, nullptr);
+    ASSERT_NE(plain, nullptr);
+    CColourPicker picker;
+    ASSERT_TRUE(picker.SubclassWindow(plain));
+    EXPECT_EQ(picker.GetStyle() & 0xFF, user::BS_OWNERDRAW);
+    CRect rc;
+    picker.GetWindowRect(&rc);
+    const CRect arrow = picker.arrow_rect();
+    EXPECT_EQ(rc.Height(), arrow.Height() + 2 * gdi::GetSystemMetrics(gdi::SM_CYEDGE));
+    EXPECT_GE(rc.Width(), 2 * arrow.Width() + 2 * gdi::GetSystemMetrics(gdi::SM_CXEDGE));
+    picker.DestroyWindow();
+}
+
 }  // namespace

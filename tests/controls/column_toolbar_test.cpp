@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/mfc/frame.h"
 #include "tests/controls/controls_fixture.h"
 
 namespace {
@@ -80,6 +81,30 @@ TEST_F(ColumnBarTest, CreateSetsThreeColumnsAndLoadedButtonsNeedAnotherCall) {
     EXPECT_GT(fourth.top, fifth.top);
     EXPECT_EQ(fourth.left, 5);
     bar.DestroyWindow();
+}
+
+TEST(ColumnToolBarDocked, ChangingTheColumnsRelaysTheFrameAtOnce) {
+    auto* frame = new platform::mfc::CFrameWnd;  // deletes itself when destroyed
+    ASSERT_TRUE(frame->Create(nullptr, "palette",
+                              platform::user::WS_OVERLAPPEDWINDOW | platform::user::WS_VISIBLE,
+                              CRect(0, 0, 400, 300)));
+    frame->EnableDocking(platform::mfc::CBRS_ALIGN_ANY);
+    CColumnToolBar bar;
+    ASSERT_TRUE(bar.Create(frame, platform::user::WS_CHILD | platform::user::WS_VISIBLE |
+                                      platform::mfc::CBRS_TOP | platform::mfc::CBRS_SIZE_FIXED));
+    ASSERT_TRUE(bar.SetButtons(kButtons, 7));
+    bar.EnableDocking(platform::mfc::CBRS_ALIGN_ANY);
+    frame->DockControlBar(&bar);
+    bar.SetColumns(7);
+    CRect one_row;
+    bar.GetWindowRect(&one_row);
+    bar.SetColumns(1);
+    CRect seven_rows;
+    bar.GetWindowRect(&seven_rows);
+    EXPECT_GT(seven_rows.Height(), one_row.Height() * 3);
+    EXPECT_LT(seven_rows.Width(), one_row.Width());
+    frame->DestroyWindow();
+    pump();
 }
 
 }  // namespace

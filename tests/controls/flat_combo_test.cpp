@@ -100,7 +100,9 @@ TEST_F(FlatComboTest, HoldingTheButtonDrawsThePressedLookOnce) {
     make(combo);
     over(combo);
     tick(combo);
-    combo.m_bLBtnDown = TRUE;  // what WM_LBUTTONDOWN sets before the list drops
+    combo.SendMessage(user::WM_LBUTTONDOWN, user::MK_LBUTTON, user::MAKELPARAM(5, 5));
+    EXPECT_TRUE(combo.m_bLBtnDown);
+    combo.ShowDropDown(FALSE);  // the press dropped the list; only the look matters here
     tick(combo);
     EXPECT_EQ(combo.last_look(), controls::kComboPressed);
     EXPECT_FALSE(CCJComboBox::s_bHot);
