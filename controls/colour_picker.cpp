@@ -145,6 +145,13 @@ BOOL CColourPicker::OnClicked() {
     GetWindowRect(&rect);
     m_pGrid = new CColourGridPopup(CPoint(rect.left, rect.bottom), GetPickedColour(), this, 10,
                                    "More...");
+    if (m_pGrid->m_hWnd == nullptr) {
+        // A grid without a window would never end and delete itself.
+        delete m_pGrid;
+        m_pGrid = nullptr;
+        m_bPopupShown = 0;
+        return FALSE;
+    }
     notify_parent(CPN_DROPDOWN, GetPickedColour());
     // The parent still hears the click.
     return FALSE;
