@@ -21,7 +21,7 @@ PictureFolder::~PictureFolder() {
 std::string PictureFolder::write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
     const std::string path = dir_ + "/" + name;
     if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
         std::fclose(f);
         files_.push_back(path);
     }
