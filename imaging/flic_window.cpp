@@ -1,0 +1,387 @@
+#include "imaging/flic_window.h"
+
+#include <cstring>
+#include <vector>
+
+#include "imaging/line_ends.h"
+#include "imaging/page_services.h"
+#include "platform/base/whole_file.h"
+#include "platform/fs/file_names.h"
+#include "platform/gdi/dib.h"
+#include "platform/gdi/palette.h"
+#include "platform/gdi/rop3.h"
+#include "platform/mfc/dc_windows.h"
+
+namespace imaging {
+
+namespace mfc = platform::mfc;
+namespace user = platform::user;
+namespace gdi = platform::gdi;
+
+namespace {
+constexpr user::UINT_PTR kFrameTimer = 1;
+constexpr user::UINT_PTR kReportTimer = 2;
+constexpr user::UINT kReportMs = 500;
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CFlicWnd, mfc::CWnd)
+ON_WM_TIMER()
+ON_WM_PAINT()
+ON_WM_KEYUP()
+ON_WM_LBUTTONDOWN()
+ON_MESSAGE(WM_BUTTON_CLICKED, OnTransportButton)
+ON_MESSAGE(WM_SLIDER_MOVED, OnSlider)
+END_MESSAGE_MAP()
+
+CFlicWnd::CFlicWnd() = default;
+
+CFlicWnd::~CFlicWnd() {
+    if (GetSafeHwnd()) DestroyWindow();
+}
+
+int CFlicWnd::OpenAt(mfc::CWnd* pOwner, int x, int y, const char* lpszFile, int nFlags, int nId) {
+    return Open(pOwner, x, y, x, y, lpszFile, nFlags, nId);
+}
+
+int CFlicWnd::Open(mfc::CWnd* pOwner, int left, int top, int right, int bottom,
+                   const char* lpszFile, int nFlags, int nId) {
+    if (GetSafeHwnd()) Close();
+    m_bDragging = 0;
+    m_pOwner = pOwner;
+    m_nId = nId;
+    m_strFile = lpszFile ? lpszFile : "";
+    m_rcWindow = CRect(left, top, right, bottom);
+    if (m_rcWindow.Width() == 0) {
+        FlicHeader header;
+        const auto bytes =
+            platform::base::read_file_start(platform::fs::resolve_windows_path(m_strFile), 128);
+        if (bytes.ok() && read_flic_header(bytes.bytes, header) == FlicStatus::kOk) {
+            m_rcWindow.right = left + header.width;
+            m_rcWindow.bottom = top + header.height;
+        }
+    }
+    if (!CreateEx(0, kPlainChildClass, "", user::WS_CHILD | user::WS_VISIBLE, m_rcWindow, pOwner,
+                  0)) {
+        return 1;
+    }
+    GetClientRect(&m_rcDest);
+    if (!LoadFile()) return 1;
+    m_nFlags = nFlags;
+    if (!m_bTimers) StartTimers();
+    m_wState |= kLoaded;
+    m_wCurrent = 0;
+    DecodeFrame();
+    ShowFrame();
+    CaptureImage();
+    m_wStop = m_wFrames;
+    if ((nFlags & (kPlayAtOnce | kLoop | kCloseAtEnd)) && GetSafeHwnd()) {
+        PostMessage(WM_BUTTON_CLICKED, 0, 0);
+    }
+    return 0;
+}
+
+bool CFlicWnd::LoadFile() {
+    auto bytes = platform::base::read_whole_file(platform::fs::resolve_windows_path(m_strFile));
+    if (!bytes.ok()) return false;
+    if (m_File.load(std::move(bytes.bytes)) != FlicStatus::kOk) return false;
+    const FlicHeader& h = m_File.header();
+    m_rcSource = CRect(0, 0, h.width, h.height);
+    m_wFrames = m_File.frame_count();
+    m_dwDelay = m_File.frame_delay();
+    m_wCurrent = 0;
+    if (m_bTimers) KillTimers();
+    DecodeFrame();
+    m_wState |= kLoaded;
+    StartTimers();
+    return true;
+}
+
+void CFlicWnd::StartTimers() {
+    SetTimer(kFrameTimer, m_dwDelay);
+    SetTimer(kReportTimer, kReportMs);
+    m_bTimers = 1;
+}
+
+void CFlicWnd::KillTimers() {
+    KillTimer(kFrameTimer);
+    KillTimer(kReportTimer);
+    m_bTimers = 0;
+}
+
+void CFlicWnd::DecodeFrame() {
+    if (m_wCurrent >= m_wFrames) return;
+    if (m_File.decode(m_wCurrent) == FlicFrameResult::kNoFrame) return;
+    ++m_wCurrent;
+}
+
+void CFlicWnd::ShowFrame() {
+    if (!GetSafeHwnd() || !IsLoaded()) return;
+    const FlicCanvas& canvas = m_File.canvas();
+    std::vector<std::uint8_t> info(sizeof(gdi::BITMAPINFOHEADER) + 256 * sizeof(gdi::RGBQUAD));
+    auto* bmi = reinterpret_cast<gdi::BITMAPINFO*>(info.data());
+    bmi->bmiHeader.biSize = sizeof(gdi::BITMAPINFOHEADER);
+    bmi->bmiHeader.biWidth = canvas.width();
+    bmi->bmiHeader.biHeight = canvas.height();
+    bmi->bmiHeader.biPlanes = 1;
+    bmi->bmiHeader.biBitCount = 8;
+    bmi->bmiHeader.biCompression = gdi::BI_RGB;
+    bmi->bmiHeader.biSizeImage = std::uint32_t{canvas.width()} * canvas.height();
+    std::memcpy(info.data() + sizeof(gdi::BITMAPINFOHEADER), canvas.colors().data(), 1024);
+
+    std::vector<std::uint8_t> pal(sizeof(gdi::LOGPALETTE) + 255 * sizeof(gdi::PALETTEENTRY));
+    auto* lp = reinterpret_cast<gdi::LOGPALETTE*>(pal.data());
+    lp->palVersion = 0x300;
+    lp->palNumEntries = 256;
+    for (int i = 0; i < 256; ++i) {
+        lp->palPalEntry[i].peRed = canvas.colors()[i * 4 + 2];
+        lp->palPalEntry[i].peGreen = canvas.colors()[i * 4 + 1];
+        lp->palPalEntry[i].peBlue = canvas.colors()[i * 4 + 0];
+        lp->palPalEntry[i].peFlags = 0;
+    }
+    CPalette palette;
+    palette.CreatePalette(lp);
+    mfc::CClientDC dc(this);
+    CPalette* old = dc.SelectPalette(&palette, 0);
+    dc.RealizePalette();
+    gdi::StretchDIBits(dc.GetSafeHdc(), m_rcDest.left, m_rcDest.top, m_rcDest.Width(),
+                       m_rcDest.Height(), m_rcSource.left, m_rcSource.top, m_rcSource.Width(),
+                       m_rcSource.Height(), canvas.bits().data(), bmi, gdi::DIB_RGB_COLORS,
+                       gdi::SRCCOPY);
+    if (old) dc.SelectPalette(old, 0);
+}
+
+void CFlicWnd::CaptureImage() {
+    if (!GetSafeHwnd()) return;
+    mfc::CClientDC dc(this);
+    CRect client;
+    GetClientRect(&client);
+    SaveBackground(&dc, client, &m_bmpCaptured);
+}
+
+void CFlicWnd::ShowTransport(bool playing) {
+    if (m_PauseButton.GetSafeHwnd())
+        m_PauseButton.ShowWindow(playing ? user::SW_SHOW : user::SW_HIDE);
+    if (m_PlayButton.GetSafeHwnd())
+        m_PlayButton.ShowWindow(playing ? user::SW_HIDE : user::SW_SHOW);
+}
+
+int CFlicWnd::Play(int nFrom, int nTo) {
+    if (!(m_wState & kLoaded)) return 0;
+    m_wStop = nTo == -1 ? m_wFrames : static_cast<std::uint16_t>(nTo);
+    m_wCurrent = static_cast<std::uint16_t>(nFrom);
+    m_wState = (m_wState & ~kPaused) | kPlaying;
+    if (!m_bTimers) StartTimers();
+    return 0;
+}
+
+int CFlicWnd::Pause() {
+    if (!(m_wState & kPlaying)) return 0;
+    m_wState = (m_wState & ~kPlaying) | kPaused;
+    CaptureImage();
+    return 0;
+}
+
+int CFlicWnd::Resume() {
+    if (!(m_wState & kPaused)) return 0;
+    m_wState = (m_wState & ~kPaused) | kPlaying;
+    return 0;
+}
+
+int CFlicWnd::Stop() {
+    if (!(m_wState & (kPlaying | kPaused))) return 0;
+    m_wState = kReady | kLoaded;
+    CaptureImage();
+    if (m_bTimers) KillTimers();
+    return 0;
+}
+
+int CFlicWnd::Close() {
+    for (mfc::CWnd* w :
+         {static_cast<mfc::CWnd*>(&m_PlayButton), static_cast<mfc::CWnd*>(&m_PauseButton),
+          static_cast<mfc::CWnd*>(&m_StopButton), static_cast<mfc::CWnd*>(&m_CloseButton),
+          static_cast<mfc::CWnd*>(&m_PosSlider)}) {
+        if (w->GetSafeHwnd()) w->DestroyWindow();
+    }
+    if (GetSafeHwnd()) {
+        KillTimer(kFrameTimer);
+        DestroyWindow();
+        m_bTimers = 0;
+        m_strFile.clear();
+        m_nId = -1;
+    }
+    if (m_wState & kLoaded) {
+        m_File = FlicFile();
+        m_wFrames = m_wCurrent = m_wStop = 0;
+        if (m_pOwner && m_pOwner->GetSafeHwnd())
+            post_animation_end(m_pOwner->GetSafeHwnd(), &m_strFile);
+    }
+    m_wState = kReady;
+    return 0;
+}
+
+void CFlicWnd::GetFramePos(int* pFrame, int* pSlider) const {
+    const int frame = m_wCurrent;
+    if (pFrame) *pFrame = frame;
+    // In 64 bits, frame x 65535 / count: the old order divided first and kept the slider at 0.
+    if (pSlider) {
+        *pSlider =
+            m_wFrames == 0 ? 0 : static_cast<int>(std::int64_t{frame} * 65535 / m_wFrames & 0xFFFF);
+    }
+}
+
+int CFlicWnd::SliderToFrame(int nValue) const {
+    return static_cast<int>(std::int64_t{m_wFrames} * (nValue & 0xFFFF) / 65535);
+}
+
+void CFlicWnd::SeekFrame(int nValue) {
+    m_wCurrent = static_cast<std::uint16_t>(SliderToFrame(nValue));
+}
+
+void CFlicWnd::OnTimer(user::UINT_PTR nIDEvent) {
+    if (m_wState & kPlaying) {
+        GetClientRect(&m_rcDest);
+        if (m_wCurrent < m_wStop && m_wCurrent < m_wFrames) {
+            if (nIDEvent == kFrameTimer) {
+                ShowFrame();
+                DecodeFrame();
+            } else if (nIDEvent == kReportTimer) {
+                int frame = 0, slider = 0;
+                GetFramePos(&frame, &slider);
+                if (!m_bDragging && m_PosSlider.GetSafeHwnd()) m_PosSlider.SetPos(slider);
+                if (m_pOwner && m_pOwner->GetSafeHwnd()) {
+                    post_report(m_pOwner->GetSafeHwnd(), WM_ANIMATION_FRAME,
+                                PositionReport{0, m_nId, frame});
+                }
+            }
+        } else if (m_nFlags & kCloseAtEnd) {
+            Close();
+            return;
+        } else {
+            m_wState = kReady | kLoaded;
+            if (m_pOwner && m_pOwner->GetSafeHwnd())
+                post_animation_end(m_pOwner->GetSafeHwnd(), nullptr);
+            ShowTransport(false);
+            if (m_nFlags & kLoop) Play(0, -1);
+        }
+    }
+    Default();
+}
+
+void CFlicWnd::OnPaint() {
+    mfc::CPaintDC dc(this);
+    CRect client;
+    GetClientRect(&client);
+    RestoreBackground(&dc, client, &m_bmpCaptured, 0, 0);
+}
+
+void CFlicWnd::OnKeyUp(UINT nChar, UINT, UINT) {
+    if ((m_nFlags & kCloseAtEnd) && (nChar == 27 || nChar == 13 || nChar == 9)) {
+        Close();
+        return;
+    }
+    Default();
+}
+
+void CFlicWnd::OnLButtonDown(UINT, mfc::CPoint) {
+    if (m_nFlags & kCloseAtEnd) {
+        Close();
+        return;
+    }
+    Default();
+}
+
+user::LRESULT CFlicWnd::OnTransportButton(user::WPARAM wParam, user::LPARAM) {
+    switch (wParam) {
+        case 0:
+            ShowTransport(true);
+            if (IsPaused()) {
+                Resume();
+            } else {
+                Play(0, -1);
+            }
+            break;
+        case 1:
+            ShowTransport(false);
+            Pause();
+            break;
+        case 2:
+            ShowTransport(false);
+            Stop();
+            break;
+        case 3:
+            Close();
+            break;
+        default:
+            break;
+    }
+    return 1;
+}
+
+user::LRESULT CFlicWnd::OnSlider(user::WPARAM wParam, user::LPARAM lParam) {
+    if (wParam != 0 || !IsLoaded()) return 0;
+    const int value = user::LOWORD(lParam);
+    switch (user::HIWORD(lParam)) {
+        case 0:
+            m_bDragging = 1;
+            break;
+        case 1:
+            SeekFrame(value);
+            break;
+        case 2:
+            m_bDragging = 0;
+            if (IsPlaying()) Play(SliderToFrame(value), -1);
+            break;
+        default:
+            break;
+    }
+    return 0;
+}
+
+int CFlicWnd::CreatePlayButton(mfc::CWnd* pParent, CDC* pDC, int x, int y, const char* play,
+                               const char* playHover, const char* pause, const char* pauseHover,
+                               int bTransparent) {
+    if (m_PlayButton.GetSafeHwnd()) return 0;
+    if (!m_PlayButton.Create(pParent, pDC, x, y, 0, user::WS_CHILD, play, playHover, m_pPalette,
+                             bTransparent)) {
+        return 0;
+    }
+    m_PlayButton.SetOwnerWnd(this);
+    if (m_PauseButton.Create(pParent, pDC, x, y, 1, user::WS_CHILD, pause, pauseHover, m_pPalette,
+                             bTransparent)) {
+        m_PauseButton.SetOwnerWnd(this);
+        m_PauseButton.ShowWindow(user::SW_HIDE);
+    }
+    return 1;
+}
+
+int CFlicWnd::CreateStopButton(mfc::CWnd* pParent, CDC* pDC, int x, int y, const char* face,
+                               const char* hover, int bTransparent) {
+    if (m_StopButton.GetSafeHwnd()) return 0;
+    if (!m_StopButton.Create(pParent, pDC, x, y, 2, user::WS_CHILD, face, hover, m_pPalette,
+                             bTransparent)) {
+        return 0;
+    }
+    m_StopButton.SetOwnerWnd(this);
+    return 1;
+}
+
+int CFlicWnd::CreateCloseButton(mfc::CWnd* pParent, CDC* pDC, int x, int y, const char* face,
+                                const char* hover, int bTransparent) {
+    if (m_CloseButton.GetSafeHwnd()) return 0;
+    if (!m_CloseButton.Create(pParent, pDC, x, y, 3, user::WS_CHILD, face, hover, m_pPalette,
+                              bTransparent)) {
+        return 0;
+    }
+    m_CloseButton.SetOwnerWnd(this);
+    return 1;
+}
+
+int CFlicWnd::CreatePosSlider(mfc::CWnd* pParent, CDC* pDC, int x, int y, int bHorizontal,
+                              int nLength, const char* lpszThumb) {
+    if (m_PosSlider.GetSafeHwnd()) return 0;
+    if (!m_PosSlider.Create(pParent, pDC, x, y, nLength, 0, 0, lpszThumb, bHorizontal)) return 0;
+    m_PosSlider.SetOwnerWnd(this);
+    return 1;
+}
+
+}  // namespace imaging
