@@ -274,16 +274,30 @@ void MetaPlayer::text_out(int x, int y, std::string_view gbk) {
     dc_.TextOut(p.x, p.y, gbk);
 }
 
-void MetaPlayer::intersect_clip(int l, int t, int r, int b) {
+// The rectangle in the DC's logical units, cut to what the DC may still draw on: clipping
+// outside that changes nothing, and a hostile rectangle far off the surface would otherwise
+// grow the clip region without end.
+bool MetaPlayer::clip_rect(int l, int t, int r, int b, RECT& out) {
     const POINT a = map_.map(l, t), c = map_.map(r, b);
-    dc_.IntersectClipRect(std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x),
-                          std::max(a.y, c.y));
+    RECT box;
+    if (dc_.GetClipBox(&box) == gdi::ERROR) return false;
+    out = {std::max(std::min(a.x, c.x), box.left - 1), std::max(std::min(a.y, c.y), box.top - 1),
+           std::min(std::max(a.x, c.x), box.right + 1),
+           std::min(std::max(a.y, c.y), box.bottom + 1)};
+    return true;
+}
+
+void MetaPlayer::intersect_clip(int l, int t, int r, int b) {
+    RECT c;
+    if (!clip_rect(l, t, r, b, c)) return;
+    if (c.left >= c.right || c.top >= c.bottom) c = {0, 0, 0, 0};
+    dc_.IntersectClipRect(c.left, c.top, c.right, c.bottom);
 }
 
 void MetaPlayer::exclude_clip(int l, int t, int r, int b) {
-    const POINT a = map_.map(l, t), c = map_.map(r, b);
-    dc_.ExcludeClipRect(std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x),
-                        std::max(a.y, c.y));
+    RECT c;
+    if (!clip_rect(l, t, r, b, c) || c.left >= c.right || c.top >= c.bottom) return;
+    dc_.ExcludeClipRect(c.left, c.top, c.right, c.bottom);
 }
 
 void MetaPlayer::stretch_dib(int xd, int yd, int wd, int hd, int xs, int ys, int ws, int hs,

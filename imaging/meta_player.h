@@ -89,6 +89,7 @@ public:
     RECT bounds() const { return bounds_; }
 
 private:
+    bool clip_rect(int l, int t, int r, int b, RECT& out);
     void include(POINT p);
     void include_box(POINT a, POINT b);
     std::vector<POINT> map_all(const std::vector<POINT>& pts);

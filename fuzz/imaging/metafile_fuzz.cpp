@@ -9,6 +9,10 @@
 
 #include "imaging/meta_picture.h"
 
+// Text records make fontconfig copies in Qt's font cache where the leak checker cannot see
+// them; they are not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     static int qt_argc = 1;

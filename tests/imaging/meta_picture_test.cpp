@@ -180,6 +180,29 @@ TEST(MetaPicture, EnhancedMappingRecordsScaleTheirUnits) {
     EXPECT_EQ(c.at(20, 5), kBackground);
 }
 
+// Clip rectangles far off the picture clip as they say, however large.
+TEST(MetaPicture, ClipRecordsOfAnySize) {
+    const int far = 1 << 30;
+    EmfWriter w({0, 0, 31, 23}, {0, 0, 3200, 2400});
+    w.record(30, {u(-far), u(-far), 20, 16});  // INTERSECTCLIPRECT
+    w.record(29, {10, 8, u(far), u(far)});     // EXCLUDECLIPRECT
+    w.record(29, {u(far - 10), u(far - 10), u(far), u(far)});
+    w.record(37, {0x80000000u | 8});  // NULL_PEN
+    w.record(39, {1, 0, RGB(0, 0, 90), 0});
+    w.record(37, {1});
+    w.record(43, {0, 0, 32, 24});
+    test_support::PictureFolder dir;
+    CMetaPicture meta;
+    ASSERT_EQ(meta.Load(dir.write("c.emf", w.finish())), 1);
+    PictureCanvas c(32, 24, kBackground);
+    meta.Draw(&c.dc, {0, 0, 32, 24});
+    EXPECT_EQ(c.at(2, 2), RGB(0, 0, 90));
+    EXPECT_EQ(c.at(19, 5), RGB(0, 0, 90));
+    EXPECT_EQ(c.at(12, 10), kBackground);  // excluded
+    EXPECT_EQ(c.at(25, 5), kBackground);   // outside the intersection
+    EXPECT_EQ(c.at(5, 20), kBackground);
+}
+
 TEST(MetaPicture, TextRecordsDrawText) {
     EmfWriter w({0, 0, 79, 23}, {0, 0, 8000, 2400}, {320, 240}, {320, 240});
     w.record(24, {RGB(0, 0, 0)});

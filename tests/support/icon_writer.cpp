@@ -27,8 +27,10 @@ void head_bytes(std::vector<std::uint8_t>& out, const IconHead& h, int bits) {
     put16(out, static_cast<unsigned>(bits));
     put32(out, h.image_size);
     put32(out, h.image_offset);
-    // Whatever lies between the head and the image.
-    while (out.size() < h.image_offset) out.push_back(0xEE);
+    // Whatever lies between the head and the image; an offset far past any file is only
+    // claimed.
+    if (h.image_offset <= 65536)
+        while (out.size() < h.image_offset) out.push_back(0xEE);
 }
 
 void info_header(std::vector<std::uint8_t>& out, int bits) {
