@@ -1,10 +1,13 @@
 // The "BUTTON" class: push and default push buttons, check boxes, radio buttons, group boxes
 // and owner-drawn buttons, drawn in the classic look.
 
+#include <QWidget>
+
 #include "platform/user/controls_internal.h"
 #include "platform/user/icons.h"
 #include "platform/user/input.h"
 #include "platform/user/keys.h"
+#include "platform/user/window_handle.h"
 
 namespace platform::user {
 namespace detail {
@@ -270,8 +273,11 @@ LRESULT button_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_CREATE:
             // A group box frames the controls in it and draws behind them, whatever the order
             // they were made in.
-            if (kind == BS_GROUPBOX)
+            if (kind == BS_GROUPBOX) {
                 SetWindowPos(h, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+                // Clicks on it go to what lies under it, as its hit test said HTTRANSPARENT.
+                if (QWidget* w = widget_of(h)) w->setAttribute(Qt::WA_TransparentForMouseEvents);
+            }
             return DefWindowProc(h, msg, wp, lp);
         case WM_PAINT:
             return paint_control(

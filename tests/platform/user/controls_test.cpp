@@ -1,8 +1,11 @@
 // The standard controls: what they tell their parent on input, owner drawing, the colours the
 // parent answers, and drawing over a control after it painted.
 
+#include <QWidget>
+
 #include "platform/user/caret.h"
 #include "platform/user/keys.h"
+#include "platform/user/window_handle.h"
 #include "tests/platform/user/controls_fixture.h"
 
 using namespace controls_test;
@@ -169,6 +172,8 @@ TEST_F(ControlsTest, AGroupBoxLiesBehindTheControlsInIt) {
     // Made last, the group box is still below the check box in its parent's Z order.
     EXPECT_EQ(GetWindow(check, GW_HWNDNEXT), group);
     EXPECT_EQ(ChildWindowFromPoint(parent, POINT{25, 35}), check);
+    // Qt hands the mouse over a group box to what lies under it.
+    EXPECT_TRUE(widget_of(group)->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
 TEST_F(ControlsTest, ArrowKeysAndTheMouseMoveTheEditCaret) {
