@@ -60,11 +60,13 @@ constexpr UINT TBBS_SEPARATOR = 0x0001;
 constexpr UINT TBBS_CHECKBOX = 0x0002;
 constexpr UINT TBBS_GROUP = 0x0004;
 constexpr UINT TBBS_CHECKGROUP = TBBS_GROUP | TBBS_CHECKBOX;
-constexpr UINT TBBS_CHECKED = 0x0100;
-constexpr UINT TBBS_PRESSED = 0x0200;
-constexpr UINT TBBS_DISABLED = 0x0400;
-constexpr UINT TBBS_INDETERMINATE = 0x1000;
-constexpr UINT TBBS_WRAPPED = 0x2000;
+// The states stand in the high word, as the common toolbar's states shifted up.
+constexpr UINT TBBS_CHECKED = 0x00010000;
+constexpr UINT TBBS_PRESSED = 0x00020000;
+constexpr UINT TBBS_DISABLED = 0x00040000;
+constexpr UINT TBBS_HIDDEN = 0x00080000;
+constexpr UINT TBBS_INDETERMINATE = 0x00100000;
+constexpr UINT TBBS_WRAPPED = 0x00200000;
 
 // Status-bar pane styles.
 constexpr UINT SBPS_NORMAL = 0x0000;
