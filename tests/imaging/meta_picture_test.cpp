@@ -180,6 +180,38 @@ TEST(MetaPicture, EnhancedMappingRecordsScaleTheirUnits) {
     EXPECT_EQ(c.at(20, 5), kBackground);
 }
 
+// A blit's source rectangle counts from the bitmap's top row, in both metafile kinds.
+TEST(MetaPicture, BlitRecordsTakeTheirSourceFromTheTop) {
+    const gdi::DibPixels px = pattern(32, 24);
+    const gdi::Dib dib = dib_of(px);
+    EmfWriter e({0, 0, 31, 23}, {0, 0, 3200, 2400});
+    e.stretch_blt(4, 2, 10, 6, dib, 3, 5, 10, 6);  // 1:1 from (3, 5)
+    e.record(76, {0, 0, 0,           0, 20, 20, 4, 3, 0x00FF0062, 0, 0, 0x3F800000u,
+                  0, 0, 0x3F800000u, 0, 0,  0,  0, 0, 0,          0, 0});  // BITBLT without a
+                                                                           // bitmap: WHITENESS
+    WmfWriter w;
+    w.record(0x020C, {48, 96});
+    w.dib_stretch_blt(4, 2, 10, 6, dib, 3, 5, 10, 6);
+    test_support::PictureFolder dir;
+    const std::string emf = dir.write("b.emf", e.finish());
+    const std::string wmf = dir.write("b.wmf", w.finish_placeable(0, 0, 2540, 1270));
+    for (const std::string* path : {&emf, &wmf}) {
+        SCOPED_TRACE(*path);
+        CMetaPicture meta;
+        ASSERT_EQ(meta.Load(*path), 1);
+        const bool enhanced = path == &emf;
+        PictureCanvas c(enhanced ? 32 : 96, enhanced ? 24 : 48, kBackground);
+        meta.Draw(&c.dc, {0, 0, c.width, c.height});
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 10; ++x)
+                ASSERT_EQ(gdi::to_argb(c.at(4 + x, 2 + y)), px.row(5 + y)[3 + x]) << x << "," << y;
+        EXPECT_EQ(c.at(3, 2), kBackground);
+        if (enhanced) {
+            EXPECT_EQ(c.at(21, 21), RGB(255, 255, 255));
+        }
+    }
+}
+
 // Clip rectangles far off the picture clip as they say, however large.
 TEST(MetaPicture, ClipRecordsOfAnySize) {
     const int far = 1 << 30;

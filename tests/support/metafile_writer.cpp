@@ -72,6 +72,31 @@ void EmfWriter::stretch_dibits(int x, int y, int w, int h, const gdi::Dib& dib, 
     record_bytes(81, body);
 }
 
+void EmfWriter::stretch_blt(int x, int y, int w, int h, const gdi::Dib& dib, int xs, int ys, int ws,
+                            int hs, std::uint32_t rop) {
+    std::vector<std::uint8_t> bmi, bits;
+    split(dib, bmi, bits);
+    std::vector<std::uint8_t> body;
+    for (int v : {x, y, x + w - 1, y + h - 1, x, y, w, h})
+        put32(body, static_cast<std::uint32_t>(v));
+    put32(body, rop);
+    put32(body, static_cast<std::uint32_t>(xs));
+    put32(body, static_cast<std::uint32_t>(ys));
+    for (std::uint32_t v : {0x3F800000u, 0u, 0u, 0x3F800000u, 0u, 0u}) put32(body, v);  // identity
+    put32(body, 0xFFFFFF);  // background
+    put32(body, gdi::DIB_RGB_COLORS);
+    const std::uint32_t off_bmi = 108;
+    put32(body, off_bmi);
+    put32(body, static_cast<std::uint32_t>(bmi.size()));
+    put32(body, off_bmi + static_cast<std::uint32_t>(bmi.size()));
+    put32(body, static_cast<std::uint32_t>(bits.size()));
+    put32(body, static_cast<std::uint32_t>(ws));
+    put32(body, static_cast<std::uint32_t>(hs));
+    body.insert(body.end(), bmi.begin(), bmi.end());
+    body.insert(body.end(), bits.begin(), bits.end());
+    record_bytes(77, body);
+}
+
 void EmfWriter::ext_text_out_w(int x, int y, const std::u16string& text) {
     std::vector<std::uint8_t> body;
     for (int v : {0, 0, -1, -1}) put32(body, static_cast<std::uint32_t>(v));
@@ -143,6 +168,16 @@ void WmfWriter::stretch_dib(int x, int y, int w, int h, const gdi::Dib& dib, std
     const std::vector<std::uint8_t> packed = gdi::packed_dib_bytes(dib);
     params.insert(params.end(), packed.begin(), packed.end());
     record_bytes(0x0F43, params);
+}
+
+void WmfWriter::dib_stretch_blt(int x, int y, int w, int h, const gdi::Dib& dib, int xs, int ys,
+                                int ws, int hs, std::uint32_t rop) {
+    std::vector<std::uint8_t> params;
+    put32(params, rop);
+    for (int v : {hs, ws, ys, xs, h, w, y, x}) put16(params, static_cast<unsigned>(v) & 0xFFFF);
+    const std::vector<std::uint8_t> packed = gdi::packed_dib_bytes(dib);
+    params.insert(params.end(), packed.begin(), packed.end());
+    record_bytes(0x0B41, params);
 }
 
 std::vector<std::uint8_t> WmfWriter::finish() const {

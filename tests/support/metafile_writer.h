@@ -24,6 +24,9 @@ public:
     // EMR_STRETCHDIBITS of the whole DIB into (x, y, w, h).
     void stretch_dibits(int x, int y, int w, int h, const platform::gdi::Dib& dib,
                         std::uint32_t rop = 0x00CC0020);
+    // EMR_STRETCHBLT from the DIB's (xs, ys, ws, hs), counted from its top row.
+    void stretch_blt(int x, int y, int w, int h, const platform::gdi::Dib& dib, int xs, int ys,
+                     int ws, int hs, std::uint32_t rop = 0x00CC0020);
     void ext_text_out_w(int x, int y, const std::u16string& text);
     // Header, records, EMR_EOF; sizes and counts filled in.
     std::vector<std::uint8_t> finish();
@@ -44,6 +47,9 @@ public:
     // META_STRETCHDIB of the whole DIB into (x, y, w, h).
     void stretch_dib(int x, int y, int w, int h, const platform::gdi::Dib& dib,
                      std::uint32_t rop = 0x00CC0020);
+    // META_DIBSTRETCHBLT from the DIB's (xs, ys, ws, hs), counted from its top row.
+    void dib_stretch_blt(int x, int y, int w, int h, const platform::gdi::Dib& dib, int xs, int ys,
+                         int ws, int hs, std::uint32_t rop = 0x00CC0020);
     void objects(std::uint16_t n) { objects_ = n; }
     // The metafile header, the records and META_EOF.
     std::vector<std::uint8_t> finish() const;
