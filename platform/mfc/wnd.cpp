@@ -138,6 +138,8 @@ LRESULT CWnd::AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) 
         wnd = ts.creating;
         ts.creating = nullptr;
         wnd->Attach(hWnd);
+        // As the old library's creation hook did, before the window's first message.
+        wnd->PreSubclassWindow();
     }
     return call_window_proc(wnd, hWnd, message, wParam, lParam);
 }

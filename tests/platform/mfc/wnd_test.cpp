@@ -32,6 +32,28 @@ BEGIN_MESSAGE_MAP(CPainted, CWnd)
 ON_WM_PAINT()
 END_MESSAGE_MAP()
 
+// Records when PreSubclassWindow runs: before the window's first message is handled.
+class CPreSubclassed : public CWnd {
+public:
+    int m_nMessagesBefore = -1;
+    int m_nMessages = 0;
+
+protected:
+    void PreSubclassWindow() override { m_nMessagesBefore = m_nMessages; }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        ++m_nMessages;
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST(Wnd, CreatingAWindowOfOurOwnCallsPreSubclassWindowFirst) {
+    CPreSubclassed w;
+    ASSERT_TRUE(w.CreateEx(0, nullptr, "", WS_POPUP, 0, 0, 20, 20, nullptr, 0));
+    EXPECT_EQ(w.m_nMessagesBefore, 0);
+    EXPECT_GT(w.m_nMessages, 0);
+    w.DestroyWindow();
+}
+
 TEST(Wnd, TextGeometryAndStyles) {
     CWnd top;
     ASSERT_TRUE(
