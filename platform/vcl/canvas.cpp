@@ -179,15 +179,12 @@ void TCanvas::TextRect(const TRect& R, int X, int Y, const std::string& Text) {
     const std::lock_guard lock(surface_->mutex());
     if (brush_->Style != bsClear)
         dc_->FillRect({R.Left, R.Top, R.Right, R.Bottom}, ColorToRGB(brush_->Color));
-    // The device context has no clipping: the text goes through a scratch copy of R.
-    platform::gdi::Surface scratch(R.Width(), R.Height(), surface_->format());
-    platform::gdi::DC sdc(scratch);
-    sdc.BitBlt(0, 0, R.Width(), R.Height(), surface_, R.Left, R.Top, platform::gdi::SRCCOPY);
-    sdc.SelectFont(dc_->GetFont());
-    sdc.SetTextColor(dc_->GetTextColor());
-    sdc.SetBkMode(platform::gdi::TRANSPARENT);
-    sdc.TextOut(X - R.Left, Y - R.Top, Text);
-    dc_->BitBlt(R.Left, R.Top, R.Width(), R.Height(), &scratch, 0, 0, platform::gdi::SRCCOPY);
+    // The text is clipped to R; the background is the brush's fill above, not the text's.
+    const int level = dc_->SaveDC();
+    dc_->IntersectClipRect(R.Left, R.Top, R.Right, R.Bottom);
+    dc_->SetBkMode(platform::gdi::TRANSPARENT);
+    dc_->TextOut(X, Y, Text);
+    dc_->RestoreDC(level);
     Changed();
 }
 
