@@ -202,6 +202,11 @@ void set_wave_sink_factory(WaveSinkFactory factory) {
     g_factory = std::move(factory);
 }
 
+std::unique_ptr<WaveSink> make_wave_sink() {
+    std::lock_guard lock(g_factory_mutex);
+    return g_factory ? g_factory() : make_sdl_wave_sink();
+}
+
 void set_wave_out_self_paced(bool on) { g_self_paced = on; }
 
 std::uint32_t waveOutGetNumDevs() { return 1; }
@@ -213,11 +218,7 @@ MMRESULT waveOutOpen(HWAVEOUT* out, std::uint32_t device, const WAVEFORMATEX* fo
     if (!playable(*format)) return WAVERR_BADFORMAT;
     if (flags & WAVE_FORMAT_QUERY) return MMSYSERR_NOERROR;
     if (!out) return MMSYSERR_INVALPARAM;
-    std::unique_ptr<WaveSink> sink;
-    {
-        std::lock_guard lock(g_factory_mutex);
-        sink = g_factory ? g_factory() : make_sdl_wave_sink();
-    }
+    std::unique_ptr<WaveSink> sink = make_wave_sink();
     if (!sink || !sink->start(*format)) return MMSYSERR_NODRIVER;
     auto* dev = new WaveOutDevice(std::move(sink), std::move(callback));
     *out = dev;

@@ -80,6 +80,8 @@ std::unique_ptr<WaveSink> make_sdl_wave_sink();
 // Makes the sink of every device opened after it (null: the SDL sink). For tests.
 using WaveSinkFactory = std::function<std::unique_ptr<WaveSink>()>;
 void set_wave_sink_factory(WaveSinkFactory factory);
+// A sink from the factory, or the SDL sink.
+std::unique_ptr<WaveSink> make_wave_sink();
 
 // The device's events: MM_WOM_OPEN and MM_WOM_CLOSE with no header, MM_WOM_DONE with it.
 // Called from poll(), which runs on the device's pacing thread unless the caller polls.

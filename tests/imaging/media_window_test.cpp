@@ -1,0 +1,299 @@
+#include "imaging/media_window.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+
+#include "imaging/delay.h"
+#include "imaging/media_player_channel.h"
+#include "imaging/page_services.h"
+#include "platform/media/wave_out.h"
+#include "platform/user/queue.h"
+#include "platform/user/timers.h"
+#include "tests/imaging/imaging_fixture.h"
+#include "tests/support/picture_files.h"
+#include "tests/support/wave_writer.h"
+
+namespace {
+
+using namespace imaging;
+namespace user = platform::user;
+namespace mfc = platform::mfc;
+namespace media = platform::media;
+
+std::atomic<std::uint64_t> g_now{0};
+
+// Takes whatever the device decodes.
+struct QuietSink : media::WaveSink {
+    bool start(const media::WAVEFORMATEX&) override { return true; }
+    void queue(const std::uint8_t*, std::size_t) override {}
+    std::uint64_t played() override { return 0; }
+    void clear() override {}
+    void pause(bool) override {}
+};
+
+struct RecordingChannel : MpegPlayerChannel {
+    user::HWND player = nullptr;
+    user::LRESULT reply = 100;
+    struct Sent {
+        user::UINT_PTR dwData;
+        user::DWORD cbData;
+        std::string text;
+    };
+    std::vector<Sent> sent;
+    user::HWND FindPlayer() override { return player; }
+    user::LRESULT Send(user::HWND, const user::COPYDATASTRUCT& d) override {
+        sent.push_back({d.dwData, d.cbData, static_cast<const char*>(d.lpData)});
+        return d.dwData == 100 ? reply : 0;
+    }
+};
+
+class MediaWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LoadPlayerResources(nullptr, nullptr);
+        set_delay_rate(1);
+        g_now = 0;
+        media::set_media_clock([] { return g_now.load(); });
+        media::set_mci_self_paced(false);
+        media::set_wave_sink_factory([] { return std::make_unique<QuietSink>(); });
+        user::use_manual_clock(1000);
+        parent_hwnd = imaging_test::recording_window(400, 300);
+        parent.Attach(parent_hwnd);
+        imaging_test::drain_queue();
+    }
+    void TearDown() override {
+        wnd.Close();
+        pump();
+        set_mpeg_player_channel(nullptr);
+        parent.Detach();
+        user::DestroyWindow(parent_hwnd);
+        imaging_test::drain_queue();
+        user::use_real_clock();
+        media::set_wave_sink_factory(nullptr);
+        media::set_mci_self_paced(true);
+        media::set_media_clock(nullptr);
+    }
+    void pump() {
+        media::poll_mci_devices();
+        user::MSG msg;
+        while (user::PeekMessage(&msg, nullptr, 0, 0, user::PM_REMOVE)) {
+            if (msg.hwnd == parent_hwnd) {
+                if (msg.message == WM_MEDIA_END) ++ends;
+                if (msg.message == WM_MEDIA_POSITION) {
+                    auto r = take_report(msg.lParam);
+                    if (r) positions.push_back(r->position);
+                }
+                continue;
+            }
+            user::DispatchMessage(&msg);
+        }
+    }
+    void advance(int ms) {
+        g_now += static_cast<std::uint64_t>(ms);
+        user::advance_manual_clock(static_cast<std::uint64_t>(ms));
+        pump();
+    }
+    std::string wave(int ms, const char* name = "tone.wav") {
+        return folder.write(name,
+                            test_support::write_wave(test_support::wave_tone(1, 8000, 8, ms)));
+    }
+
+    test_support::PictureFolder folder;
+    user::HWND parent_hwnd = nullptr;
+    mfc::CWnd parent;
+    CMCIWnd wnd;
+    int ends = 0;
+    std::vector<int> positions;
+};
+
+TEST(MediaKind, ByTheExtensionsInOrder) {
+    const std::pair<const char*, int> cases[] = {
+        {"LESSON.WAV", 0}, {"a.mid.wav", 0}, {"x.mpeg", 3}, {"song.mp3", 4},   {"v.AVI", 2},
+        {"vcd.dat", 3},    {"m.mid", 1},     {"a.mpg", 3},  {"notes.txt", -1}, {"", -1}};
+    for (const auto& [name, kind] : cases) EXPECT_EQ(CMCIWnd::GetMediaKind(name), kind) << name;
+}
+
+TEST_F(MediaWindowTest, OneSecondWaveNotifiesOnceAtItsEnd) {
+    const std::string name = wave(1000);
+    ASSERT_EQ(wnd.Open(&parent, 0, 0, 0, 0, name.c_str(), 0, CMCIWnd::kPlayAtOnce, 3), 0u);
+    EXPECT_EQ(wnd.GetLength(), 1000u);
+    EXPECT_EQ(wnd.GetKind(), 0);
+    EXPECT_FALSE(wnd.IsWindowVisible());
+    EXPECT_FALSE(wnd.IsPlaying());  // the play starts from the message loop
+    pump();
+    EXPECT_TRUE(wnd.IsPlaying());
+    advance(500);
+    ASSERT_EQ(positions.size(), 1u);
+    EXPECT_EQ(positions[0], 500);
+    advance(499);
+    EXPECT_EQ(ends, 0);
+    advance(1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(wnd.GetState(), CMCIWnd::kReady | CMCIWnd::kOpen);
+    advance(2000);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(MediaWindowTest, CloseAtEndClosesAndPostsOnce) {
+    const std::string name = wave(1000);
+    ASSERT_EQ(wnd.Open(&parent, 0, 0, 0, 0, name.c_str(), 0, CMCIWnd::kCloseAtEnd, 3), 0u);
+    pump();
+    advance(1000);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(wnd.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(wnd.GetId(), -1);
+    EXPECT_FALSE(wnd.IsOpen());
+}
+
+TEST_F(MediaWindowTest, LoopPostsEveryEndAndPlaysAgain) {
+    const std::string name = wave(300);
+    ASSERT_EQ(wnd.Open(&parent, 0, 0, 0, 0, name.c_str(), 0, CMCIWnd::kLoop, 3), 0u);
+    pump();
+    advance(300);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(wnd.IsPlaying());
+    advance(300);
+    EXPECT_EQ(ends, 2);
+}
+
+TEST_F(MediaWindowTest, AStoppedPlayNotifiesNoSuccess) {
+    const std::string name = wave(1000);
+    ASSERT_EQ(wnd.Open(&parent, 0, 0, 0, 0, name.c_str(), 0, CMCIWnd::kPlayAtOnce, 3), 0u);
+    pump();
+    advance(200);
+    EXPECT_EQ(wnd.Stop(), 0);
+    EXPECT_EQ(wnd.GetState(), 3);
+    advance(2000);
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(wnd.Stop(), 0xFFFF);
+    EXPECT_EQ(wnd.Pause(), 0xFFFF);
+    EXPECT_EQ(wnd.Resume(), 0xFFFF);
+    // The play button starts again from 0.
+    wnd.SendMessage(WM_BUTTON_CLICKED, 0, 0);
+    advance(999);
+    EXPECT_EQ(ends, 0);
+    advance(1);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(MediaWindowTest, PauseAndResumeAnswerInTurn) {
+    const std::string name = wave(1000);
+    ASSERT_EQ(wnd.Open(&parent, 0, 0, 0, 0, name.c_str(), 0, CMCIWnd::kPlayAtOnce, 3), 0u);
+    pump();
+    advance(100);
+    EXPECT_EQ(wnd.Pause(), 0);
+    EXPECT_TRUE(wnd.IsPaused());
+    EXPECT_EQ(wnd.Pause(), 0xFFFF);
+    advance(3000);
+    std::uint32_t pos = 0;
+    wnd.GetPosition(&pos, nullptr);
+    EXPECT_EQ(pos, 100u);
+    EXPECT_EQ(wnd.Resume(), 0);
+    EXPECT_TRUE(wnd.IsPlaying());
+}
+
+TEST_F(MediaWindowTest, SliderPositionsInSixtyFourBits) {
+    const std::string name = wave(90000, "long.wav");
+    ASSERT_EQ(wnd.Open(&parent, 0, 0, 0, 0, name.c_str(), 0, 0, 3), 0u);
+    EXPECT_EQ(wnd.GetLength(), 90000u);
+    EXPECT_EQ(wnd.SliderToPosition(65535), 90000u);
+    EXPECT_EQ(wnd.SliderToPosition(32768), 45000u);
+    EXPECT_EQ(wnd.SliderToPosition(0x10000 + 32768), 45000u);  // 16 bits of the value
+    wnd.Seek(32768, 0);
+    std::uint32_t pos = 0;
+    int slider = 0;
+    wnd.GetPosition(&pos, &slider);
+    EXPECT_EQ(pos, 45000u);
+    EXPECT_EQ(slider, 32767);  // 45000 x 65535 / 90000, truncated
+}
+
+TEST_F(MediaWindowTest, FailedOpensPostTheEnd) {
+    struct Case {
+        const char* name;
+        platform::user::DWORD result;
+    } cases[] = {{"missing.wav", media::MCIERR_FILE_NOT_FOUND},
+                 {"song.mid", media::MCIERR_CANNOT_LOAD_DRIVER},
+                 {"notes.txt", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ends = 0;
+        const std::string path = folder.path() + "/" + c.name;
+        EXPECT_EQ(wnd.Open(&parent, 0, 0, 0, 0, path.c_str(), 0, 1, 3), c.result);
+        pump();
+        EXPECT_EQ(ends, 1);
+        EXPECT_FALSE(wnd.IsOpen());
+        EXPECT_EQ(wnd.Play(0, -1), 0);
+    }
+    EXPECT_FALSE(wnd.GetErrorText().empty());
+}
+
+TEST_F(MediaWindowTest, ASecondOpenClosesTheFirstWithItsEnd) {
+    const std::string a = wave(1000, "a.wav");
+    const std::string b = wave(1000, "b.wav");
+    ASSERT_EQ(wnd.Open(&parent, 0, 0, 0, 0, a.c_str(), 0, CMCIWnd::kPlayAtOnce, 1), 0u);
+    pump();
+    ASSERT_EQ(wnd.Open(&parent, 0, 0, 0, 0, b.c_str(), 0, CMCIWnd::kPlayAtOnce, 2), 0u);
+    pump();
+    EXPECT_EQ(ends, 1);
+    advance(1000);
+    EXPECT_EQ(ends, 2);
+}
+
+TEST_F(MediaWindowTest, OutsidePlayerGetsTheMpegFile) {
+    RecordingChannel channel;
+    channel.player = parent_hwnd;  // any handle: the channel only records
+    set_mpeg_player_channel(&channel);
+    const std::string name = "d:\\course\\a.mpg";
+    ASSERT_EQ(wnd.Open(&parent, 10, 20, 330, 260, name.c_str(), 2, 1, 4), 0u);
+    mfc::CPoint origin(0, 0);
+    parent.ClientToScreen(&origin);
+    char want[128];
+    std::snprintf(want, sizeof want, "d:\\course\\a.mpg,%d,%d,%d,%d", 10 + origin.x, 20 + origin.y,
+                  330 + origin.x, 260 + origin.y);
+    ASSERT_EQ(channel.sent.size(), 1u);
+    EXPECT_EQ(channel.sent[0].dwData, 100u);
+    EXPECT_EQ(channel.sent[0].text, want);
+    EXPECT_EQ(channel.sent[0].cbData, std::strlen(want) + 1);
+    EXPECT_FALSE(wnd.IsOpen());
+    pump();  // no play follows the open
+    EXPECT_EQ(channel.sent.size(), 1u);
+    EXPECT_EQ(wnd.Play(25, 100), 1);
+    EXPECT_EQ(wnd.Pause(), 0);
+    EXPECT_EQ(wnd.Stop(), 0);
+    EXPECT_EQ(wnd.Close(), 0);
+    EXPECT_NE(wnd.GetSafeHwnd(), nullptr);  // the window stays in the player's hands
+    ASSERT_EQ(channel.sent.size(), 5u);
+    EXPECT_EQ(channel.sent[1].text, "25,100");
+    EXPECT_EQ(channel.sent[1].dwData, 101u);
+    for (int i = 2; i < 5; ++i) {
+        EXPECT_EQ(channel.sent[i].dwData, 100u + i);
+        EXPECT_EQ(channel.sent[i].cbData, 1u);
+    }
+    pump();
+    EXPECT_EQ(ends, 0);
+    // A sound never reaches the player.
+    set_mpeg_player_channel(nullptr);
+    wnd.DestroyWindow();
+    set_mpeg_player_channel(&channel);
+    channel.sent.clear();
+    const std::string w = wave(100);
+    ASSERT_EQ(wnd.Open(&parent, 0, 0, 0, 0, w.c_str(), 0, 0, 5), 0u);
+    EXPECT_TRUE(channel.sent.empty());
+}
+
+TEST_F(MediaWindowTest, ARefusingPlayerLeavesTheFileToTheDevice) {
+    RecordingChannel channel;
+    channel.player = parent_hwnd;
+    channel.reply = 0;
+    set_mpeg_player_channel(&channel);
+    const std::string path = folder.path() + "/none.mpg";
+    EXPECT_EQ(wnd.Open(&parent, 0, 0, 0, 0, path.c_str(), 2, 1, 4), media::MCIERR_FILE_NOT_FOUND);
+    EXPECT_EQ(channel.sent.size(), 1u);
+    EXPECT_EQ(wnd.Play(0, -1), 0);
+    EXPECT_EQ(channel.sent.size(), 1u);  // the handle was forgotten
+}
+
+}  // namespace
