@@ -53,23 +53,50 @@ struct Placer {
     int width, height;
     bool interlaced;
     std::vector<std::uint8_t>& pixels;
-    int pass = 1, row = 0, column = 0;
+    int pass = 1, row = 0;
+    // The rest of the current row; none once past the last row.
+    std::uint8_t* at = nullptr;
+    int left = 0;
 
-    void put(std::uint8_t p) {
-        if (row >= height) return;
-        pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
-               static_cast<std::size_t>(column)] = p;
-        if (++column < width) return;
-        column = 0;
-        if (!interlaced) {
-            ++row;
+    Placer(int w, int h, bool i, std::vector<std::uint8_t>& p)
+        : width(w), height(h), interlaced(i), pixels(p) {
+        start_row();
+    }
+    void start_row() {
+        if (row >= height) {
+            left = 0;
             return;
         }
-        static constexpr int kStep[5] = {0, 8, 8, 4, 2};
-        static constexpr int kStart[5] = {0, 0, 4, 2, 1};
-        row += kStep[pass];
-        while (row >= height && pass < 4) row = kStart[++pass];
-        if (row >= height) row = height;  // past the last pass: the rest is dropped
+        at = pixels.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(width);
+        left = width;
+    }
+    void put(std::uint8_t p) {
+        if (left == 0) return;
+        *at++ = p;
+        if (--left == 0) next_row();
+    }
+    // A string given last pixel first.
+    void put_reversed(const std::uint8_t* last_first, int n) {
+        while (n > 0 && left > 0) {
+            const int run = std::min(n, left);
+            for (int i = 0; i < run; ++i) at[i] = last_first[n - 1 - i];
+            at += run;
+            left -= run;
+            n -= run;
+            if (left == 0) next_row();
+        }
+    }
+    void next_row() {
+        if (!interlaced) {
+            ++row;
+        } else {
+            static constexpr int kStep[5] = {0, 8, 8, 4, 2};
+            static constexpr int kStart[5] = {0, 0, 4, 2, 1};
+            row += kStep[pass];
+            while (row >= height && pass < 4) row = kStart[++pass];
+        }
+        // Past the last row (or pass) the rest is dropped.
+        start_row();
     }
 };
 
@@ -89,18 +116,25 @@ struct CodeStream {
                 ended = true;
                 return -1;
             }
-            left_in_block = n;
             if (r.data.size() - r.pos < static_cast<std::size_t>(n)) {
                 // A sub-block that cannot be read whole ends the data.
                 r.pos = r.data.size();
                 ended = true;
                 return -1;
             }
+            // Only a block known to be whole is read from without checks.
+            left_in_block = n;
         }
         --left_in_block;
         return r.byte();
     }
     int code(int width) {
+        // Whole bytes straight from the current sub-block while it lasts.
+        while (count < width && left_in_block > 0) {
+            bits |= static_cast<std::uint32_t>(r.data[r.pos++]) << count;
+            --left_in_block;
+            count += 8;
+        }
         while (count < width) {
             const int b = next_byte();
             if (b < 0) return -1;
@@ -166,7 +200,7 @@ void decode_lzw(CodeStream& in, int min_size, int color_count, Placer& out, Lzw&
         }
         first = code & pixel_mask;
         t.stack[depth++] = static_cast<std::uint8_t>(first);
-        while (depth > 0) out.put(t.stack[--depth]);
+        out.put_reversed(t.stack, depth);
         if (next < kLzwTableSize) {
             t.prefix[next] = static_cast<std::uint16_t>(previous);
             t.suffix[next] = static_cast<std::uint8_t>(first);
@@ -204,11 +238,13 @@ void make_bitmap(GifFrame& f, const std::vector<std::uint8_t>& pixels, const Col
                                        static_cast<std::size_t>(f.row_bytes);
         const std::uint8_t* src =
             pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(f.width);
+        if (bits == 8) {
+            std::memcpy(row, src, static_cast<std::size_t>(f.width));
+            continue;
+        }
         for (int x = 0; x < f.width; ++x) {
             const unsigned v = src[x] & (entries - 1);
-            if (bits == 8)
-                row[x] = static_cast<std::uint8_t>(v);
-            else if (bits == 4)
+            if (bits == 4)
                 row[x / 2] |= static_cast<std::uint8_t>(x % 2 ? v : v << 4);
             else
                 row[x / 8] |= static_cast<std::uint8_t>(v << (7 - x % 8));
@@ -239,7 +275,7 @@ void decode_frame(Reader& r, const ColorTable& global, GifFrame& f, Lzw& tables)
         return;
     }
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(count), 0);
-    Placer out{f.width, f.height, (flags & 0x40) != 0, pixels};
+    Placer out(f.width, f.height, (flags & 0x40) != 0, pixels);
     decode_lzw(in, min_size, static_cast<int>(table->colors.size()), out, tables);
     in.finish();
     make_bitmap(f, pixels, *table);
