@@ -22,6 +22,7 @@ using test_support::write_flic;
 struct Posted {
     user::UINT message;
     user::LPARAM lParam;
+    int id = 0, position = 0;  // of a frame report
 };
 
 class FlicWindowTest : public ::testing::Test {
@@ -49,8 +50,15 @@ protected:
         user::MSG msg;
         while (user::PeekMessage(&msg, nullptr, 0, 0, user::PM_REMOVE)) {
             if (msg.hwnd == owner_hwnd) {
-                if (msg.message == WM_ANIMATION_END || msg.message == WM_ANIMATION_FRAME)
+                // The reports belong to their messages: taken here, so none is left over.
+                if (msg.message == WM_ANIMATION_END) {
+                    if (msg.lParam) take_file_report(msg.lParam);
                     posted.push_back({msg.message, msg.lParam});
+                } else if (msg.message == WM_ANIMATION_FRAME) {
+                    auto report = take_report(msg.lParam);
+                    posted.push_back({msg.message, msg.lParam, report ? report->id : -1,
+                                      report ? report->position : -1});
+                }
                 continue;
             }
             user::DispatchMessage(&msg);
@@ -164,7 +172,6 @@ TEST_F(FlicWindowTest, CloseAtEndPostsTheFileReport) {
     EXPECT_EQ(flic.GetId(), -1);
     ASSERT_EQ(count(WM_ANIMATION_END), 1);
     EXPECT_NE(posted.back().lParam, 0);
-    take_file_report(posted.back().lParam);
 }
 
 TEST_F(FlicWindowTest, EscClosesAWindowThatClosesAtItsEnd) {
@@ -174,7 +181,6 @@ TEST_F(FlicWindowTest, EscClosesAWindowThatClosesAtItsEnd) {
     EXPECT_EQ(flic.GetSafeHwnd(), nullptr);
     pump();
     ASSERT_EQ(count(WM_ANIMATION_END), 1);
-    take_file_report(posted.back().lParam);
 }
 
 TEST_F(FlicWindowTest, FrameReportsTwiceASecond) {
@@ -183,10 +189,8 @@ TEST_F(FlicWindowTest, FrameReportsTwiceASecond) {
     pump();
     for (int i = 0; i < 25; ++i) advance(20);
     ASSERT_EQ(count(WM_ANIMATION_FRAME), 1);
-    auto report = take_report(posted.back().lParam);
-    ASSERT_TRUE(report);
-    EXPECT_EQ(report->id, 9);
-    EXPECT_EQ(report->position, flic.GetCurrentFrame());
+    EXPECT_EQ(posted.back().id, 9);
+    EXPECT_EQ(posted.back().position, flic.GetCurrentFrame());
 }
 
 TEST_F(FlicWindowTest, StopThenPlayStartsFromTheFirstFrame) {
