@@ -27,7 +27,7 @@ namespace media = platform::media;
 
 namespace {
 constexpr user::UINT_PTR kPositionTimer = 1;
-constexpr int kKindWave = 0, kKindMidi = 1, kKindAvi = 2, kKindMpeg = 3, kKindMp3 = 4;
+constexpr int kKindAvi = 2, kKindMpeg = 3, kKindMp3 = 4;
 
 // Draws a decoded frame over the window's client area; any thread.
 void draw_frame(user::HWND hwnd, const std::uint8_t* pixels, int w, int h, int stride) {

@@ -6,6 +6,12 @@
 #include "imaging/multi_picture.h"
 #include "platform/mfc/wnd.h"
 
+// As in the old class library, the control's own Create hides CWnd's.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
+
 namespace imaging {
 
 using platform::user::BOOL;
@@ -53,3 +59,7 @@ protected:
 };
 
 }  // namespace imaging
+
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif

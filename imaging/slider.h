@@ -8,6 +8,12 @@
 #include "imaging/multi_picture.h"
 #include "platform/mfc/wnd.h"
 
+// As in the old class library, the control's own Create hides CWnd's.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
+
 namespace imaging {
 
 using platform::user::BOOL;
@@ -78,3 +84,7 @@ protected:
 };
 
 }  // namespace imaging
+
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif

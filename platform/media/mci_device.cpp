@@ -270,6 +270,10 @@ struct MciDevice::Impl {
         if (video_stream < 0 || !frame_sink || !video_codec) return;
         AVFormatContext* f = video_format.get();
         const AVRational tb = f->streams[video_stream]->time_base;
+        // The frame on show still covers the position: nothing new to draw.
+        const std::int64_t frame_ms = fps.num > 0 ? 1000ll * fps.den / fps.num : 0;
+        const auto at = static_cast<std::int64_t>(at_ms);
+        if (last_video_ms >= 0 && at >= last_video_ms && at < last_video_ms + frame_ms) return;
         if (last_video_ms < 0 || static_cast<std::int64_t>(at_ms) < last_video_ms) {
             av_seek_frame(f, video_stream,
                           av_rescale_q(static_cast<std::int64_t>(at_ms), {1, 1000}, tb),

@@ -10,9 +10,11 @@
 #include "imaging/media_player_channel.h"
 #include "imaging/page_services.h"
 #include "platform/media/wave_out.h"
+#include "platform/mfc/dc_windows.h"
 #include "platform/user/queue.h"
 #include "platform/user/timers.h"
 #include "tests/imaging/imaging_fixture.h"
+#include "tests/support/media_encoder.h"
 #include "tests/support/picture_files.h"
 #include "tests/support/wave_writer.h"
 
@@ -121,7 +123,7 @@ TEST_F(MediaWindowTest, OneSecondWaveNotifiesOnceAtItsEnd) {
     ASSERT_EQ(wnd.Open(&parent, 0, 0, 0, 0, name.c_str(), 0, CMCIWnd::kPlayAtOnce, 3), 0u);
     EXPECT_EQ(wnd.GetLength(), 1000u);
     EXPECT_EQ(wnd.GetKind(), 0);
-    EXPECT_FALSE(wnd.IsWindowVisible());
+    EXPECT_EQ(wnd.GetStyle() & user::WS_VISIBLE, 0u);
     EXPECT_FALSE(wnd.IsPlaying());  // the play starts from the message loop
     pump();
     EXPECT_TRUE(wnd.IsPlaying());
@@ -294,6 +296,48 @@ TEST_F(MediaWindowTest, ARefusingPlayerLeavesTheFileToTheDevice) {
     EXPECT_EQ(channel.sent.size(), 1u);
     EXPECT_EQ(wnd.Play(0, -1), 0);
     EXPECT_EQ(channel.sent.size(), 1u);  // the handle was forgotten
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MediaWindowTest, VideoOpenedWithFlagsZeroShowsItsFirstFrame) {
+    const std::string avi = folder.path() + "/clip.avi";
+    ASSERT_TRUE(test_support::write_avi(avi, 32, 24, 10, 10));
+    ASSERT_EQ(wnd.Open(&parent, 5, 6, 5, 6, avi.c_str(), 2, 0, 3), 0u);
+    EXPECT_EQ(wnd.GetKind(), 2);
+    EXPECT_EQ(wnd.GetRect(), CRect(5, 6, 37, 30));  // the source size at the corner
+    EXPECT_NE(wnd.GetStyle() & user::WS_VISIBLE, 0u);
+    EXPECT_EQ(wnd.GetLength(), 10u);  // frames
+    pump();
+    // The play of (0, 0) ends like any other: one end, ready and open.
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(wnd.GetState(), CMCIWnd::kReady | CMCIWnd::kOpen);
+    advance(3000);
+    EXPECT_EQ(ends, 1);
+    // The first frame was drawn: frame 0 is black.
+    mfc::CClientDC dc(&wnd);
+    EXPECT_EQ(dc.GetPixel(10, 10) & 0xFFFFFF, 0u);
+    // Played through, the position is in frames.
+    wnd.SendMessage(WM_BUTTON_CLICKED, 0, 0);
+    advance(500);
+    ASSERT_FALSE(positions.empty());
+    EXPECT_EQ(positions.back(), 5);
+    advance(500);
+    EXPECT_EQ(ends, 2);
+}
+
+TEST_F(MediaWindowTest, Mp3PlaysInAHiddenWindow) {
+    const std::string mp3 = folder.path() + "/song.mp3";
+    ASSERT_TRUE(test_support::write_mp3_tone(mp3, 1000));
+    ASSERT_EQ(wnd.Open(&parent, 0, 0, 0, 0, mp3.c_str(), 0, CMCIWnd::kPlayAtOnce, 3), 0u);
+    EXPECT_EQ(wnd.GetKind(), 4);
+    EXPECT_EQ(wnd.GetStyle() & user::WS_VISIBLE, 0u);
+    EXPECT_NEAR(static_cast<double>(wnd.GetLength()), 1000.0, 80.0);
+    pump();
+    advance(static_cast<int>(wnd.GetLength()));
+    EXPECT_EQ(ends, 1);
 }
 
 }  // namespace
