@@ -15,6 +15,7 @@
 #include "platform/user/timers.h"
 #include "tests/imaging/imaging_fixture.h"
 #include "tests/support/media_encoder.h"
+#include "tests/support/midi_writer.h"
 #include "tests/support/picture_files.h"
 #include "tests/support/wave_writer.h"
 
@@ -216,9 +217,7 @@ TEST_F(MediaWindowTest, FailedOpensPostTheEnd) {
     struct Case {
         const char* name;
         platform::user::DWORD result;
-    } cases[] = {{"missing.wav", media::MCIERR_FILE_NOT_FOUND},
-                 {"song.mid", media::MCIERR_CANNOT_LOAD_DRIVER},
-                 {"notes.txt", 0}};
+    } cases[] = {{"missing.wav", media::MCIERR_FILE_NOT_FOUND}, {"notes.txt", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ends = 0;
@@ -338,6 +337,26 @@ TEST_F(MediaWindowTest, Mp3PlaysInAHiddenWindow) {
     pump();
     advance(static_cast<int>(wnd.GetLength()));
     EXPECT_EQ(ends, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MediaWindowTest, MidiPlaysThroughTheSynthesizerAndNotifiesAtItsEnd) {
+    const std::string mid = folder.write("tune.mid", test_support::write_midi({60, 64, 67}, 250));
+    ASSERT_EQ(wnd.Open(&parent, 0, 0, 0, 0, mid.c_str(), 1, CMCIWnd::kPlayAtOnce, 3), 0u);
+    EXPECT_EQ(wnd.GetKind(), 1);
+    // Three notes of 250 ms, rendered to the end of the last.
+    EXPECT_NEAR(static_cast<double>(wnd.GetLength()), 750.0, 40.0);
+    pump();
+    advance(static_cast<int>(wnd.GetLength()) - 1);
+    EXPECT_EQ(ends, 0);
+    advance(1);
+    EXPECT_EQ(ends, 1);
+    // Not a MIDI file.
+    const std::string bad = folder.write("bad.mid", std::vector<std::uint8_t>(40, 'x'));
+    EXPECT_EQ(wnd.Open(&parent, 0, 0, 0, 0, bad.c_str(), 1, 1, 3), media::MCIERR_INVALID_FILE);
 }
 
 }  // namespace
