@@ -20,7 +20,7 @@ bool is_bitmap(int t) { return t == kBmp || t == kDib; }
 }  // namespace
 
 CMultiPicture::CMultiPicture(Flavour flavour)
-    : m_Bitmap(flavour), m_Kit(flavour), flavour_(flavour) {}
+    : m_Bitmap(flavour), m_Animation(flavour), m_Kit(flavour), flavour_(flavour) {}
 
 CMultiPicture::~CMultiPicture() {
     // Every member lets go of what it holds; the kit bitmap is ours to free.

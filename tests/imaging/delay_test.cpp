@@ -1,8 +1,11 @@
 #include "imaging/delay.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "platform/user/input.h"
 #include "tests/imaging/imaging_fixture.h"
@@ -22,7 +25,9 @@ std::uint64_t stopped_clock() { return 1000; }          // the loop took no time
 class RateFile : public testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::path(testing::TempDir()) / "h9_rate";
+        // A folder of this process's own: ctest runs the tests side by side.
+        dir_ =
+            std::filesystem::path(testing::TempDir()) / ("rate_file_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir_);
         setenv("SUITE_SYSTEM_DIR", dir_.c_str(), 1);
         set_delay_clock(stepping_clock);
