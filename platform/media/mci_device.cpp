@@ -168,24 +168,37 @@ struct CodecCloser {
 };
 using CodecPtr = std::unique_ptr<AVCodecContext, CodecCloser>;
 
-FormatPtr open_format(const std::string& path) {
+// Without `probe` the streams are as the container's header gives them: a play starts at
+// once instead of after the seconds of samples the probe reads.
+FormatPtr open_format(const std::string& path, bool probe = true) {
+    static const bool quiet = [] {
+        av_log_set_level(AV_LOG_ERROR);
+        return true;
+    }();
+    (void)quiet;
     AVFormatContext* f = nullptr;
     if (avformat_open_input(&f, path.c_str(), nullptr, nullptr) < 0) return nullptr;
     FormatPtr owned(f);
-    if (avformat_find_stream_info(f, nullptr) < 0) return nullptr;
+    const bool known = f->nb_streams > 0 && f->streams[0]->codecpar->codec_id != AV_CODEC_ID_NONE;
+    if ((probe || !known) && avformat_find_stream_info(f, nullptr) < 0) return nullptr;
     return owned;
 }
 
-CodecPtr open_codec(AVFormatContext* f, int stream) {
-    if (stream < 0) return nullptr;
-    const AVCodec* codec = avcodec_find_decoder(f->streams[stream]->codecpar->codec_id);
+CodecPtr open_codec(const AVCodecParameters* params) {
+    if (!params) return nullptr;
+    const AVCodec* codec = avcodec_find_decoder(params->codec_id);
     if (!codec) return nullptr;
     CodecPtr c(avcodec_alloc_context3(codec));
-    if (!c || avcodec_parameters_to_context(c.get(), f->streams[stream]->codecpar) < 0 ||
+    if (!c || avcodec_parameters_to_context(c.get(), params) < 0 ||
         avcodec_open2(c.get(), codec, nullptr) < 0) {
         return nullptr;
     }
     return c;
+}
+
+CodecPtr open_codec(AVFormatContext* f, int stream) {
+    if (stream < 0) return nullptr;
+    return open_codec(f->streams[stream]->codecpar);
 }
 
 }  // namespace
@@ -283,8 +296,11 @@ struct MciDevice::Impl {
     std::condition_variable pacer_wake;
     bool pacer_quit = false;
 
+    AVCodecParameters* audio_params = nullptr;  // as the open's probe found them
+
     ~Impl() {
         stop_audio();
+        avcodec_parameters_free(&audio_params);
         if (sws) sws_freeContext(sws);
         av_frame_free(&frame);
         av_packet_free(&packet);
@@ -356,11 +372,14 @@ struct MciDevice::Impl {
     }
 
     void decode_audio(std::uint64_t from, std::uint64_t to) {
-        FormatPtr f = open_format(path);
-        if (!f) return;
-        CodecPtr c = open_codec(f.get(), audio_stream);
+        FormatPtr f = open_format(path, false);
+        if (!f || audio_stream >= static_cast<int>(f->nb_streams)) return;
+        CodecPtr c = open_codec(audio_params);
         if (!c) return;
-        av_seek_frame(f.get(), -1, static_cast<std::int64_t>(from) * 1000, AVSEEK_FLAG_BACKWARD);
+        if (from > 0) {
+            av_seek_frame(f.get(), -1, static_cast<std::int64_t>(from) * 1000,
+                          AVSEEK_FLAG_BACKWARD);
+        }
         SwrContext* swr = nullptr;
         AVChannelLayout out_layout = AV_CHANNEL_LAYOUT_STEREO;
         if (swr_alloc_set_opts2(&swr, &out_layout, AV_SAMPLE_FMT_S16, kOutRate, &c->ch_layout,
@@ -492,6 +511,10 @@ std::unique_ptr<MciDevice> MciDevice::open(const std::string& type, const std::s
     impl->video_stream =
         wave ? -1 : av_find_best_stream(f.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (impl->audio_stream < 0 && impl->video_stream < 0) return fail(MCIERR_INVALID_FILE);
+    if (impl->audio_stream >= 0) {
+        impl->audio_params = avcodec_parameters_alloc();
+        avcodec_parameters_copy(impl->audio_params, f->streams[impl->audio_stream]->codecpar);
+    }
     if (f->duration > 0) impl->duration_ms = static_cast<std::uint64_t>(f->duration / 1000);
     if (impl->video_stream >= 0) {
         AVStream* vs = f->streams[impl->video_stream];
