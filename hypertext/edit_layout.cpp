@@ -210,6 +210,40 @@ int PageEditModel::GetLineMaxHeight(CMyList* pList, const RECT& rc, int& x, int&
     return 1;
 }
 
+namespace {
+
+bool before(const EDITPOS& a, const ROW& b) {
+    if (a.nLink != b.nLink) return a.nLink < b.nLink;
+    if (a.nWord != b.nWord) return a.nWord < b.nWord;
+    return a.nChar < b.nChar;
+}
+
+}  // namespace
+
+int PageEditModel::caret_row() const {
+    int r = 0;
+    while (r + 1 < kRowCount && m_Row[r].nLink != kPastEnd && !before(m_Caret, m_Row[r + 1])) ++r;
+    return r;
+}
+
+int PageEditModel::scroll_to_caret() {
+    const int r = caret_row();
+    int top = 0;
+    for (int i = 0; i < r; ++i) top += m_Row[i].nHeight;
+    const int bottom = top + (m_Row[r].nLink == kPastEnd ? 0 : m_Row[r].nHeight);
+    const int scrolled = std::abs(m_nViewportY);
+    const int height = m_rcClient.bottom;
+    if (bottom > scrolled + height) {
+        m_nViewportY -= bottom - scrolled - height;
+        return 1;
+    }
+    if (top < scrolled) {
+        m_nViewportY += scrolled - top;
+        return 1;
+    }
+    return 0;
+}
+
 void PageEditModel::lay_out_rows() {
     if (m_pList->IsEmpty()) {
         m_Row[0] = {kEmptyRowHeight, 0, 0, 0};

@@ -75,6 +75,11 @@ public:
     // The file a page names, against the project folder when the name is relative.
     std::string resolve_name(const std::string& name) const;
 
+    // The row the caret stands in, and the scroll that brings it into view: 1 when
+    // m_nViewportY changed.
+    int caret_row() const;
+    int scroll_to_caret();
+
     // Deletes the group's column editors and clears their entries.
     void DeleteMColumn(CLink* pGroup);
     int element_count() const;

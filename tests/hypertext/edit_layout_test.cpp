@@ -189,5 +189,37 @@ TEST_F(EditLayoutTest, ZeroWidthStillEnds) {
                                    {12, 0, 0, 0}, {12, 0, 0, 1}, {12, 0, 0, 2}, {18, 1, 0, 0}}));
 }
 
+TEST_F(EditLayoutTest, ScrollingBringsTheCaretRowIntoView) {
+    // Ten rows of 22 pixels in a window 50 high.
+    std::string page = "<Font('Arial',20)>";
+    for (int i = 0; i < 10; ++i) page += "a\\n";
+    auto model = model_of(page);
+    model->m_rcClient.bottom = 50;
+    struct Step {
+        EDITPOS caret;
+        int changed;
+        int viewport;
+    };
+    const Step steps[] = {
+        {{0, 2, 0}, 0, 0},    // row 1, wholly visible
+        {{0, 8, 0}, 1, -60},  // row 4 (88 to 110) from below: its bottom on the window's
+        {{0, 6, 0}, 0, -60},  // row 3 (66 to 88) lies within 60 to 110
+        {{0, 2, 0}, 1, -22},  // row 1 from above: its top on the window's top
+        {{0, 0, 0}, 1, 0},
+    };
+    for (const Step& step : steps) {
+        model->m_Caret = step.caret;
+        EXPECT_EQ(model->scroll_to_caret(), step.changed) << step.caret.nWord;
+        EXPECT_EQ(model->m_nViewportY, step.viewport) << step.caret.nWord;
+    }
+}
+
+TEST_F(EditLayoutTest, RowTallerThanTheWindowShowsItsBottom) {
+    auto model = model_of("<Edit(50,100,'',0,0,0)>");
+    model->m_rcClient.bottom = 40;
+    EXPECT_EQ(model->scroll_to_caret(), 1);
+    EXPECT_EQ(model->m_nViewportY, -62);
+}
+
 }  // namespace
 }  // namespace hypertext_test
