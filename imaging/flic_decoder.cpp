@@ -64,28 +64,37 @@ void FlicCanvas::color_chunk(std::span<const std::uint8_t> data, int scale) {
     }
 }
 
+// The line decoders walk the chunk with a pointer that never passes its end; a run is
+// written only when it fits the line, as copy_run and fill_run would write it.
 void FlicCanvas::delta_fli(std::span<const std::uint8_t> data) {
-    ByteReader r(data);
-    std::uint32_t y = r.u16();
-    const std::uint16_t lines = r.u16();
-    for (std::uint32_t l = 0; l < lines && r.ok(); ++l, ++y) {
-        const std::uint8_t packets = r.u8();
+    const std::uint8_t* p = data.data();
+    const std::uint8_t* const e = p + data.size();
+    if (e - p < 4) return;
+    std::uint32_t y = load_le16(p);
+    const std::uint16_t lines = load_le16(p + 2);
+    p += 4;
+    for (std::uint32_t l = 0; l < lines; ++l, ++y) {
+        if (p >= e) return;
+        const std::uint8_t packets = *p++;
+        std::uint8_t* row =
+            y < height_ ? bits_.data() + std::size_t{height_ - 1u - y} * stride_ : nullptr;
         std::uint32_t x = 0;
-        for (std::uint32_t p = 0; p < packets && r.ok() && x <= stride_; ++p) {
-            x += r.u8();
-            const auto count = static_cast<std::int8_t>(r.u8());
-            if (!r.ok()) return;
+        for (std::uint32_t k = 0; k < packets && x <= stride_; ++k) {
+            if (e - p < 2) return;
+            x += p[0];
+            const auto count = static_cast<std::int8_t>(p[1]);
+            p += 2;
             if (count > 0) {
                 const auto n = static_cast<std::uint32_t>(count);
-                if (!r.has(n)) return;
-                copy_run(x, y, data.data() + r.pos(), n);
-                r.skip(n);
+                if (static_cast<std::size_t>(e - p) < n) return;
+                if (row && x + n <= stride_) std::memcpy(row + x, p, n);
+                p += n;
                 x += n;
             } else if (count < 0) {
                 const auto n = static_cast<std::uint32_t>(-count);
-                const std::uint8_t value = r.u8();
-                if (!r.ok()) return;
-                fill_run(x, y, value, n);
+                if (p >= e) return;
+                if (row && x + n <= stride_) std::memset(row + x, *p, n);
+                ++p;
                 x += n;
             }
         }
@@ -93,14 +102,18 @@ void FlicCanvas::delta_fli(std::span<const std::uint8_t> data) {
 }
 
 void FlicCanvas::delta_flc(std::span<const std::uint8_t> data) {
-    ByteReader r(data);
-    const std::uint16_t lines = r.u16();
+    const std::uint8_t* p = data.data();
+    const std::uint8_t* const e = p + data.size();
+    if (e - p < 2) return;
+    const std::uint16_t lines = load_le16(p);
+    p += 2;
     std::int64_t y = 0;
-    for (std::uint32_t l = 0; l < lines && r.ok(); ++l, ++y) {
+    for (std::uint32_t l = 0; l < lines; ++l, ++y) {
         std::uint32_t packets = 0;
         for (;;) {
-            const std::uint16_t word = r.u16();
-            if (!r.ok()) return;
+            if (e - p < 2) return;
+            const std::uint16_t word = load_le16(p);
+            p += 2;
             const unsigned top = word >> 14;
             if (top == 0) {
                 packets = word;
@@ -108,34 +121,37 @@ void FlicCanvas::delta_flc(std::span<const std::uint8_t> data) {
             }
             if (top == 3) {
                 y += -static_cast<std::int16_t>(word);
-            } else if (top == 2 && y >= 0 && y <= 0xFFFFFFFFll && width_ != 0) {
+            } else if (top == 2 && y >= 0 && y < height_ && width_ != 0) {
                 fill_run(width_ - 1u, static_cast<std::uint32_t>(y),
                          static_cast<std::uint8_t>(word & 0xFF), 1);
             }
         }
-        const bool line_ok = y >= 0 && y <= 0xFFFFFFFFll;
-        const auto yy = line_ok ? static_cast<std::uint32_t>(y) : 0xFFFFFFFFu;
+        std::uint8_t* row =
+            y >= 0 && y < height_
+                ? bits_.data() + std::size_t{height_ - 1u - static_cast<std::uint32_t>(y)} * stride_
+                : nullptr;
         std::uint32_t x = 0;
-        for (std::uint32_t p = 0; p < packets && r.ok() && x <= stride_; ++p) {
-            x += r.u8();
-            const auto count = static_cast<std::int8_t>(r.u8());
-            if (!r.ok()) return;
+        for (std::uint32_t k = 0; k < packets && x <= stride_; ++k) {
+            if (e - p < 2) return;
+            x += p[0];
+            const auto count = static_cast<std::int8_t>(p[1]);
+            p += 2;
             if (count > 0) {
                 const auto n = 2u * static_cast<std::uint32_t>(count);
-                if (!r.has(n)) return;
-                copy_run(x, yy, data.data() + r.pos(), n);
-                r.skip(n);
+                if (static_cast<std::size_t>(e - p) < n) return;
+                if (row && x + n <= stride_) std::memcpy(row + x, p, n);
+                p += n;
                 x += n;
             } else if (count < 0) {
                 const auto words = static_cast<std::uint32_t>(-count);
-                std::uint8_t pair[2];
-                if (!r.bytes(pair, 2)) return;
-                std::uint8_t run[256];
-                for (std::uint32_t i = 0; i < words; ++i) {
-                    run[2 * i] = pair[0];
-                    run[2 * i + 1] = pair[1];
+                if (e - p < 2) return;
+                if (row && x + 2 * words <= stride_) {
+                    for (std::uint32_t i = 0; i < words; ++i) {
+                        row[x + 2 * i] = p[0];
+                        row[x + 2 * i + 1] = p[1];
+                    }
                 }
-                copy_run(x, yy, run, 2 * words);
+                p += 2;
                 x += 2 * words;
             }
         }
@@ -143,24 +159,27 @@ void FlicCanvas::delta_flc(std::span<const std::uint8_t> data) {
 }
 
 void FlicCanvas::byte_run(std::span<const std::uint8_t> data) {
-    ByteReader r(data);
-    for (std::uint32_t y = 0; y < height_ && r.ok(); ++y) {
-        const std::uint8_t packets = r.u8();
+    const std::uint8_t* p = data.data();
+    const std::uint8_t* const e = p + data.size();
+    for (std::uint32_t y = 0; y < height_; ++y) {
+        if (p >= e) return;
+        const std::uint8_t packets = *p++;
+        std::uint8_t* row = bits_.data() + std::size_t{height_ - 1u - y} * stride_;
         std::uint32_t x = 0;
-        for (std::uint32_t p = 0; p < packets && r.ok() && x <= stride_; ++p) {
-            const auto count = static_cast<std::int8_t>(r.u8());
-            if (!r.ok()) return;
+        for (std::uint32_t k = 0; k < packets && x <= stride_; ++k) {
+            if (p >= e) return;
+            const auto count = static_cast<std::int8_t>(*p++);
             if (count > 0) {
                 const auto n = static_cast<std::uint32_t>(count);
-                const std::uint8_t value = r.u8();
-                if (!r.ok()) return;
-                fill_run(x, y, value, n);
+                if (p >= e) return;
+                if (x + n <= stride_) std::memset(row + x, *p, n);
+                ++p;
                 x += n;
             } else if (count < 0) {
                 const auto n = static_cast<std::uint32_t>(-count);
-                if (!r.has(n)) return;
-                copy_run(x, y, data.data() + r.pos(), n);
-                r.skip(n);
+                if (static_cast<std::size_t>(e - p) < n) return;
+                if (x + n <= stride_) std::memcpy(row + x, p, n);
+                p += n;
                 x += n;
             }
         }

@@ -128,6 +128,7 @@ bool render_midi(const std::string& path, std::vector<std::uint8_t>& pcm, std::u
     fluid_settings_t* settings = new_fluid_settings();
     fluid_settings_setnum(settings, "synth.sample-rate", kOutRate);
     fluid_settings_setint(settings, "player.reset-synth", 1);
+    fluid_settings_setint(settings, "synth.cpu-cores", 1);
     // Paced by the samples written, not the wall clock: the whole file renders at once.
     fluid_settings_setstr(settings, "player.timing-source", "sample");
     fluid_synth_t* synth = new_fluid_synth(settings);
