@@ -41,7 +41,16 @@ int PageEditModel::font_pixel_height(const LogFont& font) { return std::abs(font
 
 int PageEditModel::GetWordWidth(const LogFont& font, std::string_view word) const {
     if (!word.empty() && is_lead_byte(word[0])) word = word.substr(0, 2);
-    return platform::gdi::current_text_measurer()->extent(font, word).cx;
+    std::string key = font.face_name;
+    key += '\0';
+    key += std::to_string(font.height) + ',' + std::to_string(font.weight) + ',' +
+           std::to_string(font.italic) + ',' + std::to_string(font.underline) + ',';
+    key += word;
+    const auto it = word_widths_.find(key);
+    if (it != word_widths_.end()) return it->second;
+    const int width = platform::gdi::current_text_measurer()->extent(font, word).cx;
+    word_widths_.emplace(std::move(key), width);
+    return width;
 }
 
 int PageEditModel::GetLinkWordNum(const CLink* pLink) const {
@@ -245,6 +254,8 @@ int PageEditModel::scroll_to_caret() {
 }
 
 void PageEditModel::lay_out_rows() {
+    // A test may put in other metrics between two layouts.
+    word_widths_.clear();
     if (m_pList->IsEmpty()) {
         m_Row[0] = {kEmptyRowHeight, 0, 0, 0};
         m_Row[1] = {kPastEnd, kPastEnd, kPastEnd, kPastEnd};

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "hypertext/edit_defs.h"
@@ -135,6 +136,9 @@ private:
     void remove_element(int index);
     bool group_tags_whole(CLink* multi, int groups_made) const;
     void lay_out_rows();
+
+    // Widths of words measured during one layout, by font and word: a page repeats them.
+    mutable std::unordered_map<std::string, int> word_widths_;
 };
 
 }  // namespace hypertext
