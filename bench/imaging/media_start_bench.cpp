@@ -1,5 +1,6 @@
 // The time from a play of a WAV or an MP3 to the first audio buffer the device hands on.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -31,12 +32,17 @@ struct TimingSink : platform::media::WaveSink {
 };
 
 std::string fixture(const char* name) {
-    static const std::filesystem::path dir = [] {
-        auto d =
+    // A folder of this run's own, removed at exit.
+    static const struct Folder {
+        std::filesystem::path path =
             std::filesystem::temp_directory_path() / ("media-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(d);
-        return d;
-    }();
+        Folder() { std::filesystem::create_directories(path); }
+        ~Folder() {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    } folder;
+    const std::filesystem::path& dir = folder.path;
     const auto path = (dir / name).string();
     if (std::filesystem::exists(path)) return path;
     if (std::string(name).ends_with(".mp3")) {
