@@ -1,6 +1,8 @@
 #include "imaging/page_services.h"
 
+#include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 
 #include "platform/user/icons.h"
@@ -89,15 +91,61 @@ std::shared_ptr<std::atomic<int>> page_window_flag(HWND hwnd) {
     return it == registry().end() ? nullptr : it->second;
 }
 
+namespace {
+
+// Reports whose message has not been handled yet. One whose window went before it was handled
+// stays here, reachable, until newer ones push it out; a report taken after that, or an
+// lParam that never was a report, gives nothing.
+template <typename T>
+class Outstanding {
+public:
+    using Pointer = typename std::unique_ptr<T>::pointer;
+
+    Pointer add(std::unique_ptr<T> report) {
+        const std::lock_guard lock(mutex_);
+        constexpr std::size_t kKept = 1024;
+        if (reports_.size() == kKept) reports_.pop_front();
+        reports_.push_back(std::move(report));
+        return reports_.back().get();
+    }
+    std::unique_ptr<T> take(const void* p) {
+        const std::lock_guard lock(mutex_);
+        for (auto it = reports_.begin(); it != reports_.end(); ++it) {
+            if (it->get() != p) continue;
+            std::unique_ptr<T> out = std::move(*it);
+            reports_.erase(it);
+            return out;
+        }
+        return nullptr;
+    }
+    void drop(const void* p) { take(p); }
+
+private:
+    std::mutex mutex_;
+    std::deque<std::unique_ptr<T>> reports_;
+};
+
+Outstanding<PositionReport>& position_reports() {
+    static Outstanding<PositionReport> o;
+    return o;
+}
+
+Outstanding<char[]>& file_reports() {
+    static Outstanding<char[]> o;
+    return o;
+}
+
+}  // namespace
+
 BOOL post_report(HWND owner, UINT message, const PositionReport& report) {
-    auto copy = std::make_unique<PositionReport>(report);
-    if (!user::PostMessage(owner, message, 0, reinterpret_cast<LPARAM>(copy.get()))) return 0;
-    copy.release();  // the message owns it now
-    return 1;
+    PositionReport* copy = position_reports().add(std::make_unique<PositionReport>(report));
+    if (user::PostMessage(owner, message, 0, reinterpret_cast<LPARAM>(copy))) return 1;
+    position_reports().drop(copy);
+    return 0;
 }
 
 std::unique_ptr<PositionReport> take_report(LPARAM lParam) {
-    return std::unique_ptr<PositionReport>(reinterpret_cast<PositionReport*>(lParam));
+    return position_reports().take(reinterpret_cast<const void*>(lParam));
 }
 
 BOOL post_animation_end(HWND owner, const std::string* file) {
@@ -105,14 +153,14 @@ BOOL post_animation_end(HWND owner, const std::string* file) {
     auto copy = std::make_unique<char[]>(file->size() + 1);
     file->copy(copy.get(), file->size());
     copy[file->size()] = '\0';
-    if (!user::PostMessage(owner, WM_ANIMATION_END, 0, reinterpret_cast<LPARAM>(copy.get())))
-        return 0;
-    copy.release();
-    return 1;
+    char* kept = file_reports().add(std::move(copy));
+    if (user::PostMessage(owner, WM_ANIMATION_END, 0, reinterpret_cast<LPARAM>(kept))) return 1;
+    file_reports().drop(kept);
+    return 0;
 }
 
 std::unique_ptr<char[]> take_file_report(LPARAM lParam) {
-    return std::unique_ptr<char[]>(reinterpret_cast<char*>(lParam));
+    return file_reports().take(reinterpret_cast<const void*>(lParam));
 }
 
 namespace {

@@ -90,6 +90,8 @@ std::shared_ptr<std::atomic<int>> page_window_flag(HWND hwnd);
 // The reports of WM_MEDIA_POSITION and WM_ANIMATION_FRAME, in the reader's form: three ints.
 // A report belongs to its message: post_report copies it, and the page window's handler takes
 // it back (and frees it) with take_report, so no message points into a window that is gone.
+// A report whose message is never handled is let go after enough newer ones; taking it then,
+// or taking an lParam that is no report, gives null.
 struct PositionReport {
     std::intptr_t sender = 0;  // the reader skips it
     std::int32_t id = 0;
