@@ -1,5 +1,7 @@
 #include "platform/user/cursors.h"
 
+#include "platform/user/icons_qt.h"
+
 namespace platform::user {
 
 Qt::CursorShape qt_cursor_shape_of(WORD idc) {

@@ -1,7 +1,5 @@
 #pragma once
-// The system cursors by resource id and the Qt shapes that stand for them.
-
-#include <Qt>
+// The system cursors by resource id.
 
 #include "platform/user/types.h"
 
@@ -23,8 +21,5 @@ constexpr WORD IDC_NO = 32648;
 constexpr WORD IDC_HAND = 32649;
 constexpr WORD IDC_APPSTARTING = 32650;
 constexpr WORD IDC_HELP = 32651;
-
-// Unknown ids are the arrow.
-Qt::CursorShape qt_cursor_shape_of(WORD idc);
 
 }  // namespace platform::user

@@ -9,6 +9,9 @@
 
 namespace platform::user {
 
+// Unknown ids are the arrow.
+Qt::CursorShape qt_cursor_shape_of(WORD idc);
+
 QImage qimage_of(const ArgbImage& image);
 // Every image of the icon; a null icon for a bad handle.
 QIcon qicon_for(HICON icon);

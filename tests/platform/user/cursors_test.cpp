@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/user/icons_qt.h"
+
 using namespace platform::user;
 
 TEST(Cursor, SystemCursorsHaveTheirQtShapes) {
