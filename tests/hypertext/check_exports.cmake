@@ -9,6 +9,11 @@ set(interface "^(CLink::|CMyList::|CWordAnalyzer::|typeinfo (name )?for (CLink|C
 set(stray)
 set(found)
 foreach(line ${lines})
+  # The standard library's inline constants (std::piecewise_construct and the like), which a
+  # sanitizer build leaves in the dynamic table whatever the version script says.
+  if(line MATCHES "^[0-9a-fA-F]* +[ruR] +std::[a-z_]+$")
+    continue()
+  endif()
   string(REGEX REPLACE "^[0-9a-fA-F]* *[A-Za-z] +" "" name "${line}")
   if(name MATCHES "${interface}")
     list(APPEND found "${name}")
