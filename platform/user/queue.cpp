@@ -46,8 +46,9 @@ std::mutex& registry_mutex() {
     return m;
 }
 std::unordered_map<DWORD, std::weak_ptr<Queue>>& registry() {
-    static std::unordered_map<DWORD, std::weak_ptr<Queue>> r;
-    return r;
+    // Never destroyed: a thread that ends while the program exits still takes its queue out.
+    static auto* r = new std::unordered_map<DWORD, std::weak_ptr<Queue>>;
+    return *r;
 }
 
 std::atomic<QAbstractEventDispatcher*> g_gui_dispatcher{nullptr};
