@@ -16,14 +16,6 @@ CWnd* g_pSymbolDlg = nullptr;
 UINT g_nClipFormat = 0;
 int g_nActiveEditID = -1;
 
-namespace hypertext {
-
-CWnd* create_format_toolbar(CHTEdit*) { return nullptr; }
-
-CWnd* create_symbol_dialog(CHTEdit*) { return nullptr; }
-
-}  // namespace hypertext
-
 namespace {
 
 constexpr UINT kTimerID = 1;
