@@ -35,4 +35,13 @@ bool open_with_desktop(const std::string& target, const Launcher& launch) {
     return launch({"xdg-open", target}) == 0;
 }
 
+bool open_containing_folder(const std::string& path, const Launcher& launch) {
+    std::string folder = path;
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    const std::size_t slash = folder.find_last_of('/');
+    if (slash == std::string::npos) return false;
+    folder = slash == 0 ? "/" : folder.substr(0, slash);
+    return open_with_desktop(folder, launch);
+}
+
 }  // namespace platform::shell

@@ -19,4 +19,7 @@ using Launcher = std::function<int(const std::vector<std::string>& argv)>;
 // True when the launcher started.
 bool open_with_desktop(const std::string& target, const Launcher& launch = spawn_detached);
 
+// The folder that holds path (a POSIX path in UTF-8) opened the same way.
+bool open_containing_folder(const std::string& path, const Launcher& launch = spawn_detached);
+
 }  // namespace platform::shell
