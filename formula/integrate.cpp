@@ -38,7 +38,11 @@ void draw_integral(CEquation& node, CDC* pDC, int contour_base) {
     const CPoint p = node.m_ptSymbol;
     pDC->SetBkMode(TRANSPARENT);
     {
-        SignText sign(pDC, {-per35(40, s), 0, 0, 0, 1});
+        // Standard Symbols' sign is wider than the signs' pitch: condensed into its strip,
+        // two or three signs stand apart as the old face's did.
+        const int pitch = per35(8, s);
+        SignText sign(pDC,
+                      fitted_sign_font(pDC, {-per35(40, s), 0, 0, 0, 1}, kIntegralSign, pitch));
         pDC->SelectStockObject(NULL_BRUSH);
         CPen pen(PS_SOLID, 2, drawn_color(node.m_crColor));
         CPen* old = pDC->SelectObject(&pen);

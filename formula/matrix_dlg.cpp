@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "formula/editor_resources.h"
 #include "platform/mfc/dc_windows.h"
 #include "platform/mfc/ddx.h"
 #include "platform/mfc/message_box.h"
@@ -80,8 +81,8 @@ const DialogTemplate& CMatrixDlg::dialog_template() {
             {"msctls_updown32", IDC_MATRIX_ROWS_SPIN, 70, 5, 9, 12, "", child | UDS_ARROWKEYS},
             {"STATIC", -1, 81, 6, 12, 10, "行", child | SS_LEFT},
             {"BUTTON", IDC_MATRIX_PREVIEW, 5, 15, 87, 82, "", child | BS_GROUPBOX},
-            {"BUTTON", IDOK, 15, 102, 28, 14, "确定", child | WS_TABSTOP | BS_DEFPUSHBUTTON},
-            {"BUTTON", IDCANCEL, 51, 102, 28, 14, "取消", child | WS_TABSTOP | BS_PUSHBUTTON},
+            {"BUTTON", IDOK, 15, 102, 28, 14, "", child | WS_TABSTOP | BS_DEFPUSHBUTTON},
+            {"BUTTON", IDCANCEL, 51, 102, 28, 14, "", child | WS_TABSTOP | BS_PUSHBUTTON},
         };
         return d;
     }();
@@ -107,6 +108,9 @@ void CMatrixDlg::DoDataExchange(CDataExchange* pDX) {
 BOOL CMatrixDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_wndPreview.m_pOwner = this;
+    sefira_resource_module();
+    m_btnCancel.SetIcon(IDI_CANCEL_LIT, IDI_CANCEL, 32, 32);
+    m_btnOK.SetIcon(IDI_OK_LIT, IDI_OK, 32, 32);
     // The up arrow raises a count: without a range the control's old 100-to-0 default
     // would lower it.
     m_spinRows.SetRange(1, 100);

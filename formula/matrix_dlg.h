@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "controls/button_st.h"
 #include "formula/records.h"
 #include "platform/mfc/ctrl.h"
 #include "platform/mfc/ctrl_common.h"
@@ -56,9 +57,9 @@ public:
     // Modal from the template above.
     INT_PTR DoModal() override;
 
-    // Plain push buttons: the formula library does not reach the shared owner-drawn ones.
-    CButton m_btnOK;
-    CButton m_btnCancel;
+    // The formula library's owner-drawn buttons: icons only.
+    controls::CButtonST m_btnOK{controls::ButtonStVariant::kSefira};
+    controls::CButtonST m_btnCancel{controls::ButtonStVariant::kSefira};
     CSpinButtonCtrl m_spinRows;
     CSpinButtonCtrl m_spinCols;
     CMatrixPreviewFrame m_wndPreview;

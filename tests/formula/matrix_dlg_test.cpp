@@ -7,6 +7,7 @@
 
 #include "formula_test_util.h"
 #include "platform/text/qtext.h"
+#include "platform/user/icons.h"
 #include "platform/user/window_handle.h"
 
 namespace formula_test {
@@ -127,6 +128,42 @@ TEST_F(MatrixDialog, ScreenshotShowsTheCellsAndTheRules) {
     // The rule above the first row, in the gap above the cells.
     const int y = p.area.top - 4;
     EXPECT_EQ(shot.pixel(p.area.left + 10, y) & 0xFFFFFF, 0u);
+    // OK shows its green tick and Cancel its red cross, inside the buttons.
+    auto count = [&shot, this](int id, bool green) {
+        CRect r;
+        dlg.GetDlgItem(id)->GetWindowRect(&r);
+        dlg.ScreenToClient(&r);
+        int n = 0;
+        for (int yy = r.top; yy < r.bottom; ++yy) {
+            for (int xx = r.left; xx < r.right; ++xx) {
+                const QRgb c = shot.pixel(xx, yy);
+                const int main = green ? qGreen(c) : qRed(c);
+                const int other = green ? qRed(c) : qGreen(c);
+                n += main > 100 && other < 60 && qBlue(c) < 60;
+            }
+        }
+        return n;
+    };
+    EXPECT_GT(count(IDOK, true), 12);
+    EXPECT_EQ(count(IDOK, false), 0);
+    EXPECT_GT(count(IDCANCEL, false), 12);
+    EXPECT_EQ(count(IDCANCEL, true), 0);
+}
+
+TEST_F(MatrixDialog, ButtonsAreTheLibrarysIconButtons) {
+    for (controls::CButtonST* b : {&dlg.m_btnOK, &dlg.m_btnCancel}) {
+        EXPECT_EQ(b->variant(), controls::ButtonStVariant::kSefira);
+        ASSERT_NE(b->active_icon(), nullptr);
+        ASSERT_NE(b->inactive_icon(), nullptr);
+        EXPECT_NE(b->active_icon(), b->inactive_icon());
+        CString text;
+        b->GetWindowText(text);
+        EXPECT_TRUE(text.IsEmpty());
+        platform::user::IconInfo info;
+        ASSERT_TRUE(platform::user::icon_info(b->inactive_icon(), info));
+        EXPECT_EQ(info.width, 32);
+        EXPECT_EQ(info.height, 32);
+    }
 }
 
 }  // namespace

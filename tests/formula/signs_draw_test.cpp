@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "templates2_util.h"
 
@@ -36,6 +38,36 @@ Ink ink_in(const FormulaCanvas& c, const CRect& r) {
         in = on;
     }
     return ink;
+}
+
+// Separate pieces of ink in a region (8-connected): signs that touch make one piece.
+int ink_pieces(const FormulaCanvas& c, const CRect& r) {
+    const int w = r.Width(), h = r.Height();
+    std::vector<char> seen(static_cast<std::size_t>(w * h), 0);
+    auto inked = [&](int x, int y) { return c.pixel(r.left + x, r.top + y) != RGB(255, 255, 255); };
+    int pieces = 0;
+    for (int y0 = 0; y0 < h; ++y0) {
+        for (int x0 = 0; x0 < w; ++x0) {
+            if (seen[y0 * w + x0] || !inked(x0, y0)) continue;
+            ++pieces;
+            std::vector<std::pair<int, int>> todo{{x0, y0}};
+            seen[y0 * w + x0] = 1;
+            while (!todo.empty()) {
+                const auto [x, y] = todo.back();
+                todo.pop_back();
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = x + dx, ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= w || ny >= h || seen[ny * w + nx]) continue;
+                        if (!inked(nx, ny)) continue;
+                        seen[ny * w + nx] = 1;
+                        todo.emplace_back(nx, ny);
+                    }
+                }
+            }
+        }
+    }
+    return pieces;
 }
 
 // For a person to look at, when asked.
@@ -94,6 +126,9 @@ TEST_F(Signs, IntegralSignsStandTallAndSideBySide) {
         }
         const Ink all = ink_in(c, CRect(p.x - 4, p.y - 10, p.x + 40, p.y + 44));
         EXPECT_GE(all.box.Height() * signs, all.box.Width() * 2) << kind;
+        // Condensed into their strips, neighbouring signs do not touch.
+        EXPECT_EQ(ink_pieces(c, CRect(p.x - 4, p.y - 10, p.x + 40, p.y + 44)), signs) << kind;
+        EXPECT_LE(all.box.Width(), 8 * signs + 4) << kind;
         save_picture(c, "sign_" + std::to_string(kind) + ".png");
     }
 }
