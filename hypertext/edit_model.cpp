@@ -410,41 +410,4 @@ void PageEditModel::OpenFile(const char* path) {
     if (!text.empty()) AddStringInCur(text);
 }
 
-void PageEditModel::AddStringInCur(const std::string& text) {
-    if (!m_pList || text.empty()) return;
-    CLink* at = element_at(m_Caret.nLink);
-    if (at && at->m_nKind == kLinkText) {
-        std::string& run = at->m_Param[0].strText;
-        int offset = word_offset(run, m_Caret.nWord);
-        if (m_Caret.nChar == kPastEnd)
-            offset += word_length_at(run, offset);
-        else
-            offset += m_Caret.nChar;
-        if (offset > static_cast<int>(run.size())) offset = static_cast<int>(run.size());
-        run.insert(static_cast<std::size_t>(offset), text);
-        return;
-    }
-    CLink* link = new CLink;
-    link->m_nKind = kLinkText;
-    link->m_Font[0] = {1, 0, m_strFace};
-    link->m_Font[1] = {0, m_nSize, {}};
-    link->m_Font[2] = {0, m_bItalic, {}};
-    link->m_Font[3] = {0, m_bBold, {}};
-    link->m_Font[4] = {0, m_bUnderline, {}};
-    link->m_Color[0].nValue = m_nRed;
-    link->m_Color[1].nValue = m_nGreen;
-    link->m_Color[2].nValue = m_nBlue;
-    link->m_FootNote.nValue = m_bSuperscript && !m_bSubscript   ? 0
-                              : m_bSubscript && !m_bSuperscript ? 1
-                                                                : 2;
-    link->m_HotLink[0].nValue = m_nHotLink;
-    link->m_Param[0] = {1, 0, text};
-    CLink* before = m_Caret.nLink > 0 ? element_at(m_Caret.nLink - 1) : m_pList->m_pHead;
-    if (!before) before = m_pList->m_pTail;
-    link->m_pNext = before->m_pNext;
-    before->m_pNext = link;
-    if (m_pList->m_pTail == before) m_pList->m_pTail = link;
-    m_pList->First();
-}
-
 }  // namespace hypertext

@@ -42,8 +42,68 @@ public:
     int GetEditText(char* buffer, int capacity);
     // Inserts a text file at the caret.
     void OpenFile(const char* path);
-    // Inserts text at the caret into the run there, or as a new run of the current format.
+    // Inserts text at the caret in the current format: into the run there when it has that
+    // format, splitting a run of another format, or extending the run before the caret.
     void AddStringInCur(const std::string& text);
+
+    // Caret steps over the document (one character, an ASCII word's byte, or an object).
+    void NextObject(EDITPOS& pos) const;
+    void PrevObject(EDITPOS& pos) const;
+    void NextObject() { NextObject(m_Caret); }
+    void PrevObject() { PrevObject(m_Caret); }
+    void HomeObject();
+    void EndObject();
+    // Up and Down: 0 on the first or last row, where nothing moves.
+    int UpObject();
+    int DownObject();
+    // The position End gives on the last row.
+    EDITPOS document_end() const;
+    // The caret at a point of the document (negative coordinates taken as 0).
+    void GetLinkWordChar(int x, int y);
+    // The caret's x, the top of its row and the row's height.
+    void RePostitionCaret(int& x, int& y, int& height);
+    // Adds to x the width from a row start to a position.
+    void GetProperX(int& x, const EDITPOS& row_start, const EDITPOS& pos);
+    int GetTextLength(const CLink* pLink, int from_word, int from_char, int to_word,
+                      int to_char) const;
+    int GetProperCharHeight();
+    // The width the caret steps over an object.
+    int caret_width_of(CLink& link);
+    // The row a position stands in (the last row starting at or before it) and its top.
+    int row_of(const EDITPOS& pos, int* top = nullptr) const;
+
+    // Elements in the current format.
+    void InitLink(CLink* pLink) const;
+    int IsFontSame(const CLink* pLink) const;
+    static int IsFontSameEachother(const CLink* a, const CLink* b);
+    int footnote_value() const;
+    // Inserts an element at the caret, splitting a run the caret stands in, merging a run of
+    // the same format into the run before it; the element then belongs to the list or is gone.
+    void InsertLinkInCurr(CLink* pLink, CMyList* pList);
+
+    // Backspace and Delete; 0 when nothing changed.
+    int OnBack();
+    int OnDelete();
+    // The text a typed character code inserts (empty for none). A lead byte waits for its
+    // trail byte in a buffer all editors share.
+    static std::string text_for_char(unsigned code);
+    static void clear_pending_lead();
+
+    // The selection in document order; empty when its ends are equal.
+    bool has_selection() const { return !(m_SelAnchor == m_SelEnd); }
+    void ordered_selection(EDITPOS& from, EDITPOS& to) const;
+    // Takes the selection out of the document into the list given (appended in order); 0 when
+    // it is empty. The columns of a group taken stay, for the group may come back.
+    int take_selection(CMyList& into);
+    // Copies of what take_selection would take; the document stays.
+    void copy_selection(CMyList& into) const;
+    // Deletes the elements of a list that leaves the editor for good, with the column editors
+    // of its groups when no group of the document still uses them.
+    void release_list(CMyList* list);
+    void ClearBuff();
+    int IsBuffEmpty() const;
+    // The current format of new text.
+    void set_footnote(int superscript, int subscript);
 
     // Regrouping: column groups of the parsed page become group elements whose columns live
     // in column editors. A group whose tags do not form a whole group stays as it is.
@@ -83,6 +143,9 @@ public:
 
     // Deletes the group's column editors and clears their entries.
     void DeleteMColumn(CLink* pGroup);
+    // Whether a group of the document carries this group index.
+    bool group_index_in_use(int index) const;
+    static int group_index_of(const CLink& group);
     int element_count() const;
     CLink* element_at(int index) const;
 
@@ -123,6 +186,8 @@ protected:
     // cannot be loaded. The model alone loads nothing.
     virtual bool picture_size(CLink& link, int& w, int& h);
     virtual bool formula_size(CLink& link, int& w, int& h);
+    // A group taken out of the document: the window side hides its columns.
+    virtual void group_taken(CLink&) {}
 
     // Sets the last column's width from the editor's width; never below 0.
     void fit_last_column(CLink& group) const;

@@ -41,6 +41,39 @@ ON_WM_TIMER()
 ON_WM_SETCURSOR()
 ON_WM_ACTIVATE()
 ON_WM_PAINT()
+ON_WM_KEYDOWN()
+ON_WM_KEYUP()
+ON_WM_CHAR()
+ON_WM_LBUTTONDOWN()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONUP()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_RBUTTONDOWN()
+ON_WM_RBUTTONUP()
+ON_COMMAND(53003, OnInsertCopy)
+ON_COMMAND(53004, OnInsertCut)
+ON_COMMAND(53005, OnInsertPaste)
+ON_COMMAND(53006, OnInsertBond)
+ON_COMMAND(53007, OnInsertItalic)
+ON_COMMAND(53008, OnInsertULine)
+ON_COMMAND(53009, OnInsertImage)
+ON_COMMAND(53010, OnInsertFomular)
+ON_COMMAND(53011, OnInsertEdit)
+ON_COMMAND(53012, OnInsertCheck)
+ON_COMMAND(53013, OnInsertChoice)
+ON_COMMAND(53014, OnInsertPageScore)
+ON_COMMAND(53015, OnInsertTotalScore)
+ON_COMMAND(53016, OnInsertPageTotalScore)
+ON_COMMAND(53017, OnInsertMColumn)
+ON_COMMAND(53018, OnInsertHLink)
+ON_CBN_SELCHANGE(53024, OnSelchangeComboSize)
+ON_CBN_SELCHANGE(53025, OnSelchangeComboFont)
+ON_COMMAND(53026, OnbtnFootDown)
+ON_COMMAND(53027, OnbtnFootUp)
+ON_COMMAND(53028, OnbtnPro)
+ON_COMMAND(52768, OnInsertSymbol)
+ON_COMMAND(52770, OnInsertTxt)
+ON_MESSAGE(2028, OnSelchangeComboColor)
 END_MESSAGE_MAP()
 
 CHTEdit::CHTEdit() = default;
@@ -162,22 +195,35 @@ void CHTEdit::OnDestroy() {
     CWnd::OnDestroy();
 }
 
+void CHTEdit::update_command_state() {
+    if (!user::OpenClipboard(m_hWnd)) return;
+    const bool selection = has_selection();
+    const bool paste = user::IsClipboardFormatAvailable(g_nClipFormat) ||
+                       user::IsClipboardFormatAvailable(user::CF_TEXT) ||
+                       user::IsClipboardFormatAvailable(user::CF_BITMAP);
+    user::CloseClipboard();
+    const UINT on = user::MF_ENABLED, off = user::MF_GRAYED;
+    for (UINT id : {kCmdCut, kCmdCopy, kCmdHotLink})
+        m_Menu.EnableMenuItem(id, selection ? on : off);
+    m_Menu.EnableMenuItem(kCmdPaste, paste ? on : off);
+    if (hypertext::EditToolBar* bar = tool_bar()) {
+        for (UINT id : {kCmdCut, kCmdCopy, kCmdHotLink}) bar->enable_button(id, selection);
+        bar->enable_button(kCmdPaste, paste);
+    }
+}
+
 void CHTEdit::OnTimer(platform::mfc::UINT_PTR nIDEvent) {
     if (nIDEvent == kTimerID) {
         if (!m_pToolBar || !m_pToolBar->m_hWnd) {
             KillTimer(kTimerID);
             return;
         }
-        if (user::OpenClipboard(m_hWnd)) {
-            const bool selection = !(m_SelAnchor == m_SelEnd);
-            const bool paste = user::IsClipboardFormatAvailable(g_nClipFormat) ||
-                               user::IsClipboardFormatAvailable(user::CF_TEXT) ||
-                               user::IsClipboardFormatAvailable(user::CF_BITMAP);
-            user::CloseClipboard();
-            const UINT on = user::MF_ENABLED, off = user::MF_GRAYED;
-            for (UINT id : {kCmdCut, kCmdCopy, kCmdHotLink})
-                m_Menu.EnableMenuItem(id, selection ? on : off);
-            m_Menu.EnableMenuItem(kCmdPaste, paste ? on : off);
+        // The column being edited decides what can be cut or pasted.
+        command_target()->update_command_state();
+        if (command_target() != this) {
+            const CHTEdit* column = command_target();
+            const UINT state = column->has_selection() ? user::MF_ENABLED : user::MF_GRAYED;
+            for (UINT id : {kCmdCut, kCmdCopy, kCmdHotLink}) m_Menu.EnableMenuItem(id, state);
         }
     }
     CWnd::OnTimer(nIDEvent);
@@ -202,7 +248,14 @@ void CHTEdit::OnPaint() {
     SetRow();
     ExcludeChildWndClip(this, &dc, nullptr);
     DrawMyList(&dc, m_pList, m_Row, CRect(m_rcClient));
+    if (has_selection())
+        ReShowPartSelected(&dc, m_SelAnchor.nLink, m_SelAnchor.nWord, m_SelAnchor.nChar,
+                           m_SelEnd.nLink, m_SelEnd.nWord, m_SelEnd.nChar, 1);
+    // One caret per thread: only the editor being edited shows it.
+    if (g_nActiveEditID == m_nEditID) place_caret();
 }
+
+void CHTEdit::group_taken(CLink& group) { DestroyMColumn(&group); }
 
 void CHTEdit::ExcludeChildWndClip(CWnd* pWnd, CDC* pDC, CWnd* pSingle) {
     auto exclude = [&](CWnd* child) {

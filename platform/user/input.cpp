@@ -293,6 +293,27 @@ void translate_commit(const QString& committed) {
     }
 }
 
+// Synthetic input: what the translation above posts for a key or an input method's text.
+void inject_committed_text(const std::string& gbk) { translate_commit(text::to_qstring(gbk)); }
+
+void inject_key(WORD vk, bool down, const std::string& text) {
+    Queue& q = current_queue();
+    const HWND target = q.focus != nullptr ? q.focus : q.active;
+    if (target == nullptr) return;
+    set_async(vk, down);
+    LPARAM lp = 1;
+    if (!down) lp |= (LPARAM{1} << 30) | (LPARAM{1} << 31);
+    QueuedMessage m;
+    m.msg = MSG{target,
+                down ? WM_KEYDOWN : WM_KEYUP,
+                vk,
+                static_cast<LPARAM>(static_cast<LONG>(lp)),
+                message_clock_ms(),
+                POINT{g_cursor_x.load(), g_cursor_y.load()}};
+    if (down) m.text = text;
+    post_to(q, std::move(m));
+}
+
 }  // namespace detail
 
 using namespace detail;

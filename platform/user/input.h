@@ -4,6 +4,7 @@
 // that translation keeps.
 
 #include <cstdint>
+#include <string>
 
 #include "platform/user/messages.h"
 #include "platform/user/window.h"
@@ -38,5 +39,15 @@ BOOL SetCursorPos(int X, int Y);
 HCURSOR SetCursor(HCURSOR hCursor);
 HCURSOR GetCursor();
 int ShowCursor(BOOL bShow);
+
+// Synthetic input for tests and tools, posted to the focus window (else the active one) as
+// Qt's would be: an input method's committed text (GBK) as one WM_CHAR per byte, and a key
+// going down or up, whose text TranslateMessage turns into WM_CHAR.
+namespace detail {
+void inject_committed_text(const std::string& gbk);
+void inject_key(WORD vk, bool down, const std::string& text = {});
+}  // namespace detail
+using detail::inject_committed_text;
+using detail::inject_key;
 
 }  // namespace platform::user

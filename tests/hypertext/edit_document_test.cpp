@@ -201,9 +201,16 @@ TEST_F(EditDocumentTest, OpenFileInsertsAtTheCaret) {
     auto model = model_of("ab", 400);
     model->m_Caret = {0, 0, 1};
     model->OpenFile(path.c_str());
-    EXPECT_EQ(model->element_at(0)->m_Param[0].strText, "ac\ndb");
+    // The file's text takes the current format, here not the run's: the run is split.
+    auto texts = [&] {
+        std::vector<std::string> out;
+        for (int i = 0; i < model->element_count(); ++i)
+            out.push_back(model->element_at(i)->m_Param[0].strText);
+        return out;
+    };
+    EXPECT_EQ(texts(), (std::vector<std::string>{"a", "c\nd", "b"}));
     model->OpenFile((dir + "/missing.txt").c_str());
-    EXPECT_EQ(model->element_at(0)->m_Param[0].strText, "ac\ndb");
+    EXPECT_EQ(texts(), (std::vector<std::string>{"a", "c\nd", "b"}));
     std::remove(path.c_str());
     std::remove(dir.c_str());
 }

@@ -1,0 +1,365 @@
+// Character format commands and the hot-link command: the current format changes, and a
+// selection is taken out in memory, changed and put back, shown selected again. The user's
+// clipboard is never touched. ResetToolBar brings the tool window in line with the caret.
+#include <strings.h>
+
+#include <cstdlib>
+
+#include "hypertext/edit_positions.h"
+#include "hypertext/htedit.h"
+
+namespace gdi = platform::gdi;
+using platform::mfc::CClientDC;
+using platform::mfc::COLORREF;
+
+namespace {
+
+constexpr UINT kBold = 53006, kItalic = 53007, kUnderline = 53008;
+constexpr UINT kSubscript = 53026, kSuperscript = 53027;
+
+// The size list's entries (string 62464) by index.
+constexpr int kSizes[37] = {52, 50, 40, 32, 30, 28, 26, 24, 22, 20, 16, 14, 12,
+                            10, 8,  6,  5,  5,  6,  7,  8,  9,  10, 11, 11, 12,
+                            14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
+
+// A leading decimal number as the C library reads one; 0 without one.
+int leading_number(const std::string& text) { return std::atoi(text.c_str()); }
+
+}  // namespace
+
+namespace hypertext {
+
+HotLinkFields hotlink_preset(const LINKVALUE* hot, const std::vector<std::string>& media) {
+    HotLinkFields f;
+    const int code = hot ? hot[0].nValue : kNoHotLink;
+    f.action = code;
+    if (!hot) return f;
+    const LINKVALUE* a = hot;  // a[1] .. a[5] are the arguments
+    switch (code) {
+        case 0:
+        case 4:
+            f.page = a[1].strText;
+            break;
+        case 1:
+        case 21:
+        case 22:
+            f.left = a[1].nValue;
+            f.top = a[2].nValue;
+            f.right = a[3].nValue;
+            f.bottom = a[4].nValue;
+            f.page = a[5].strText;
+            break;
+        case 2:
+            f.right = a[1].nValue;
+            f.bottom = a[2].nValue;
+            f.page = a[3].strText;
+            break;
+        case 3:
+            f.sub_page = std::to_string(a[1].nValue);
+            f.page = a[2].strText;
+            break;
+        case 10:
+        case 11:
+        case 12:
+        case 13:
+            if (a[1].nType == 0)
+                f.connect_media = 1;
+            else
+                f.file = a[1].strText;
+            f.start = a[2].nValue;
+            f.end = a[3].nValue;
+            break;
+        case 23:
+            f.file = a[1].strText;
+            f.parameters = a[2].strText;
+            f.folder = a[3].strText;
+            f.set_path = a[4].nValue;
+            f.run_mode = a[5].nValue;
+            break;
+        case 30:
+            f.address = a[1].strText;
+            break;
+        default:
+            break;
+    }
+    for (const std::string& entry : media)
+        if (leading_number(entry) == a[1].nValue) f.media = entry;
+    return f;
+}
+
+void hotlink_apply(const HotLinkFields& f, LINKVALUE* w) {
+    const int c = f.action;
+    auto number = [](LINKVALUE& v, int n) {
+        v.nType = 0;
+        v.nValue = n;
+    };
+    auto text = [](LINKVALUE& v, const std::string& s) {
+        v.nType = 1;
+        v.strText = s;
+    };
+    switch (c) {
+        case 0:
+        case 4:
+            number(w[0], c);
+            text(w[1], f.page);
+            break;
+        case 1:
+        case 21:
+        case 22:
+            number(w[0], c);
+            number(w[1], f.left);
+            number(w[2], f.top);
+            number(w[3], f.right);
+            number(w[4], f.bottom);
+            text(w[5], f.page);
+            break;
+        case 2:
+            number(w[0], 2);
+            number(w[1], f.right);
+            number(w[2], f.bottom);
+            text(w[3], f.page);
+            break;
+        case 3:
+            number(w[0], 3);
+            number(w[1], leading_number(f.sub_page));
+            text(w[2], f.page);
+            break;
+        case 10:
+        case 11:
+        case 12:
+        case 13:
+            number(w[0], c);
+            if (!f.connect_media) {
+                text(w[1], f.file);
+            } else {
+                number(w[1], leading_number(f.media));
+                w[1].strText.clear();
+            }
+            number(w[2], f.start);
+            number(w[3], f.end);
+            break;
+        case 20:
+        case 31:
+            number(w[0], c);
+            break;
+        case 23:
+            number(w[0], 23);
+            text(w[1], f.file);
+            text(w[2], f.parameters);
+            text(w[3], f.folder);
+            number(w[4], f.set_path);
+            number(w[5], f.run_mode);
+            break;
+        case 30:
+            number(w[0], 30);
+            text(w[1], f.address);
+            break;
+        default:
+            // No action chosen (or one the dialog does not offer): no hot link.
+            number(w[0], kNoHotLink);
+            break;
+    }
+}
+
+}  // namespace hypertext
+
+hypertext::EditToolBar* CHTEdit::tool_bar() const {
+    CWnd* bar = m_pToolBar;
+    if (!bar && m_nEditID != -1) {
+        if (auto* main = dynamic_cast<CHTEdit*>(GetParent())) bar = main->m_pToolBar;
+    }
+    if (!bar || !bar->m_hWnd) return nullptr;
+    return dynamic_cast<hypertext::EditToolBar*>(bar);
+}
+
+int CHTEdit::size_of_entry(int index) { return index >= 0 && index < 37 ? kSizes[index] : -1; }
+
+int CHTEdit::entry_of_size(int size) {
+    for (int i = 0; i < 37; ++i)
+        if (kSizes[i] == size) return i;
+    return -1;
+}
+
+void CHTEdit::reformat_selection(const std::function<void(CLink&)>& change) {
+    if (!has_selection()) return;
+    // In memory: the clipboard stays the user's, and nothing can be lost on the way.
+    const EDITPOS anchor = std::min(m_SelAnchor, m_SelEnd, hypertext::position_before);
+    auto* taken = new CMyList;
+    if (!take_selection(*taken)) {
+        delete taken;
+        return;
+    }
+    delete m_pBuffer;
+    m_pBuffer = taken;
+    for (const CLink* l = m_pBuffer->m_pHead->m_pNext; l; l = l->m_pNext) {
+        CLink* copy = hypertext::copy_link(*l);
+        change(*copy);
+        InsertLinkInCurr(copy, m_pList);
+    }
+    m_SelAnchor = anchor;
+    refresh_after_edit(false);
+    if (!(m_SelAnchor == m_Caret)) {
+        m_SelEnd = m_Caret;
+        m_bSelShown = 1;
+        if (m_hWnd) {
+            CClientDC dc(this);
+            ReShowPartSelected(&dc, m_SelAnchor.nLink, m_SelAnchor.nWord, m_SelAnchor.nChar,
+                               m_SelEnd.nLink, m_SelEnd.nWord, m_SelEnd.nChar, 1);
+        }
+    }
+}
+
+#define ROUTE_FORMAT(handler)                \
+    do {                                     \
+        CHTEdit* target_ = command_target(); \
+        if (target_ != this) {               \
+            target_->handler();              \
+            return;                          \
+        }                                    \
+    } while (0)
+
+void CHTEdit::OnInsertBond() {
+    ROUTE_FORMAT(OnInsertBond);
+    hypertext::EditToolBar* bar = tool_bar();
+    m_bBold = bar ? (bar->button_state(kBold) == 1) : !m_bBold;
+    const int v = m_bBold;
+    reformat_selection([v](CLink& l) { l.m_Font[3] = {0, v, {}}; });
+}
+
+void CHTEdit::OnInsertItalic() {
+    ROUTE_FORMAT(OnInsertItalic);
+    hypertext::EditToolBar* bar = tool_bar();
+    m_bItalic = bar ? (bar->button_state(kItalic) == 1) : !m_bItalic;
+    const int v = m_bItalic;
+    reformat_selection([v](CLink& l) { l.m_Font[2] = {0, v, {}}; });
+}
+
+void CHTEdit::OnInsertULine() {
+    ROUTE_FORMAT(OnInsertULine);
+    hypertext::EditToolBar* bar = tool_bar();
+    m_bUnderline = bar ? (bar->button_state(kUnderline) == 1) : !m_bUnderline;
+    const int v = m_bUnderline;
+    reformat_selection([v](CLink& l) { l.m_Font[4] = {0, v, {}}; });
+}
+
+void CHTEdit::OnbtnFootUp() {
+    ROUTE_FORMAT(OnbtnFootUp);
+    hypertext::EditToolBar* bar = tool_bar();
+    const bool up = bar ? bar->button_state(kSuperscript) == 1 : !m_bSuperscript;
+    const bool down = bar ? bar->button_state(kSubscript) == 1 : false;
+    if (up) {
+        set_footnote(1, 0);
+        if (bar) bar->set_button_state(kSubscript, 0);
+    } else {
+        set_footnote(0, down ? 1 : 0);
+    }
+    const int v = footnote_value();
+    reformat_selection([v](CLink& l) { l.m_FootNote = {0, v, {}}; });
+}
+
+void CHTEdit::OnbtnFootDown() {
+    ROUTE_FORMAT(OnbtnFootDown);
+    hypertext::EditToolBar* bar = tool_bar();
+    const bool down = bar ? bar->button_state(kSubscript) == 1 : !m_bSubscript;
+    const bool up = bar ? bar->button_state(kSuperscript) == 1 : false;
+    if (down) {
+        set_footnote(0, 1);
+        if (bar) bar->set_button_state(kSuperscript, 0);
+    } else {
+        set_footnote(up ? 1 : 0, 0);
+    }
+    const int v = footnote_value();
+    reformat_selection([v](CLink& l) { l.m_FootNote = {0, v, {}}; });
+}
+
+void CHTEdit::OnSelchangeComboFont() {
+    ROUTE_FORMAT(OnSelchangeComboFont);
+    hypertext::EditToolBar* bar = tool_bar();
+    if (!bar) return;
+    const std::string face = bar->selected_face();
+    if (face.empty()) return;
+    m_strFace = face;
+    reformat_selection([face](CLink& l) { l.m_Font[0] = {1, 0, face}; });
+}
+
+void CHTEdit::OnSelchangeComboSize() {
+    ROUTE_FORMAT(OnSelchangeComboSize);
+    hypertext::EditToolBar* bar = tool_bar();
+    if (!bar) return;
+    const int size = size_of_entry(bar->selected_size_index());
+    if (size < 0) return;
+    m_nSize = size;
+    reformat_selection([size](CLink& l) { l.m_Font[1] = {0, size, {}}; });
+}
+
+platform::mfc::LRESULT CHTEdit::OnSelchangeComboColor(platform::mfc::WPARAM,
+                                                      platform::mfc::LPARAM) {
+    CHTEdit* target = command_target();
+    if (target != this) return target->OnSelchangeComboColor(0, 0);
+    hypertext::EditToolBar* bar = tool_bar();
+    if (!bar) return 0;
+    const COLORREF c = bar->colour();
+    const int r = gdi::GetRValue(c), g = gdi::GetGValue(c), b = gdi::GetBValue(c);
+    reformat_selection([r, g, b](CLink& l) {
+        l.m_Color[0] = {0, r, {}};
+        l.m_Color[1] = {0, g, {}};
+        l.m_Color[2] = {0, b, {}};
+    });
+    return 0;
+}
+
+int CHTEdit::ResetToolBar() {
+    const CLink* link = element_at(m_Caret.nLink);
+    if (!link || link->m_nKind != kLinkText) return 0;
+    hypertext::EditToolBar* bar = tool_bar();
+    if (!bar) return 0;
+    const std::string& face = link->m_Font[0].strText;
+    if (strcasecmp(bar->selected_face().c_str(), face.c_str()) != 0) bar->select_face(face);
+    const int entry = entry_of_size(link->m_Font[1].nValue);
+    if (entry >= 0) bar->select_size_index(entry);
+    const COLORREF colour = gdi::RGB(static_cast<std::uint8_t>(link->m_Color[0].nValue),
+                                     static_cast<std::uint8_t>(link->m_Color[1].nValue),
+                                     static_cast<std::uint8_t>(link->m_Color[2].nValue));
+    if (bar->colour() != colour) bar->set_colour(colour);
+    const int foot = link->m_FootNote.nValue;
+    set_footnote(foot == 0, foot == 1);
+    bar->set_button_state(kSuperscript, m_bSuperscript);
+    bar->set_button_state(kSubscript, m_bSubscript);
+    m_strFace = face;
+    m_nSize = link->m_Font[1].nValue;
+    m_nRed = link->m_Color[0].nValue;
+    m_nGreen = link->m_Color[1].nValue;
+    m_nBlue = link->m_Color[2].nValue;
+    m_nHotLink = link->m_HotLink[0].nValue;
+    m_bItalic = link->m_Font[2].nValue != 0;
+    m_bBold = link->m_Font[3].nValue != 0;
+    m_bUnderline = link->m_Font[4].nValue != 0;
+    bar->set_button_state(kBold, m_bBold);
+    bar->set_button_state(kItalic, m_bItalic);
+    bar->set_button_state(kUnderline, m_bUnderline);
+    return 1;
+}
+
+void CHTEdit::OnInsertHLink() {
+    CHTEdit* target = command_target();
+    if (target != this) {
+        target->OnInsertHLink();
+        return;
+    }
+    if (!m_pList) return;
+    EDITPOS from, to;
+    ordered_selection(from, to);
+    LINKVALUE working[18];
+    working[0] = {0, kNoHotLink, {}};
+    if (const CLink* first = element_at(from.nLink))
+        for (int i = 0; i < 18; ++i) working[i] = first->m_HotLink[i];
+    hypertext::HotLinkFields fields = hypertext::hotlink_preset(working, m_arrMedia);
+    hypertext::EditorDialogs& d = hypertext::editor_dialogs();
+    if (!d.hot_link ||
+        !d.hot_link(this, m_strDirPrj, m_arrMedia, m_arrPages, m_arrSubPages, fields))
+        return;
+    hypertext::hotlink_apply(fields, working);
+    reformat_selection([&working](CLink& l) {
+        for (int i = 0; i < 18; ++i) l.m_HotLink[i] = working[i];
+    });
+}

@@ -1,0 +1,376 @@
+// The page editor driven as a user drives it, on the offscreen control: typed keys and an
+// input method's text, mouse and Shift selections, cut, copy and paste through the clipboard
+// (a busy one included), a pasted bitmap, format and hot-link commands, element properties
+// and the right-button menu.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "hypertext/htedit.h"
+#include "platform/user/clipboard.h"
+#include "platform/user/input.h"
+#include "platform/user/keys.h"
+#include "platform/user/menus.h"
+#include "platform/user/queue.h"
+#include "tests/hypertext/edit_fixture.h"
+
+namespace hypertext_test {
+namespace {
+
+namespace gdi = platform::gdi;
+namespace user = platform::user;
+using platform::mfc::CClientDC;
+using platform::mfc::COLORREF;
+
+// Dispatches what is queued; answers how many WM_CHAR messages went by.
+int pump() {
+    int chars = 0;
+    user::MSG msg;
+    while (user::PeekMessage(&msg, nullptr, 0, 0, user::PM_REMOVE)) {
+        if (msg.message == user::WM_CHAR) ++chars;
+        user::TranslateMessage(&msg);
+        user::DispatchMessage(&msg);
+    }
+    return chars;
+}
+
+class EditInputTest : public FixedMetrics {
+protected:
+    void SetUp() override {
+        FixedMetrics::SetUp();
+        ASSERT_TRUE(host.CreateEx(0, nullptr, "host", user::WS_POPUP | user::WS_VISIBLE, 0, 0, 400,
+                                  200, nullptr, 0));
+        dir = testing::TempDir() + "ht_inputXXXXXX";
+        ASSERT_NE(mkdtemp(dir.data()), nullptr);
+        saved_ = hypertext::editor_dialogs();
+        user::set_clipboard_busy(false);
+        user::clear_clipboard();
+        hypertext::PageEditModel::clear_pending_lead();
+    }
+    void TearDown() override {
+        hypertext::editor_dialogs() = saved_;
+        user::set_clipboard_busy(false);
+        if (editor) editor->EmptyMyClip();
+        editor.reset();
+        host.DestroyWindow();
+        pump();
+        for (const std::string& f : files) std::remove(f.c_str());
+        std::remove(dir.c_str());
+        FixedMetrics::TearDown();
+    }
+
+    CHTEdit& open(const std::string& body, int width = 300) {
+        editor = std::make_unique<CHTEdit>();
+        EXPECT_EQ(editor->Edit(host.m_hWnd, CRect(0, 0, width, 150), gdi::RGB(0, 0, 255),
+                               ("<Font('Arial',20)>" + body).c_str(), 0, 2, 1.0),
+                  1);
+        editor->m_strFace = "Arial";
+        editor->m_nSize = 20;
+        editor->SetFocus();
+        pump();
+        return *editor;
+    }
+    std::string markup() {
+        std::string text;
+        editor->GetEditText(text);
+        return text;
+    }
+    std::string text(int i) { return editor->element_at(i)->m_Param[0].strText; }
+    void key(user::WORD vk, const std::string& typed = {}) {
+        user::inject_key(vk, true, typed);
+        user::inject_key(vk, false);
+        pump();
+    }
+    void command(UINT id) { editor->SendMessage(user::WM_COMMAND, id, 0); }
+    void mouse(UINT message, int x, int y, user::WPARAM flags = 0) {
+        editor->SendMessage(message, flags, user::MAKELPARAM(x, y));
+    }
+    void select(EDITPOS from, EDITPOS to) {
+        editor->m_SelAnchor = from;
+        editor->m_SelEnd = to;
+        editor->m_bSelShown = 1;
+        editor->m_Caret = to;
+    }
+
+    CWnd host;
+    std::unique_ptr<CHTEdit> editor;
+    std::string dir;
+    std::vector<std::string> files;
+
+private:
+    hypertext::EditorDialogs saved_;
+};
+
+std::vector<int> pos(const EDITPOS& p) { return {p.nLink, p.nWord, p.nChar}; }
+
+TEST_F(EditInputTest, InputMethodTextAndKeysTypeBytes) {
+    CHTEdit& e = open("");
+    user::inject_committed_text("中文");
+    user::inject_key('A', true, "a");
+    user::inject_key('A', false);
+    user::inject_key('B', true, "b");
+    user::inject_key('B', false);
+    EXPECT_EQ(pump(), 6);
+    ASSERT_EQ(e.element_count(), 1);
+    EXPECT_EQ(text(0), "中文ab");
+    EXPECT_EQ(e.GetLinkWordNum(e.element_at(0)), 3);
+    EXPECT_NE(markup().find("中文ab"), std::string::npos);
+    // Enter breaks the row; Esc and Ctrl+letters type nothing.
+    key(user::VK_RETURN, "\r");
+    key(user::VK_ESCAPE, "\x1b");
+    user::inject_committed_text("\x03");
+    pump();
+    EXPECT_EQ(text(0), "中文ab\n");
+    EXPECT_EQ(rows_of(e).size(), 2u);
+}
+
+TEST_F(EditInputTest, KeysSplitARunAndBackspaceARun) {
+    CHTEdit& e = open("abcd");
+    e.m_Caret = {0, 1, 0};
+    key(user::VK_LEFT);
+    key(user::VK_LEFT);
+    EXPECT_EQ(pos(e.m_Caret), (std::vector<int>{0, 0, 2}));
+    command(53006);  // bold, with no tool window, turns on
+    user::inject_committed_text("X");
+    pump();
+    ASSERT_EQ(e.element_count(), 3);
+    EXPECT_EQ(text(0), "ab");
+    EXPECT_EQ(text(1), "X");
+    EXPECT_EQ(text(2), "cd");
+    // Backspace over the one-character run removes the run.
+    key(user::VK_BACK);
+    EXPECT_EQ(e.element_count(), 2);
+    EXPECT_EQ(pos(e.m_Caret), (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(markup().find('X'), std::string::npos);
+}
+
+TEST_F(EditInputTest, DragAndShiftArrowsSelect) {
+    CHTEdit& e = open("abcdefgh");
+    mouse(user::WM_LBUTTONDOWN, 52, 10, user::MK_LBUTTON);
+    mouse(user::WM_MOUSEMOVE, 21, 10, user::MK_LBUTTON);
+    mouse(user::WM_LBUTTONUP, 21, 10);
+    EXPECT_EQ(pos(e.m_SelAnchor), (std::vector<int>{0, 0, 2}));
+    EXPECT_EQ(pos(e.m_SelEnd), (std::vector<int>{0, 0, 5}));
+    EXPECT_EQ(e.m_bSelShown, 1);
+    {
+        // The range shows white on black, and only the range.
+        CClientDC dc(&e);
+        EXPECT_EQ(dc.GetPixel(25, 3), gdi::RGB(0, 0, 0));
+        EXPECT_EQ(dc.GetPixel(55, 3), gdi::RGB(255, 255, 255));
+    }
+    // Shift+Right three times, then Shift up.
+    key(user::VK_HOME);
+    EXPECT_EQ(e.m_bSelShown, 0);
+    user::inject_key(user::VK_SHIFT, true);
+    for (int i = 0; i < 3; ++i) {
+        user::inject_key(user::VK_RIGHT, true);
+        user::inject_key(user::VK_RIGHT, false);
+    }
+    user::inject_key(user::VK_SHIFT, false);
+    pump();
+    EXPECT_EQ(pos(e.m_SelAnchor), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(pos(e.m_SelEnd), (std::vector<int>{0, 0, 3}));
+    key(user::VK_RIGHT);
+    EXPECT_EQ(e.m_SelAnchor, e.m_SelEnd);
+}
+
+TEST_F(EditInputTest, CutAcrossRunsThenTwoPastes) {
+    CHTEdit& e = open("abc<Check(1)>de");
+    select({0, 0, 1}, {2, 0, 1});
+    command(53004);
+    EXPECT_EQ(kinds_of(e.m_pList), (std::vector<int>{kLinkText, kLinkText}));
+    EXPECT_EQ(text(0), "a");
+    EXPECT_EQ(text(1), "e");
+    EXPECT_TRUE(user::IsClipboardFormatAvailable(g_nClipFormat));
+    e.m_Caret = {2, 0, 0};
+    command(53005);
+    command(53005);
+    // Each paste's first run joins the run before the caret.
+    EXPECT_EQ(kinds_of(e.m_pList), (std::vector<int>{kLinkText, kLinkText, kLinkCheck, kLinkText,
+                                                     kLinkCheck, kLinkText}));
+    EXPECT_EQ(text(1), "ebc");
+    EXPECT_EQ(text(3), "dbc");
+    EXPECT_EQ(text(5), "d");
+    // Another program's text comes in the current format, its CR LF one break.
+    user::set_clipboard_text("x\r\ny");
+    e.m_Caret = {0, 0, 0};
+    command(53005);
+    EXPECT_EQ(text(0), "x\ny");
+    EXPECT_EQ(text(1), "a");
+}
+
+TEST_F(EditInputTest, BusyClipboardLosesNothing) {
+    open("abc<Check(1)>de");
+    const std::string before = markup();
+    select({0, 0, 1}, {2, 0, 1});
+    user::set_clipboard_busy(true);
+    command(53004);
+    EXPECT_EQ(markup(), before);
+    user::set_clipboard_busy(false);
+    command(53003);
+    user::set_clipboard_busy(true);
+    select({0, 0, 0}, {0, 1, 0});
+    command(53005);
+    EXPECT_EQ(markup(), before);
+    user::set_clipboard_busy(false);
+}
+
+TEST_F(EditInputTest, PastedBitmapIsSavedAs24BitsAndInserted) {
+    CHTEdit& e = open("ab");
+    // A 3 x 2 picture of 32-bit pixels on the clipboard.
+    std::vector<std::uint8_t> dib(40 + 3 * 2 * 4, 0);
+    const std::uint32_t header[] = {40, 3, 2};
+    std::memcpy(dib.data(), header, sizeof header);
+    dib[12] = 1;
+    dib[14] = 32;
+    for (int i = 0; i < 6; ++i) dib[40 + 4 * i + 2] = 0xFF;  // red
+    const user::HGLOBAL block = user::GlobalAlloc(user::GMEM_MOVEABLE, dib.size());
+    std::memcpy(user::GlobalLock(block), dib.data(), dib.size());
+    user::GlobalUnlock(block);
+    ASSERT_TRUE(user::OpenClipboard(nullptr));
+    user::EmptyClipboard();
+    user::SetClipboardData(user::CF_DIB, block);
+    user::CloseClipboard();
+    const std::string path = dir + "/1.bmp";
+    files.push_back(path);
+    hypertext::editor_dialogs().save_bitmap = [&](CWnd*, std::string& name) {
+        name = path;
+        return true;
+    };
+    e.m_Caret = {0, 0, 1};
+    command(53005);
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), {});
+    ASSERT_EQ(bytes.size(), 78u);
+    EXPECT_EQ(bytes[0], 'B');
+    EXPECT_EQ(static_cast<std::uint8_t>(bytes[28]), 24);
+    EXPECT_EQ(static_cast<std::uint8_t>(bytes[54 + 2]), 0xFF);
+    EXPECT_EQ(bytes[54 + 9], 0);  // padding
+    EXPECT_EQ(kinds_of(e.m_pList), (std::vector<int>{kLinkText, kLinkImage, kLinkText}));
+    EXPECT_EQ(e.element_at(1)->m_Param[0].strText, path);
+    EXPECT_EQ(e.element_at(1)->m_Param[2].nValue, 100);
+}
+
+TEST_F(EditInputTest, BoldOnASelectionKeepsItSelectedAndTheClipboard) {
+    CHTEdit& e = open("abcdef");
+    user::set_clipboard_text("keep");
+    select({0, 0, 1}, {0, 0, 4});
+    command(53006);
+    ASSERT_EQ(e.element_count(), 3);
+    EXPECT_EQ(text(1), "bcd");
+    EXPECT_EQ(e.element_at(1)->m_Font[3].nValue, 1);
+    EXPECT_EQ(e.element_at(0)->m_Font[3].nValue, 0);
+    EXPECT_EQ(pos(e.m_SelAnchor), (std::vector<int>{0, 0, 1}));
+    EXPECT_EQ(pos(e.m_SelEnd), (std::vector<int>{2, 0, 0}));
+    EXPECT_EQ(user::clipboard_text(), "keep");
+    ASSERT_NE(e.m_pBuffer, nullptr);  // the taken list stays
+    // Superscript over subscript: the reformatted run gets footnote 0.
+    command(53026);
+    command(53027);
+    EXPECT_EQ(e.m_bSubscript, 0);
+    EXPECT_EQ(e.element_at(1)->m_FootNote.nValue, 0);
+}
+
+TEST_F(EditInputTest, SizeTable) {
+    const std::pair<int, int> entries[] = {{0, 52},  {9, 20},  {12, 12}, {16, 5}, {17, 5},
+                                           {23, 11}, {36, 72}, {37, -1}, {-1, -1}};
+    for (const auto& [index, size] : entries) EXPECT_EQ(CHTEdit::size_of_entry(index), size);
+    EXPECT_EQ(CHTEdit::entry_of_size(12), 12);  // "六号", not "12"
+    EXPECT_EQ(CHTEdit::entry_of_size(5), 16);
+}
+
+TEST_F(EditInputTest, ChoiceRaisedFromThreeToFiveOptions) {
+    CHTEdit& e = open("<Choice(2,3)><Check(100)><Check(101)><Check(100)>q");
+    hypertext::editor_dialogs().choice = [](CWnd*, hypertext::ChoiceProps& p) {
+        EXPECT_EQ(p.count, 3);
+        EXPECT_EQ(p.answer, 2);
+        p.count = 5;
+        return true;
+    };
+    e.OnPro(CPoint(3, 5));
+    std::vector<int> values;
+    for (int i = 1; i < e.element_count(); ++i)
+        if (e.element_at(i)->m_nKind == kLinkCheck)
+            values.push_back(e.element_at(i)->m_Param[0].nValue);
+    EXPECT_EQ(values, (std::vector<int>{100, 101, 100, 100, 100}));
+    EXPECT_EQ(e.element_at(0)->m_Param[1].nValue, 5);
+    EXPECT_EQ(e.element_at(0)->m_Param[0].nValue, 2);
+    EXPECT_EQ(e.element_at(6)->m_nKind, kLinkText);
+}
+
+TEST_F(EditInputTest, HotLinkPresetAndApplied) {
+    LINKVALUE hot[18];
+    hot[0] = {0, 1, {}};
+    hot[1] = {0, 10, {}};
+    hot[2] = {0, 20, {}};
+    hot[3] = {0, 300, {}};
+    hot[4] = {0, 200, {}};
+    hot[5] = {1, 0, "P2"};
+    const hypertext::HotLinkFields f = hypertext::hotlink_preset(hot, {"7,Media\\a.wav"});
+    EXPECT_EQ((std::vector<int>{f.action, f.left, f.top, f.right, f.bottom}),
+              (std::vector<int>{1, 10, 20, 300, 200}));
+    EXPECT_EQ(f.page, "P2");
+    // A pop-up turned into a new main page keeps its other arguments.
+    hypertext::HotLinkFields to_page = f;
+    to_page.action = 0;
+    to_page.page = "P9";
+    hypertext::hotlink_apply(to_page, hot);
+    EXPECT_EQ(hot[0].nValue, 0);
+    EXPECT_EQ(hot[1].strText, "P9");
+    EXPECT_EQ(hot[2].nValue, 20);
+    EXPECT_EQ(hot[5].strText, "P2");
+
+    CHTEdit& e = open("<HotLink(1,10,20,300,200,'P2')>ab</HotLink>cd");
+    e.m_arrMedia = {"3,x.wav", "7,Media\\a.wav"};
+    hypertext::HotLinkFields seen;
+    hypertext::editor_dialogs().hot_link =
+        [&](CWnd*, const std::string&, const std::vector<std::string>&,
+            const std::vector<std::string>&, const std::vector<std::string>&,
+            hypertext::HotLinkFields& fields) {
+            seen = fields;
+            fields.action = 10;
+            fields.connect_media = 1;
+            fields.media = "7,Media\\a.wav";
+            fields.start = 5;
+            fields.end = 9;
+            return true;
+        };
+    select({0, 0, 0}, {1, 0, 1});
+    command(53018);
+    EXPECT_EQ(seen.action, 1);
+    EXPECT_EQ(seen.right, 300);
+    // "ab" and "c" come back as one run with the new hot link.
+    const LINKVALUE* h = e.element_at(0)->m_HotLink;
+    EXPECT_EQ((std::vector<int>{h[0].nValue, h[1].nType, h[1].nValue, h[2].nValue, h[3].nValue}),
+              (std::vector<int>{10, 0, 7, 5, 9}));
+    EXPECT_EQ(h[1].strText, "");
+    EXPECT_EQ(text(0), "abc");
+    EXPECT_EQ(text(1), "d");
+    EXPECT_EQ(e.element_at(1)->m_HotLink[0].nValue, kNoHotLink);
+}
+
+TEST_F(EditInputTest, RightButtonMenuFollowsTheSelection) {
+    CHTEdit& e = open("abcdef");
+    auto enabled = [&](UINT id) { return !(e.m_Menu.GetMenuState(id, 0) & user::MF_GRAYED); };
+    e.update_command_state();
+    EXPECT_FALSE(enabled(53004));
+    EXPECT_FALSE(enabled(53003));
+    EXPECT_FALSE(enabled(53018));
+    EXPECT_FALSE(enabled(53005));
+    select({0, 0, 1}, {0, 0, 4});
+    mouse(user::WM_RBUTTONDOWN, 25, 5);  // inside: kept
+    EXPECT_TRUE(e.has_selection());
+    e.update_command_state();
+    EXPECT_TRUE(enabled(53004));
+    EXPECT_TRUE(enabled(53018));
+    command(53003);
+    e.update_command_state();
+    EXPECT_TRUE(enabled(53005));
+    select({0, 0, 1}, {0, 0, 4});
+    mouse(user::WM_RBUTTONDOWN, 58, 5);  // outside: dropped
+    EXPECT_FALSE(e.has_selection());
+}
+
+}  // namespace
+}  // namespace hypertext_test
