@@ -1,5 +1,6 @@
 #include "platform/gdi/jpeg.h"
 
+#include <algorithm>
 #include <bit>
 #include <csetjmp>
 #include <cstdio>
@@ -65,41 +66,54 @@ void on_progress(j_common_ptr cinfo) {
 }
 
 // Decoded pixels, 0xFFRRGGBB rows top first, until they go into the surface.
-struct Pixels {
-    JDIMENSION width = 0;
-    JDIMENSION height = 0;
+struct Pixels final : JpegRows {
+    int width = 0;
     std::vector<std::uint32_t> words;
 
-    std::uint32_t* row(JDIMENSION y) { return words.data() + std::size_t{y} * width; }
+    bool start(int w, int h) override {
+        try {
+            words.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        width = w;
+        return true;
+    }
+    std::uint8_t* row(int y) override {
+        return reinterpret_cast<std::uint8_t*>(words.data() + static_cast<std::size_t>(y) *
+                                                                  static_cast<std::size_t>(width));
+    }
 };
 
-bool allocate(Pixels* img, JDIMENSION w, JDIMENSION h) {
-    try {
-        img->words.assign(std::size_t{w} * h, 0xFF000000u);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    img->width = w;
-    img->height = h;
-    return true;
-}
+// Rows handed to libjpeg per call: enough for any output group, so that it writes straight
+// into the caller's rows instead of through a spare row of its own.
+constexpr int kRowBatch = 16;
 
 std::uint8_t mul255(unsigned a, unsigned b) {
     return static_cast<std::uint8_t>((a * b + 127) / 255);
 }
 
 // Adobe writes CMYK inverted (0 is full ink); others write it plain.
-void cmyk_row_to_rgb32(const JSAMPLE* in, std::uint32_t* out, JDIMENSION w, bool inverted) {
+void cmyk_row_to_rgb(const JSAMPLE* in, std::uint8_t* out, JDIMENSION w, bool inverted,
+                     bool bgr24) {
     for (JDIMENSION x = 0; x < w; ++x, in += 4) {
         unsigned c = in[0], m = in[1], y = in[2], k = in[3];
         if (!inverted) c = 255 - c, m = 255 - m, y = 255 - y, k = 255 - k;
-        out[x] = 0xFF000000u | (std::uint32_t{mul255(c, k)} << 16) |
-                 (std::uint32_t{mul255(m, k)} << 8) | mul255(y, k);
+        const std::uint8_t r = mul255(c, k), g = mul255(m, k), b = mul255(y, k);
+        if (bgr24) {
+            out[0] = b, out[1] = g, out[2] = r;
+            out += 3;
+        } else {
+            const std::uint32_t word =
+                0xFF000000u | (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b;
+            std::memcpy(out, &word, 4);
+            out += 4;
+        }
     }
 }
 
 // The frame that setjmp marks: only pointers and plain C structs live here.
-bool run_decoder(Decoder* d, const std::uint8_t* data, std::size_t size, Pixels* img) {
+bool run_decoder(Decoder* d, const std::uint8_t* data, std::size_t size, JpegRows* out) {
     j_decompress_ptr cinfo = &d->cinfo;
     cinfo->err = jpeg_std_error(&d->err);
     d->err.error_exit = on_error_exit;
@@ -120,15 +134,18 @@ bool run_decoder(Decoder* d, const std::uint8_t* data, std::size_t size, Pixels*
         std::uint64_t{cinfo->image_width} * cinfo->image_height > kMaxPixels)
         fail_with(d, "JPEG picture too large");
     const bool cmyk = cinfo->jpeg_color_space == JCS_CMYK || cinfo->jpeg_color_space == JCS_YCCK;
+    const bool bgr24 = out->layout() == JpegRows::Layout::kBgr24;
     // The alpha variants make libjpeg write 0xFF into the top byte of each pixel.
     cinfo->out_color_space =
-        cmyk ? JCS_CMYK
-             : (std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB);
+        cmyk    ? JCS_CMYK
+        : bgr24 ? JCS_EXT_BGR
+                : (std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB);
     jpeg_start_decompress(cinfo);
     if (cinfo->output_width != cinfo->image_width || cinfo->output_height != cinfo->image_height)
         fail_with(d, "unexpected JPEG output size");
-    if (!allocate(img, cinfo->output_width, cinfo->output_height))
-        fail_with(d, "not enough memory for the JPEG picture");
+    const int width = static_cast<int>(cinfo->output_width);
+    const int height = static_cast<int>(cinfo->output_height);
+    if (!out->start(width, height)) fail_with(d, "not enough memory for the JPEG picture");
 
     JSAMPARRAY cmyk_row = nullptr;
     if (cmyk) {
@@ -136,15 +153,20 @@ bool run_decoder(Decoder* d, const std::uint8_t* data, std::size_t size, Pixels*
                                                cinfo->output_width * 4, 1);
     }
     const bool inverted = cinfo->saw_Adobe_marker;
+    JSAMPROW rows[kRowBatch];
     while (cinfo->output_scanline < cinfo->output_height) {
-        std::uint32_t* line = img->row(cinfo->output_scanline);
+        const int first = static_cast<int>(cinfo->output_scanline);
         if (cmyk) {
             if (jpeg_read_scanlines(cinfo, cmyk_row, 1) != 1) fail_with(d, "JPEG decoding stalled");
-            cmyk_row_to_rgb32(cmyk_row[0], line, cinfo->output_width, inverted);
-        } else {
-            JSAMPROW row = reinterpret_cast<JSAMPROW>(line);
-            if (jpeg_read_scanlines(cinfo, &row, 1) != 1) fail_with(d, "JPEG decoding stalled");
+            cmyk_row_to_rgb(cmyk_row[0], out->row(first), cinfo->output_width, inverted, bgr24);
+            out->rows_done(first, 1);
+            continue;
         }
+        const int batch = std::min(kRowBatch, height - first);
+        for (int i = 0; i < batch; ++i) rows[i] = out->row(first + i);
+        const JDIMENSION got = jpeg_read_scanlines(cinfo, rows, static_cast<JDIMENSION>(batch));
+        if (got == 0) fail_with(d, "JPEG decoding stalled");
+        out->rows_done(first, static_cast<int>(got));
     }
     // A missing end marker after the last row is harmless.
     d->image_complete = true;
@@ -153,28 +175,38 @@ bool run_decoder(Decoder* d, const std::uint8_t* data, std::size_t size, Pixels*
     return true;
 }
 
-}  // namespace
-
-bool decode_jpeg(const std::uint8_t* data, std::size_t size, Surface& out, std::string* error) {
+bool decode(const std::uint8_t* data, std::size_t size, JpegRows& out, std::string* error) {
     if (!data || size < 4) {
         if (error) *error = "not a JPEG file";
         return false;
     }
     Decoder d;
     std::memset(&d, 0, sizeof d);
-    Pixels img;
-    if (!run_decoder(&d, data, size, &img)) {
+    if (!run_decoder(&d, data, size, &out)) {
         if (error) *error = d.message;
         return false;
     }
+    return true;
+}
+
+}  // namespace
+
+bool decode_jpeg(const std::uint8_t* data, std::size_t size, JpegRows& out, std::string* error) {
+    return decode(data, size, out, error);
+}
+
+// Decoded aside first, so that a failure leaves the surface as it was.
+bool decode_jpeg(const std::uint8_t* data, std::size_t size, Surface& out, std::string* error) {
+    Pixels img;
+    if (!decode(data, size, img, error)) return false;
     std::lock_guard lock(out.mutex());
-    const int w = static_cast<int>(img.width), h = static_cast<int>(img.height);
+    const int w = img.width;
+    const int h = w > 0 ? static_cast<int>(img.words.size() / static_cast<std::size_t>(w)) : 0;
     if (!out.reset(w, h, PixelFormat::Rgb32)) {
         if (error) *error = "not enough memory for the JPEG picture";
         return false;
     }
-    for (int y = 0; y < h; ++y)
-        std::memcpy(out.row32(y), img.row(static_cast<JDIMENSION>(y)), std::size_t{img.width} * 4);
+    for (int y = 0; y < h; ++y) std::memcpy(out.row32(y), img.row(y), std::size_t(w) * 4);
     return true;
 }
 

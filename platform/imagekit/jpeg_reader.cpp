@@ -1,10 +1,15 @@
 // JPEG through the drawing layer's decoder; the head's frame marker gives the size and
 // whether the picture is grey (8 bits with a grey table) or colour (24 bits; CMYK included).
+#include <cstring>
 #include <memory>
+#include <mutex>
+#include <new>
+#include <vector>
 
 #include "platform/base/byte_reader.h"
 #include "platform/gdi/jpeg.h"
 #include "platform/imagekit/kit_image.h"
+#include "platform/imagekit/kit_rows.h"
 
 namespace platform::imagekit {
 
@@ -37,6 +42,51 @@ bool frame_of(std::span<const std::uint8_t> d, KitInfo& out, int& components) {
     return false;
 }
 
+// The decoder writes a batch of rows as DIB rows into a small scratch, from which the DIB rows
+// and the painted copy are made while the batch is in the cache. The scratch rows start off a
+// 16-byte boundary on purpose: at one, libjpeg's vector code writes past the cache, and
+// reading the rows back would then cost more than the decode's colour conversion.
+struct KitRows final : gdi::JpegRows {
+    static constexpr int kBatch = 16;
+    KitImage& img;
+    gdi::Surface& display;
+    std::size_t pitch = 0;
+    std::vector<std::uint8_t> scratch;
+
+    KitRows(KitImage& i, gdi::Surface& d) : img(i), display(d) {}
+
+    Layout layout() const override { return Layout::kBgr24; }
+    bool start(int width, int height) override {
+        if (!display.reset(width, height) || !img.allocate(width, height, img.bits)) return false;
+        pitch = (static_cast<std::size_t>(width) * 3 + 15) / 16 * 16 + 16;
+        try {
+            scratch.resize(pitch * kBatch + 16);
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        return true;
+    }
+    std::uint8_t* row(int y) override {
+        return scratch.data() + 4 + pitch * static_cast<std::size_t>(y % kBatch);
+    }
+    void rows_done(int first, int count) override {
+        for (int y = first; y < first + count; ++y) {
+            const std::uint8_t* src = row(y);
+            std::uint8_t* dst = img.row(y);
+            if (img.bits == 24) {
+                std::memcpy(dst, src, static_cast<std::size_t>(img.width) * 3);
+                argb_from_bgr24(src, display.row32(y), img.width);
+            } else {
+                std::uint32_t* shown = display.row32(y);
+                for (int x = 0; x < img.width; ++x) {
+                    dst[x] = src[3 * x];
+                    shown[x] = 0xFF000000u | 0x010101u * src[3 * x];
+                }
+            }
+        }
+    }
+};
+
 }  // namespace
 
 bool info_jpeg(std::span<const std::uint8_t> d, KitInfo& out) {
@@ -48,26 +98,15 @@ bool read_jpeg(std::span<const std::uint8_t> d, KitImage& img) {
     KitInfo info;
     int components = 0;
     if (!frame_of(d, info, components)) return false;
-    auto decoded = std::make_shared<gdi::Surface>();
-    gdi::Surface& s = *decoded;
-    if (!gdi::decode_jpeg(d.data(), d.size(), s) || s.empty()) return false;
-    if (!img.allocate(s.width(), s.height(), info.bits)) return false;
-    const std::lock_guard lock(s.mutex());
-    for (int y = 0; y < img.height; ++y) {
-        const std::uint32_t* src = s.row32(y);
-        std::uint8_t* dst = img.row(y);
-        if (info.bits == 8) {
-            for (int x = 0; x < img.width; ++x) dst[x] = static_cast<std::uint8_t>(src[x] >> 16);
-        } else {
-            for (int x = 0; x < img.width; ++x) {
-                dst[3 * x] = static_cast<std::uint8_t>(src[x]);
-                dst[3 * x + 1] = static_cast<std::uint8_t>(src[x] >> 8);
-                dst[3 * x + 2] = static_cast<std::uint8_t>(src[x] >> 16);
-            }
-        }
+    auto display = std::make_shared<gdi::Surface>();
+    {
+        const std::lock_guard lock(display->mutex());
+        img.bits = info.bits;
+        KitRows rows(img, *display);
+        if (!gdi::decode_jpeg(d.data(), d.size(), rows) || display->empty()) return false;
     }
     if (info.bits == 8) img.colors = grey_colors(8);
-    img.display = std::move(decoded);
+    img.display = std::move(display);
     return true;
 }
 

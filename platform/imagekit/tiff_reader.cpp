@@ -6,8 +6,12 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <new>
+#include <vector>
 
 #include "platform/imagekit/kit_image.h"
+#include "platform/imagekit/kit_rows.h"
 
 namespace platform::imagekit {
 
@@ -40,7 +44,13 @@ toff_t seek_proc(thandle_t h, toff_t off, int whence) {
 }
 int close_proc(thandle_t) { return 0; }
 toff_t size_proc(thandle_t h) { return static_cast<Memory*>(h)->data.size(); }
-int map_proc(thandle_t, void**, toff_t*) { return 0; }
+// Mapped, libtiff decodes strips straight from our bytes instead of copying each one first.
+int map_proc(thandle_t h, void** base, toff_t* size) {
+    auto* m = static_cast<Memory*>(h);
+    *base = const_cast<std::uint8_t*>(m->data.data());
+    *size = m->data.size();
+    return 1;
+}
 void unmap_proc(thandle_t, void*, toff_t) {}
 
 int quiet(TIFF*, void*, const char*, const char*, va_list) { return 1; }
@@ -56,7 +66,7 @@ Tiff open(Memory& m) {
     TIFFOpenOptionsSetErrorHandlerExtR(opts, quiet, nullptr);
     TIFFOpenOptionsSetWarningHandlerExtR(opts, quiet, nullptr);
     TIFFOpenOptionsSetMaxSingleMemAlloc(opts, tmsize_t{512} << 20);
-    TIFF* t = TIFFClientOpenExt("memory", "rm", &m, read_proc, write_proc, seek_proc, close_proc,
+    TIFF* t = TIFFClientOpenExt("memory", "r", &m, read_proc, write_proc, seek_proc, close_proc,
                                 size_proc, map_proc, unmap_proc, opts);
     TIFFOpenOptionsFree(opts);
     return Tiff(t);
@@ -94,11 +104,13 @@ bool read_indexed(TIFF* t, const TiffShape& s, KitImage& img) {
     const tmsize_t line = TIFFScanlineSize(t);
     if (line <= 0 || static_cast<std::uint64_t>(line) < (std::uint64_t{s.width} * s.bits + 7) / 8)
         return false;
-    std::vector<std::uint8_t> buf(static_cast<std::size_t>(line));
-    const std::size_t copy = std::min<std::size_t>(buf.size(), img.stride());
+    // A line that fits the DIB row is read straight into it.
+    const bool direct = static_cast<std::uint64_t>(line) <= img.stride();
+    std::vector<std::uint8_t> buf(direct ? 0 : static_cast<std::size_t>(line));
     for (std::uint32_t y = 0; y < s.height; ++y) {
-        if (TIFFReadScanline(t, buf.data(), y, 0) < 0) return false;
-        std::copy_n(buf.begin(), copy, img.row(static_cast<int>(y)));
+        std::uint8_t* row = img.row(static_cast<int>(y));
+        if (TIFFReadScanline(t, direct ? row : buf.data(), y, 0) < 0) return false;
+        if (!direct) std::copy_n(buf.begin(), img.stride(), row);
     }
     const int n = 1 << s.bits;
     if (s.photometric == PHOTOMETRIC_PALETTE) {
@@ -117,8 +129,8 @@ bool read_indexed(TIFF* t, const TiffShape& s, KitImage& img) {
     return true;
 }
 
-// Plain 8-bit RGB (alpha after it ignored) in strips, read a line at a time; the common case,
-// and faster than the general RGBA path.
+// Plain 8-bit RGB (alpha after it ignored) in strips; the common case, and faster than the
+// general RGBA path.
 bool plain_rgb(TIFF* t, const TiffShape& s) {
     std::uint16_t planar = PLANARCONFIG_CONTIG;
     TIFFGetFieldDefaulted(t, TIFFTAG_PLANARCONFIG, &planar);
@@ -126,24 +138,35 @@ bool plain_rgb(TIFF* t, const TiffShape& s) {
            planar == PLANARCONFIG_CONTIG && !TIFFIsTiled(t);
 }
 
+// A strip at a time into a buffer that stays in the cache, each row then turned into the DIB
+// row and the painted copy in one pass.
 bool read_plain_rgb(TIFF* t, const TiffShape& s, KitImage& img) {
     const tmsize_t line = TIFFScanlineSize(t);
     if (line < static_cast<tmsize_t>(std::uint64_t{s.width} * s.samples)) return false;
-    // The painted copy is made in the same pass.
+    std::uint32_t rows_per_strip = s.height;
+    TIFFGetFieldDefaulted(t, TIFFTAG_ROWSPERSTRIP, &rows_per_strip);
+    rows_per_strip = std::clamp<std::uint32_t>(rows_per_strip, 1, s.height);
+    const std::uint64_t strip_bytes =
+        std::uint64_t{rows_per_strip} * static_cast<std::uint64_t>(line);
+    if (strip_bytes > (std::uint64_t{1} << 30)) return false;
     auto display = std::make_shared<gdi::Surface>();
     if (!display->reset(img.width, img.height)) return false;
-    std::vector<std::uint8_t> buf(static_cast<std::size_t>(line));
-    for (std::uint32_t y = 0; y < s.height; ++y) {
-        if (TIFFReadScanline(t, buf.data(), y, 0) < 0) return false;
-        std::uint8_t* out = img.row(static_cast<int>(y));
-        std::uint32_t* shown = display->row32(static_cast<int>(y));
-        const std::uint8_t* p = buf.data();
-        for (std::uint32_t x = 0; x < s.width; ++x, p += s.samples, out += 3) {
-            out[0] = p[2];
-            out[1] = p[1];
-            out[2] = p[0];
-            shown[x] =
-                0xFF000000u | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+    std::vector<std::uint8_t> buf;
+    try {
+        buf.resize(static_cast<std::size_t>(strip_bytes));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    const std::lock_guard lock(display->mutex());
+    for (std::uint32_t y = 0; y < s.height; y += rows_per_strip) {
+        const std::uint32_t rows = std::min(rows_per_strip, s.height - y);
+        const tmsize_t want = static_cast<tmsize_t>(rows) * line;
+        if (TIFFReadEncodedStrip(t, TIFFComputeStrip(t, y, 0), buf.data(), want) < want)
+            return false;
+        for (std::uint32_t i = 0; i < rows; ++i) {
+            const int row = static_cast<int>(y + i);
+            argb_and_bgr24_from_rgb(buf.data() + static_cast<std::size_t>(i) * line, s.samples,
+                                    display->row32(row), img.row(row), img.width);
         }
     }
     img.display = std::move(display);

@@ -396,6 +396,42 @@ std::vector<std::uint8_t> jpeg_bytes(const KitPixels& px, bool grey, int quality
     return out;
 }
 
+std::vector<std::uint8_t> jpeg_cmyk_bytes(const KitPixels& px, int quality) {
+    jpeg_compress_struct c;
+    jpeg_error_mgr err;
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&c, &buffer, &size);
+    c.image_width = static_cast<JDIMENSION>(px.width);
+    c.image_height = static_cast<JDIMENSION>(px.height);
+    c.input_components = 4;
+    c.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, quality, TRUE);
+    c.write_Adobe_marker = TRUE;
+    jpeg_start_compress(&c, TRUE);
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(px.width) * 4);
+    while (c.next_scanline < c.image_height) {
+        const int y = static_cast<int>(c.next_scanline);
+        for (int x = 0; x < px.width; ++x) {
+            const COLORREF v = px.at(x, y);
+            row[4 * x] = static_cast<std::uint8_t>(GetRValue(v));
+            row[4 * x + 1] = static_cast<std::uint8_t>(GetGValue(v));
+            row[4 * x + 2] = static_cast<std::uint8_t>(GetBValue(v));
+            row[4 * x + 3] = 255;
+        }
+        JSAMPROW r = row.data();
+        jpeg_write_scanlines(&c, &r, 1);
+    }
+    jpeg_finish_compress(&c);
+    jpeg_destroy_compress(&c);
+    std::vector<std::uint8_t> out(buffer, buffer + size);
+    std::free(buffer);
+    return out;
+}
+
 namespace {
 
 struct TiffSink {
@@ -441,7 +477,7 @@ std::vector<std::uint8_t> tiff_bytes(const KitPixels& px, TiffKind kind, int com
                              sink_size, sink_map, sink_unmap);
     if (t) {
         const int bits = kind == TiffKind::kBilevel ? 1 : 8;
-        const int samples = kind == TiffKind::kRgb ? 3 : 1;
+        const int samples = kind == TiffKind::kRgb ? 3 : kind == TiffKind::kRgba ? 4 : 1;
         TIFFSetField(t, TIFFTAG_IMAGEWIDTH, static_cast<std::uint32_t>(px.width));
         TIFFSetField(t, TIFFTAG_IMAGELENGTH, static_cast<std::uint32_t>(px.height));
         TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, bits);
@@ -449,7 +485,11 @@ std::vector<std::uint8_t> tiff_bytes(const KitPixels& px, TiffKind kind, int com
         TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
         TIFFSetField(t, TIFFTAG_COMPRESSION, compression);
         TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, 4u);
-        const int photometric = kind == TiffKind::kRgb       ? PHOTOMETRIC_RGB
+        if (kind == TiffKind::kRgba) {
+            const std::uint16_t extra = EXTRASAMPLE_UNASSALPHA;
+            TIFFSetField(t, TIFFTAG_EXTRASAMPLES, 1, &extra);
+        }
+        const int photometric = kind == TiffKind::kRgb || kind == TiffKind::kRgba ? PHOTOMETRIC_RGB
                                 : kind == TiffKind::kPalette ? PHOTOMETRIC_PALETTE
                                                              : PHOTOMETRIC_MINISBLACK;
         TIFFSetField(t, TIFFTAG_PHOTOMETRIC, photometric);
@@ -477,9 +517,11 @@ std::vector<std::uint8_t> tiff_bytes(const KitPixels& px, TiffKind kind, int com
                         line[x] = px.index[i];
                         break;
                     case TiffKind::kRgb:
-                        line[3 * x] = static_cast<std::uint8_t>(GetRValue(px.rgb[i]));
-                        line[3 * x + 1] = static_cast<std::uint8_t>(GetGValue(px.rgb[i]));
-                        line[3 * x + 2] = static_cast<std::uint8_t>(GetBValue(px.rgb[i]));
+                    case TiffKind::kRgba:
+                        line[samples * x] = static_cast<std::uint8_t>(GetRValue(px.rgb[i]));
+                        line[samples * x + 1] = static_cast<std::uint8_t>(GetGValue(px.rgb[i]));
+                        line[samples * x + 2] = static_cast<std::uint8_t>(GetBValue(px.rgb[i]));
+                        if (samples == 4) line[4 * x + 3] = static_cast<std::uint8_t>(x * 9);
                         break;
                 }
             }

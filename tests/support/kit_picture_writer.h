@@ -40,8 +40,12 @@ enum class PsdMode { kBitmap = 0, kGrey = 1, kIndexed = 2, kRgb = 3, kCmyk = 4 }
 std::vector<std::uint8_t> psd_bytes(const KitPixels& px, PsdMode mode, bool rle);
 
 std::vector<std::uint8_t> jpeg_bytes(const KitPixels& px, bool grey, int quality = 95);
+// Four inks with Adobe's marker, stored inverted as Adobe stores them: each colour's red,
+// green and blue as the inks' complements and no black.
+std::vector<std::uint8_t> jpeg_cmyk_bytes(const KitPixels& px, int quality = 95);
 
-enum class TiffKind { kBilevel, kGrey, kPalette, kRgb };
+// kRgba: red, green, blue and an unassociated alpha that the kit leaves out.
+enum class TiffKind { kBilevel, kGrey, kPalette, kRgb, kRgba };
 // compression: COMPRESSION_NONE (1), COMPRESSION_LZW (5), COMPRESSION_PACKBITS (32773).
 std::vector<std::uint8_t> tiff_bytes(const KitPixels& px, TiffKind kind, int compression = 1);
 
