@@ -63,6 +63,8 @@ PageEditModel::~PageEditModel() {
     }
 }
 
+void PageEditModel::SetDirPrj(const std::string& folder) { m_strDirPrj = folder; }
+
 void PageEditModel::set_string_arrays(const std::vector<std::string>& media,
                                       const std::vector<std::string>& pages,
                                       const std::vector<std::string>& sub_pages) {

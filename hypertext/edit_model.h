@@ -29,7 +29,7 @@ public:
     // column editors and laid out: what Edit does besides making windows.
     void open_document(const char* text);
 
-    void SetDirPrj(const std::string& folder) { m_strDirPrj = folder; }
+    void SetDirPrj(const std::string& folder);
     void set_string_arrays(const std::vector<std::string>& media,
                            const std::vector<std::string>& pages,
                            const std::vector<std::string>& sub_pages);

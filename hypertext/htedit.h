@@ -4,6 +4,7 @@
 // the drawing of rows and elements and the pictures and formulas a page loads.
 
 #include "hypertext/edit_model.h"
+#include "hypertext/format_target.h"
 #include "hypertext/htedit_seams.h"
 #include "platform/mfc/afxwin.h"
 
@@ -18,7 +19,9 @@ using platform::mfc::CWnd;
 using platform::mfc::DWORD;
 using platform::mfc::UINT;
 
-class HYPERTEXT_API CHTEdit : public CWnd, public hypertext::PageEditModel {
+class HYPERTEXT_API CHTEdit : public CWnd,
+                              public hypertext::PageEditModel,
+                              public hypertext::FormatTarget {
 public:
     CHTEdit();
     ~CHTEdit() override;
@@ -76,7 +79,15 @@ public:
     // Toolbar and current format from the text at the caret; 0 without a tool window or
     // text there.
     int ResetToolBar();
-    hypertext::EditToolBar* tool_bar() const;
+    hypertext::FormatToolbar* tool_bar() const;
+
+    // What the tool window and the symbol table ask of the editor.
+    CWnd* format_target_window() override { return this; }
+    void forward_key(UINT message, platform::mfc::WPARAM wParam,
+                     platform::mfc::LPARAM lParam) override;
+    void post_format_notification(UINT message, platform::mfc::WPARAM wParam,
+                                  platform::mfc::LPARAM lParam) override;
+    void insert_symbol(const std::string& symbol) override;
     // The size list's 37 entries and the size each stands for.
     static int size_of_entry(int index);
     static int entry_of_size(int size);

@@ -21,7 +21,6 @@ using platform::mfc::CClientDC;
 namespace {
 
 constexpr UINT kCmdPaste = 53005;
-constexpr int kIndeterminate = 2;
 constexpr char kMagic[8] = {'H', 'T', 'E', 'D', 'L', 'I', 'S', 'T'};
 
 struct ClipItem {
@@ -155,8 +154,7 @@ int CHTEdit::OnCut(CMyList* pList, int bToClip) {
     delete m_pBuffer;
     m_pBuffer = new CMyList;
     if (bToClip) {
-        if (hypertext::EditToolBar* bar = tool_bar())
-            bar->set_button_state(kCmdPaste, kIndeterminate);
+        if (hypertext::FormatToolbar* bar = tool_bar()) bar->set_indeterminate(kCmdPaste, true);
     }
     const int cut = take_selection(*m_pBuffer);
     if (bToClip) {

@@ -163,13 +163,32 @@ void hotlink_apply(const HotLinkFields& f, LINKVALUE* w) {
 
 }  // namespace hypertext
 
-hypertext::EditToolBar* CHTEdit::tool_bar() const {
+hypertext::FormatToolbar* CHTEdit::tool_bar() const {
     CWnd* bar = m_pToolBar;
     if (!bar && m_nEditID != -1) {
         if (auto* main = dynamic_cast<CHTEdit*>(GetParent())) bar = main->m_pToolBar;
     }
     if (!bar || !bar->m_hWnd) return nullptr;
-    return dynamic_cast<hypertext::EditToolBar*>(bar);
+    return hypertext::format_toolbar_of(bar);
+}
+
+void CHTEdit::forward_key(UINT message, platform::mfc::WPARAM wParam,
+                          platform::mfc::LPARAM lParam) {
+    CHTEdit* target = command_target();
+    target->SetFocus();
+    target->SendMessage(message, wParam, lParam);
+}
+
+void CHTEdit::post_format_notification(UINT message, platform::mfc::WPARAM wParam,
+                                       platform::mfc::LPARAM lParam) {
+    PostMessage(message, wParam, lParam);
+}
+
+void CHTEdit::insert_symbol(const std::string& symbol) {
+    CHTEdit* target = command_target();
+    if (!target->m_pList || symbol.empty()) return;
+    target->AddStringInCur(symbol);
+    target->refresh_after_typing();
 }
 
 int CHTEdit::size_of_entry(int index) { return index >= 0 && index < 37 ? kSizes[index] : -1; }
@@ -220,36 +239,36 @@ void CHTEdit::reformat_selection(const std::function<void(CLink&)>& change) {
 
 void CHTEdit::OnInsertBond() {
     ROUTE_FORMAT(OnInsertBond);
-    hypertext::EditToolBar* bar = tool_bar();
-    m_bBold = bar ? (bar->button_state(kBold) == 1) : !m_bBold;
+    hypertext::FormatToolbar* bar = tool_bar();
+    m_bBold = bar ? (bar->is_checked(kBold)) : !m_bBold;
     const int v = m_bBold;
     reformat_selection([v](CLink& l) { l.m_Font[3] = {0, v, {}}; });
 }
 
 void CHTEdit::OnInsertItalic() {
     ROUTE_FORMAT(OnInsertItalic);
-    hypertext::EditToolBar* bar = tool_bar();
-    m_bItalic = bar ? (bar->button_state(kItalic) == 1) : !m_bItalic;
+    hypertext::FormatToolbar* bar = tool_bar();
+    m_bItalic = bar ? (bar->is_checked(kItalic)) : !m_bItalic;
     const int v = m_bItalic;
     reformat_selection([v](CLink& l) { l.m_Font[2] = {0, v, {}}; });
 }
 
 void CHTEdit::OnInsertULine() {
     ROUTE_FORMAT(OnInsertULine);
-    hypertext::EditToolBar* bar = tool_bar();
-    m_bUnderline = bar ? (bar->button_state(kUnderline) == 1) : !m_bUnderline;
+    hypertext::FormatToolbar* bar = tool_bar();
+    m_bUnderline = bar ? (bar->is_checked(kUnderline)) : !m_bUnderline;
     const int v = m_bUnderline;
     reformat_selection([v](CLink& l) { l.m_Font[4] = {0, v, {}}; });
 }
 
 void CHTEdit::OnbtnFootUp() {
     ROUTE_FORMAT(OnbtnFootUp);
-    hypertext::EditToolBar* bar = tool_bar();
-    const bool up = bar ? bar->button_state(kSuperscript) == 1 : !m_bSuperscript;
-    const bool down = bar ? bar->button_state(kSubscript) == 1 : false;
+    hypertext::FormatToolbar* bar = tool_bar();
+    const bool up = bar ? bar->is_checked(kSuperscript) : !m_bSuperscript;
+    const bool down = bar ? bar->is_checked(kSubscript) : false;
     if (up) {
         set_footnote(1, 0);
-        if (bar) bar->set_button_state(kSubscript, 0);
+        if (bar) bar->set_checked(kSubscript, false);
     } else {
         set_footnote(0, down ? 1 : 0);
     }
@@ -259,12 +278,12 @@ void CHTEdit::OnbtnFootUp() {
 
 void CHTEdit::OnbtnFootDown() {
     ROUTE_FORMAT(OnbtnFootDown);
-    hypertext::EditToolBar* bar = tool_bar();
-    const bool down = bar ? bar->button_state(kSubscript) == 1 : !m_bSubscript;
-    const bool up = bar ? bar->button_state(kSuperscript) == 1 : false;
+    hypertext::FormatToolbar* bar = tool_bar();
+    const bool down = bar ? bar->is_checked(kSubscript) : !m_bSubscript;
+    const bool up = bar ? bar->is_checked(kSuperscript) : false;
     if (down) {
         set_footnote(0, 1);
-        if (bar) bar->set_button_state(kSuperscript, 0);
+        if (bar) bar->set_checked(kSuperscript, false);
     } else {
         set_footnote(up ? 1 : 0, 0);
     }
@@ -274,9 +293,9 @@ void CHTEdit::OnbtnFootDown() {
 
 void CHTEdit::OnSelchangeComboFont() {
     ROUTE_FORMAT(OnSelchangeComboFont);
-    hypertext::EditToolBar* bar = tool_bar();
+    hypertext::FormatToolbar* bar = tool_bar();
     if (!bar) return;
-    const std::string face = bar->selected_face();
+    const std::string face = bar->font_face();
     if (face.empty()) return;
     m_strFace = face;
     reformat_selection([face](CLink& l) { l.m_Font[0] = {1, 0, face}; });
@@ -284,9 +303,9 @@ void CHTEdit::OnSelchangeComboFont() {
 
 void CHTEdit::OnSelchangeComboSize() {
     ROUTE_FORMAT(OnSelchangeComboSize);
-    hypertext::EditToolBar* bar = tool_bar();
+    hypertext::FormatToolbar* bar = tool_bar();
     if (!bar) return;
-    const int size = size_of_entry(bar->selected_size_index());
+    const int size = size_of_entry(bar->size_index());
     if (size < 0) return;
     m_nSize = size;
     reformat_selection([size](CLink& l) { l.m_Font[1] = {0, size, {}}; });
@@ -296,7 +315,7 @@ platform::mfc::LRESULT CHTEdit::OnSelchangeComboColor(platform::mfc::WPARAM,
                                                       platform::mfc::LPARAM) {
     CHTEdit* target = command_target();
     if (target != this) return target->OnSelchangeComboColor(0, 0);
-    hypertext::EditToolBar* bar = tool_bar();
+    hypertext::FormatToolbar* bar = tool_bar();
     if (!bar) return 0;
     const COLORREF c = bar->colour();
     const int r = gdi::GetRValue(c), g = gdi::GetGValue(c), b = gdi::GetBValue(c);
@@ -311,10 +330,10 @@ platform::mfc::LRESULT CHTEdit::OnSelchangeComboColor(platform::mfc::WPARAM,
 int CHTEdit::ResetToolBar() {
     const CLink* link = element_at(m_Caret.nLink);
     if (!link || link->m_nKind != kLinkText) return 0;
-    hypertext::EditToolBar* bar = tool_bar();
+    hypertext::FormatToolbar* bar = tool_bar();
     if (!bar) return 0;
     const std::string& face = link->m_Font[0].strText;
-    if (strcasecmp(bar->selected_face().c_str(), face.c_str()) != 0) bar->select_face(face);
+    if (strcasecmp(bar->font_face().c_str(), face.c_str()) != 0) bar->select_font_face(face);
     const int entry = entry_of_size(link->m_Font[1].nValue);
     if (entry >= 0) bar->select_size_index(entry);
     const COLORREF colour = gdi::RGB(static_cast<std::uint8_t>(link->m_Color[0].nValue),
@@ -323,8 +342,8 @@ int CHTEdit::ResetToolBar() {
     if (bar->colour() != colour) bar->set_colour(colour);
     const int foot = link->m_FootNote.nValue;
     set_footnote(foot == 0, foot == 1);
-    bar->set_button_state(kSuperscript, m_bSuperscript);
-    bar->set_button_state(kSubscript, m_bSubscript);
+    bar->set_checked(kSuperscript, m_bSuperscript != 0);
+    bar->set_checked(kSubscript, m_bSubscript != 0);
     m_strFace = face;
     m_nSize = link->m_Font[1].nValue;
     m_nRed = link->m_Color[0].nValue;
@@ -334,9 +353,9 @@ int CHTEdit::ResetToolBar() {
     m_bItalic = link->m_Font[2].nValue != 0;
     m_bBold = link->m_Font[3].nValue != 0;
     m_bUnderline = link->m_Font[4].nValue != 0;
-    bar->set_button_state(kBold, m_bBold);
-    bar->set_button_state(kItalic, m_bItalic);
-    bar->set_button_state(kUnderline, m_bUnderline);
+    bar->set_checked(kBold, m_bBold != 0);
+    bar->set_checked(kItalic, m_bItalic != 0);
+    bar->set_checked(kUnderline, m_bUnderline != 0);
     return 1;
 }
 

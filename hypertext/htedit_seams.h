@@ -1,8 +1,7 @@
 #pragma once
 // What the page editor's commands ask of the windows around them: the property dialogs and
-// file dialogs they open, and the tool window's buttons, lists and colour. The dialogs are
-// replaceable functions, so a host or a test can answer them; the tool window is seen through
-// EditToolBar, which the tool window implements.
+// file dialogs they open. They are replaceable functions, so a host or a test can answer them;
+// the tool window is seen through FormatToolbar (format_target.h).
 
 #include <functional>
 #include <string>
@@ -75,23 +74,5 @@ struct EditorDialogs {
 };
 
 HYPERTEXT_API EditorDialogs& editor_dialogs();
-
-// The tool window as the editor drives it.
-class HYPERTEXT_API EditToolBar {
-public:
-    virtual ~EditToolBar() = default;
-    // 0 clear, 1 set, 2 indeterminate.
-    virtual int button_state(unsigned id) const = 0;
-    virtual void set_button_state(unsigned id, int state) = 0;
-    virtual void enable_button(unsigned id, bool enabled) = 0;
-    // The font list's selected face ("" for none); selecting a face not listed changes nothing.
-    virtual std::string selected_face() const = 0;
-    virtual void select_face(const std::string& face) = 0;
-    // The size list's selected entry (-1 for none).
-    virtual int selected_size_index() const = 0;
-    virtual void select_size_index(int index) = 0;
-    virtual platform::mfc::COLORREF colour() const = 0;
-    virtual void set_colour(platform::mfc::COLORREF colour) = 0;
-};
 
 }  // namespace hypertext

@@ -206,9 +206,10 @@ void CHTEdit::update_command_state() {
     for (UINT id : {kCmdCut, kCmdCopy, kCmdHotLink})
         m_Menu.EnableMenuItem(id, selection ? on : off);
     m_Menu.EnableMenuItem(kCmdPaste, paste ? on : off);
-    if (hypertext::EditToolBar* bar = tool_bar()) {
-        for (UINT id : {kCmdCut, kCmdCopy, kCmdHotLink}) bar->enable_button(id, selection);
-        bar->enable_button(kCmdPaste, paste);
+    // The tool window shows a command it cannot take grey.
+    if (hypertext::FormatToolbar* bar = tool_bar()) {
+        for (UINT id : {kCmdCut, kCmdCopy, kCmdHotLink}) bar->set_indeterminate(id, !selection);
+        bar->set_indeterminate(kCmdPaste, !paste);
     }
 }
 

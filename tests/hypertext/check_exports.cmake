@@ -5,7 +5,7 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "nm failed on ${LIBRARY}")
 endif()
 string(REGEX MATCHALL "[^\n]+" lines "${out}")
-set(interface "^(CLink::|CMyList::|CWordAnalyzer::|typeinfo (name )?for (CLink|CMyList|CWordAnalyzer)$|(IsBlank|IsSignChar|CharEquals|IsCommaChar|IsSlashChar|IsLeftParenChar|IsRightParenChar)\\(|hypertext::(write_markup|element_markup|element_object_hooks)[[(])")
+set(interface "^(CLink::|CMyList::|CWordAnalyzer::|typeinfo (name )?for (CLink|CMyList|CWordAnalyzer)$|(IsBlank|IsSignChar|CharEquals|IsCommaChar|IsSlashChar|IsLeftParenChar|IsRightParenChar)\\(|hypertext::(write_markup|element_markup|element_object_hooks|copy_link|editor_dialogs|hotlink_preset|hotlink_apply)[[(]|CHTEdit::|hypertext::PageEditModel::|(typeinfo (name )?for|vtable for) (CHTEdit|hypertext::PageEditModel)$|non-virtual thunk to CHTEdit::|g_pSymbolDlg$|g_nClipFormat$|g_nActiveEditID$)")
 set(stray)
 set(found)
 foreach(line ${lines})
@@ -26,7 +26,15 @@ if(stray)
   message(FATAL_ERROR "exported beyond the interface:\n  ${stray}")
 endif()
 foreach(required "CWordAnalyzer::Convert(" "CWordAnalyzer::CodeGeneration(" "CMyList::Append("
-                 "CLink::CLink()" "IsBlank(" "hypertext::write_markup(")
+                 "CLink::CLink()" "IsBlank(" "hypertext::write_markup(" "CHTEdit::CHTEdit()"
+                 "CHTEdit::Edit(" "CHTEdit::SetStringArray(" "hypertext::PageEditModel::GetWinHeight("
+                 "hypertext::PageEditModel::GetEditText(" "hypertext::PageEditModel::SetRow("
+                 "hypertext::PageEditModel::OpenFile(" "hypertext::PageEditModel::SetDirPrj("
+                 "hypertext::PageEditModel::AddStringInCur(" "hypertext::PageEditModel::ClearBuff("
+                 "hypertext::PageEditModel::IsBuffEmpty(" "CHTEdit::EditMyList("
+                 "CHTEdit::CreateCaretBmp(" "CHTEdit::AddpListToClip(" "CHTEdit::GetpListFromClip("
+                 "CHTEdit::EmptyMyClip(" "CHTEdit::OnPro(" "CHTEdit::ResetToolBar("
+                 "hypertext::PageEditModel::InsertLinkInCurr(" "vtable for CHTEdit" "g_nClipFormat")
   string(FIND "${found}" "${required}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "not exported: ${required}")
