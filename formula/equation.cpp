@@ -334,9 +334,7 @@ void CEquation::SetRadio(CDC* pDC, double ratio) {
         if (run->m_pFont) run->m_pFont->GetLogFont(&lf);
         lf.lfHeight = trunc_int(lf.lfHeight * ratio, kSizeHold);
         lf.lfWidth = trunc_int(lf.lfWidth * ratio, kSizeHold);
-        CFont scaled;
-        scaled.CreateFontIndirect(&lf);
-        run->m_pFont = m_Fonts.AddCopy(&scaled);
+        run->m_pFont = m_Fonts.AddIndirect(lf);
         if (!pDC) continue;
         CFont* old = pDC->SelectObject(run->m_pFont);
         TEXTMETRIC tm{};

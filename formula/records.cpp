@@ -107,6 +107,13 @@ CMyFont* CFonts::AddCopy(CFont* font) {
     return copy;
 }
 
+CMyFont* CFonts::AddIndirect(const LOGFONT& lf) {
+    auto* font = new CMyFont;
+    if (font->CreateFontIndirect(&lf)) font->GetLogFont(&font->m_lf);
+    m_Items.Add(font);
+    return font;
+}
+
 WORD CFonts::IndexOf(const CMyFont* font) const {
     for (INT_PTR i = 0; i < m_Items.GetSize() && i < 0xFFFF; ++i) {
         if (m_Items.GetAt(i) == font) return static_cast<WORD>(i);

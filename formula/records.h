@@ -48,6 +48,8 @@ public:
                      BYTE italic, BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision,
                      BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily, const char* face);
     CMyFont* AddCopy(CFont* font);
+    // The entry AddCopy gives for a font made from lf, without making that font first.
+    CMyFont* AddIndirect(const LOGFONT& lf);
     WORD IndexOf(const CMyFont* font) const;
     CMyFont* GetAt(WORD index) const;
     int GetSize() const { return static_cast<int>(m_Items.GetSize()); }

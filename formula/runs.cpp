@@ -43,11 +43,15 @@ void CEquText::Serialize(CArchive& ar) {
 void CEquText::Draw(CDC* pDC, BOOL bNoSelection) {
     if (!pDC) return;
     pDC->SetBkMode(TRANSPARENT);
-    LOGFONT lf{};
-    if (m_pFont) m_pFont->GetLogFont(&lf);
-    CFont font;
-    font.CreateFontIndirect(&lf);
-    CFont* old_font = pDC->SelectObject(&font);
+    // The run's own font is the font its description makes; only a run without one draws
+    // in a font made from an empty description.
+    CFont fallback;
+    if (!m_pFont || !m_pFont->GetSafeHandle()) {
+        LOGFONT lf{};
+        if (m_pFont) m_pFont->GetLogFont(&lf);
+        fallback.CreateFontIndirect(&lf);
+    }
+    CFont* old_font = pDC->SelectObject(fallback.GetSafeHandle() ? &fallback : m_pFont);
     if (m_strText.IsEmpty() && m_bFrame == 1) {
         m_rect.right = m_rect.left + 8;
         CGdiObject* old_brush = pDC->SelectStockObject(NULL_BRUSH);

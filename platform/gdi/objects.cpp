@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <mutex>
+#include <type_traits>
 #include <unordered_map>
 #include <variant>
 
@@ -47,10 +48,15 @@ class Table {
 public:
     Table() { make_stock(); }
 
-    HGDIOBJ add(Payload p, bool stock = false) {
+    // The entry is built in place: moving a whole payload into the map costs several times
+    // what the rest of making an object does, and fonts are made by the hundred.
+    template <typename T>
+    HGDIOBJ add(T&& object, bool stock = false) {
         const std::lock_guard lock(mutex_);
         const std::uintptr_t id = next_++ * 4 + 0x10000;
-        entries_.emplace(id, Entry{std::move(p), stock});
+        Entry& e = entries_.try_emplace(id).first->second;
+        e.payload.emplace<std::decay_t<T>>() = std::forward<T>(object);
+        e.stock = stock;
         return reinterpret_cast<HGDIOBJ>(id);
     }
 

@@ -10,6 +10,7 @@
 // 32-bit value (0x80000000 | index for a class).
 
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -117,6 +118,12 @@ private:
     }
     template <typename T>
     CArchive& get(T& v) {
+        // Values are read one by one; most lie whole in the buffer.
+        if (IsLoading() && m_end - m_pos >= sizeof v) {
+            std::memcpy(&v, m_buf.data() + m_pos, sizeof v);
+            m_pos += sizeof v;
+            return *this;
+        }
         EnsureRead(&v, sizeof v);
         return *this;
     }
