@@ -5,6 +5,10 @@
 
 #include "formula/equation.h"
 
+namespace platform::mfc {
+class CWnd;
+}
+
 namespace formula {
 
 class CFormula : public CObject {
@@ -34,6 +38,24 @@ public:
     void AddLine(CEquations* line) { m_Lines.Add(line); }
     void DeleteLines();
 
+    // The editor's operations (editor_*.cpp): the window hands its DC to each; none does
+    // anything without one.
+    void Draw(CDC* pDC);
+    void OnHideEdit(int bShow);
+    void OnKeyDown(CDC* pDC, UINT nChar, UINT nRepCnt = 1, UINT nFlags = 0);
+    void OnChar(CDC* pDC, UINT nChar, UINT nRepCnt = 1, UINT nFlags = 0);
+    // Inserts the template of command nID at the caret (0: a text node).
+    void OnNew(UINT nID, CDC* pDC);
+    void OnColorDef(CDC* pDC);
+    void OnMatrix(CDC* pDC);
+    void OnLButtonDown(CDC* pDC, UINT nFlags, CPoint point);
+    void OnLButtonUp(CDC* pDC, UINT nFlags, CPoint point);
+    void OnMouseMove(CDC* pDC, UINT nFlags, CPoint point);
+    void OnRButtonDown(CDC* pDC, UINT nFlags, CPoint point);
+    // The formula editor's frame, re-parented to pParent and placed at rc unless rc is
+    // empty; 0 when the frame cannot be made.
+    int Create(CWnd* pParent, CRect rc);
+
     CTypedPtrArray<CObArray, CEquations*> m_Lines;
     int m_nMatrixRows = 0;
     int m_nMatrixCols = 0;
@@ -53,6 +75,13 @@ public:
 
 protected:
     void ReBuildEqu();
+    void ShowCaret(CDC* pDC);
+    CEquation* NewObj(UINT nID, CRect rc);
+    void NewItem(CDC* pDC);
+    void OnAdd(CDC* pDC);
+    void SetFirstID();
+    void SetNextID();
+    void DelSelectObj(CDC* pDC);
 
 private:
     // Reads the bytes as a formula stream; false (and an empty formula) when they are damaged.
