@@ -1133,6 +1133,30 @@ bool DC::Arc(int l, int t, int r, int b, int x_start, int y_start, int x_end, in
     return true;
 }
 
+bool DC::PaintFigures(const std::vector<Figure>& figures, const SpanSet* fill) {
+    const Locked lock(*this);
+    const RECT clip = raster_clip();
+    const Pen pen = device_pen(state_.pen, scale_x(state_.pen.width));
+    Stroke stroke;
+    if (pen.style != PS_NULL) {
+        for (const Figure& f : figures) {
+            const std::size_t n = f.points.size();
+            int style_pos = 0;
+            for (std::size_t i = 0; i + 1 < n + (f.closed && n > 2); ++i) {
+                const POINT a = f.points[i], b = f.points[(i + 1) % n];
+                if (pen_width(pen) > 1)
+                    raster::wide_segment(stroke.on, a, b, pen_width(pen), clip);
+                else
+                    add_segment(stroke.on, stroke.gaps, a, b, pen, style_pos, clip);
+            }
+        }
+    }
+    const Pen saved = std::exchange(state_.pen, pen);
+    paint(stroke, fill);
+    state_.pen = saved;
+    return true;
+}
+
 bool DC::PaintSpans(const SpanSet& pixels) {
     const Locked lock(*this);
     fill_with_brush(pixels);

@@ -13,6 +13,7 @@
 #include "platform/gdi/font.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/palette.h"
+#include "platform/gdi/path.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/rop2.h"
 #include "platform/gdi/rop3.h"
@@ -197,6 +198,28 @@ public:
     // Any pixel set (device pixels), with the brush through the raster mode (PaintRgn).
     bool PaintSpans(const SpanSet& pixels);
 
+    // Closed arcs, with Arc's rays: Chord joins the arc's ends by a line and fills the part
+    // of the ellipse it cuts off; Pie joins them to the centre and fills the sector.
+    bool Chord(int left, int top, int right, int bottom, int x_start, int y_start, int x_end,
+               int y_end);
+    bool Pie(int left, int top, int right, int bottom, int x_start, int y_start, int x_end,
+             int y_end);
+    // A rectangle whose corners are quarters of an ellipse corner_w wide and corner_h high.
+    bool RoundRect(int left, int top, int right, int bottom, int corner_w, int corner_h);
+    // Cubic Bezier pieces: a start point, then two controls and an end point for each piece.
+    bool PolyBezier(const POINT* pts, int n);
+    // The same from the current position (three points a piece), which moves to the last.
+    bool PolyBezierTo(const POINT* pts, int n);
+    // A recorded path: its figures filled with the brush by the fill mode (each closed),
+    // outlined with the pen, or both.
+    bool FillPath(const Path& path);
+    bool StrokePath(const Path& path);
+    bool StrokeAndFillPath(const Path& path);
+    // Figures already in device pixels, outlined with the pen (its width scaled as for the
+    // shapes) over the fill's pixels painted with the brush; both through the raster mode
+    // and the clip. The other curves come down to this.
+    bool PaintFigures(const std::vector<Figure>& figures, const SpanSet* fill);
+
     // Plain colour, no raster mode.
     COLORREF SetPixel(int x, int y, COLORREF color);        // CLR_INVALID off the surface
     COLORREF GetPixel(int x, int y) const;                  // CLR_INVALID off the surface
@@ -255,6 +278,9 @@ private:
     LogFont device_font() const;
     bool blit(int xd, int yd, int wd, int hd, const Surface* src, const DC* src_dc, int xs, int ys,
               int ws, int hs, std::uint32_t rop, bool stretch);
+    // Chord and Pie: the closed arc's figure in device pixels and its fill.
+    bool closed_arc(bool pie, int l, int t, int r, int b, int xs, int ys, int xe, int ye);
+    std::vector<Figure> device_figures(const Path& path) const;
 
     Surface* surface_;
     bool memory_ = false;
