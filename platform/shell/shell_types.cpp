@@ -62,6 +62,47 @@ std::string file_type_name(const std::string& path_gbk) {
     return name;
 }
 
+namespace {
+
+ShellIcon icon_pixels(const QIcon& icon, int size) {
+    ShellIcon out;
+    if (icon.isNull()) return out;
+    const QImage image = icon.pixmap(size, size)
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32)
+                             .scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (image.isNull()) return out;
+    out.width = size;
+    out.height = size;
+    out.pixels.assign(static_cast<std::size_t>(size) * static_cast<std::size_t>(size), 0);
+    const int ox = (size - image.width()) / 2, oy = (size - image.height()) / 2;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            out.pixels[static_cast<std::size_t>(y + oy) * static_cast<std::size_t>(size) +
+                       static_cast<std::size_t>(x + ox)] = row[x];
+    }
+    return out;
+}
+
+}  // namespace
+
+ShellIcon standard_icon(StandardIcon kind, int size) {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return {};
+    static const QFileIconProvider provider;
+    switch (kind) {
+        case StandardIcon::kDrive:
+            return icon_pixels(provider.icon(QAbstractFileIconProvider::Drive), size);
+        case StandardIcon::kHome: {
+            const QIcon home = QIcon::fromTheme(QStringLiteral("user-home"));
+            return icon_pixels(
+                home.isNull() ? provider.icon(QAbstractFileIconProvider::Folder) : home, size);
+        }
+        default:
+            return icon_pixels(provider.icon(QAbstractFileIconProvider::Folder), size);
+    }
+}
+
 ShellIcon file_icon(const std::string& path_gbk, int size) {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return {};
     const std::string kind = kind_of(path_gbk);
@@ -84,25 +125,7 @@ ShellIcon file_icon(const std::string& path_gbk, int size) {
         if (icon.isNull()) icon = QIcon::fromTheme(type.genericIconName());
         if (icon.isNull()) icon = provider.icon(QAbstractFileIconProvider::File);
     }
-    ShellIcon out;
-    if (!icon.isNull()) {
-        const QImage image = icon.pixmap(size, size)
-                                 .toImage()
-                                 .convertToFormat(QImage::Format_ARGB32)
-                                 .scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        if (!image.isNull()) {
-            out.width = size;
-            out.height = size;
-            out.pixels.assign(static_cast<std::size_t>(size) * static_cast<std::size_t>(size), 0);
-            const int ox = (size - image.width()) / 2, oy = (size - image.height()) / 2;
-            for (int y = 0; y < image.height(); ++y) {
-                const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
-                for (int x = 0; x < image.width(); ++x)
-                    out.pixels[static_cast<std::size_t>(y + oy) * static_cast<std::size_t>(size) +
-                               static_cast<std::size_t>(x + ox)] = row[x];
-            }
-        }
-    }
+    const ShellIcon out = icon_pixels(icon, size);
     std::lock_guard lock(g_lock);
     g_icons[{kind, size}] = out;
     return out;

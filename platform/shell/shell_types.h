@@ -26,4 +26,8 @@ struct ShellIcon {
 // (the caller then takes its own). Needs a Qt GUI application.
 ShellIcon file_icon(const std::string& path_gbk, int size);
 
+// The theme's icons of the namespace's own items.
+enum class StandardIcon { kFolder, kDrive, kHome };
+ShellIcon standard_icon(StandardIcon kind, int size);
+
 }  // namespace platform::shell
