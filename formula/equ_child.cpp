@@ -1,6 +1,7 @@
 #include "formula/equ_child.h"
 
 #include "formula/editor_resources.h"
+#include "platform/gdi/system_metrics.h"
 #include "platform/mfc/archive.h"
 #include "platform/mfc/common_dialogs.h"
 #include "platform/mfc/dc_windows.h"
@@ -35,6 +36,7 @@ HMENU shared_child_menu() {
 
 BEGIN_MESSAGE_MAP(CEquChildWnd, CMDIChildWnd)
 ON_WM_PAINT()
+ON_WM_ERASEBKGND()
 ON_WM_CHAR()
 ON_WM_KEYDOWN()
 ON_WM_LBUTTONDOWN()
@@ -43,14 +45,15 @@ ON_WM_MOUSEMOVE()
 ON_WM_RBUTTONDOWN()
 ON_WM_HSCROLL()
 ON_WM_CLOSE()
-ON_COMMAND_RANGE(32777, 32830, OnTemplate)
-ON_COMMAND_RANGE(ID_GREEK_FIRST, ID_GREEK_LAST, OnGreek)
 ON_COMMAND(ID_EQU_COLOR_DEF, OnColorDef)
 ON_COMMAND(ID_EQU_MATRIX, OnMatrix)
 ON_COMMAND(ID_EQU_FRAMES, OnShowFrames)
 ON_UPDATE_COMMAND_UI(ID_EQU_FRAMES, OnUpdateShowFrames)
 ON_COMMAND(ID_EQU_SAVE, OnSave)
 ON_COMMAND(ID_FILE_CLOSE, OnFileClose)
+// After the single commands inside the range, which the first entry would take.
+ON_COMMAND_RANGE(32777, 32830, OnTemplate)
+ON_COMMAND_RANGE(ID_GREEK_FIRST, ID_GREEK_LAST, OnGreek)
 END_MESSAGE_MAP()
 
 CEquChildWnd::CEquChildWnd() : m_pFormula(new CFormula) {}
@@ -137,6 +140,14 @@ void CEquChildWnd::OnClose() {
 }
 
 void CEquChildWnd::OnFileClose() { SendMessage(WM_CLOSE); }
+
+BOOL CEquChildWnd::OnEraseBkgnd(CDC* pDC) {
+    // The formula's paper is the window colour, not a frame's face.
+    CRect rc;
+    GetClientRect(&rc);
+    pDC->FillSolidRect(&rc, platform::gdi::GetSysColor(platform::gdi::COLOR_WINDOW));
+    return TRUE;
+}
 
 void CEquChildWnd::OnPaint() {
     CPaintDC dc(this);

@@ -36,6 +36,7 @@ protected:
     void PostNcDestroy() override { delete this; }
 
     void OnPaint();
+    BOOL OnEraseBkgnd(CDC* pDC);
     void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnLButtonDown(UINT nFlags, CPoint point);
