@@ -176,6 +176,9 @@ void CEquMainFrame::OnUpdateShowFrames(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_bSho
 void CreateF() {
     formula::CEquMainFrame* frame = formula::CEquMainFrame::make();
     if (!frame) return;
+    // In a program of its own the editor is the main window: closing it ends the program.
+    if (platform::mfc::CWinApp* app = platform::mfc::AfxGetApp(); app && !app->m_pMainWnd)
+        app->m_pMainWnd = frame;
     frame->show_with_child();
 }
 
