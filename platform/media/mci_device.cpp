@@ -9,7 +9,6 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-#include <fluidsynth.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -22,6 +21,10 @@ extern "C" {
 #include <thread>
 #include <vector>
 
+#include "platform/base/whole_file.h"
+#include "platform/media/midi_synth.h"
+#include "platform/media/mixer.h"
+#include "platform/media/sample_converter.h"
 #include "platform/media/wave_out.h"
 
 namespace platform::media {
@@ -34,131 +37,9 @@ std::atomic<std::uint32_t> g_next_id{1};
 std::mutex g_devices_mutex;
 std::vector<MciDevice*> g_devices;
 
-constexpr int kOutRate = 44100;
-constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
-
-// Milliseconds from a standard MIDI file's start to its last event, by its tempo map; 0 when
-// the bytes are no such file. Every length is checked against the bytes.
-std::uint64_t midi_length_ms(const std::vector<std::uint8_t>& b) {
-    auto be = [&](std::size_t at, int n) {
-        std::uint32_t v = 0;
-        for (int i = 0; i < n; ++i) v = v << 8 | b[at + i];
-        return v;
-    };
-    if (b.size() < 14 || std::memcmp(b.data(), "MThd", 4) != 0) return 0;
-    const std::uint32_t division = be(12, 2);
-    if (division == 0 || (division & 0x8000)) return 0;           // SMPTE time: not in course files
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> tempos;  // tick, us a beat
-    std::uint64_t last_tick = 0;
-    std::size_t pos = 8 + std::size_t{be(4, 4)};
-    while (pos + 8 <= b.size()) {
-        const std::size_t end = std::min<std::size_t>(b.size(), pos + 8 + be(pos + 4, 4));
-        const bool track = std::memcmp(b.data() + pos, "MTrk", 4) == 0;
-        std::size_t i = pos + 8;
-        std::uint64_t tick = 0;
-        std::uint8_t status = 0;
-        auto varlen = [&](std::uint32_t& v) {
-            v = 0;
-            for (int n = 0; n < 4; ++n) {
-                if (i >= end) return false;
-                const std::uint8_t c = b[i++];
-                v = v << 7 | (c & 0x7F);
-                if (!(c & 0x80)) return true;
-            }
-            return false;
-        };
-        while (track && i < end) {
-            std::uint32_t delta = 0;
-            if (!varlen(delta)) break;
-            tick += delta;
-            if (i >= end) break;
-            std::uint8_t c = b[i];
-            if (c & 0x80) {
-                status = c;
-                ++i;
-            }
-            if (status == 0xFF) {
-                if (i >= end) break;
-                const std::uint8_t type = b[i++];
-                std::uint32_t len = 0;
-                if (!varlen(len) || len > end - i) break;
-                if (type == 0x51 && len == 3) tempos.push_back({tick, be(i, 3)});
-                i += len;
-                status = 0;
-            } else if (status == 0xF0 || status == 0xF7) {
-                std::uint32_t len = 0;
-                if (!varlen(len) || len > end - i) break;
-                i += len;
-                status = 0;
-            } else if (status >= 0x80) {
-                const int data = (status & 0xE0) == 0xC0 ? 1 : 2;
-                if (end - i < static_cast<std::size_t>(data)) break;
-                i += data;
-            } else {
-                break;  // data with no status before it
-            }
-            last_tick = std::max(last_tick, tick);
-        }
-        pos = end;
-    }
-    std::sort(tempos.begin(), tempos.end());
-    std::uint64_t us = 0, at = 0;
-    std::uint32_t tempo = 500000;
-    for (const auto& [tick, t] : tempos) {
-        if (tick >= last_tick) break;
-        us += (tick - at) * tempo / division;
-        at = tick;
-        tempo = t;
-    }
-    us += (last_tick - at) * tempo / division;
-    return us / 1000;
-}
-
-// The whole of a MIDI file rendered by FluidSynth into 44.1 kHz stereo 16-bit samples; false
-// when the sound font or the file does not load.
-bool render_midi(const std::string& path, std::vector<std::uint8_t>& pcm, std::uint32_t* error) {
-    for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level) {
-        fluid_set_log_function(level, nullptr, nullptr);
-    }
-    struct stat st {};
-    if (::stat(kSoundFont, &st) != 0) {
-        *error = MCIERR_CANNOT_LOAD_DRIVER;
-        return false;
-    }
-    fluid_settings_t* settings = new_fluid_settings();
-    fluid_settings_setnum(settings, "synth.sample-rate", kOutRate);
-    fluid_settings_setint(settings, "player.reset-synth", 1);
-    fluid_settings_setint(settings, "synth.cpu-cores", 1);
-    // Paced by the samples written, not the wall clock: the whole file renders at once.
-    fluid_settings_setstr(settings, "player.timing-source", "sample");
-    fluid_synth_t* synth = new_fluid_synth(settings);
-    fluid_player_t* player = synth ? new_fluid_player(synth) : nullptr;
-    bool ok = player && fluid_synth_sfload(synth, kSoundFont, 1) != FLUID_FAILED;
-    if (!ok) {
-        *error = MCIERR_CANNOT_LOAD_DRIVER;
-    } else if (fluid_is_midifile(path.c_str()) == 0 ||
-               fluid_player_add(player, path.c_str()) != FLUID_OK ||
-               fluid_player_play(player) != FLUID_OK) {
-        *error = MCIERR_INVALID_FILE;
-        ok = false;
-    }
-    if (ok) {
-        std::vector<std::int16_t> block(2 * 1024);
-        // Rendering runs far ahead of real time; an hour is the most a page's music may hold.
-        const std::size_t limit = std::size_t{kOutRate} * 4 * 3600;
-        while (fluid_player_get_status(player) == FLUID_PLAYER_PLAYING && pcm.size() < limit) {
-            if (fluid_synth_write_s16(synth, 1024, block.data(), 0, 2, block.data(), 1, 2) !=
-                FLUID_OK)
-                break;
-            const auto* bytes = reinterpret_cast<const std::uint8_t*>(block.data());
-            pcm.insert(pcm.end(), bytes, bytes + block.size() * 2);
-        }
-    }
-    if (player) delete_fluid_player(player);
-    if (synth) delete_fluid_synth(synth);
-    delete_fluid_settings(settings);
-    return ok;
-}
+// A decoder keeps this much sound queued ahead of the device, no more, so a long file is
+// neither decoded whole before it plays nor kept in memory.
+constexpr std::uint64_t kAheadBytes = std::uint64_t{kMixRate} * kMixFrameBytes / 2;
 
 struct FormatCloser {
     void operator()(AVFormatContext* f) const { avformat_close_input(&f); }
@@ -287,8 +168,8 @@ struct MciDevice::Impl {
 
     // Audio: a decoding thread feeds the sink from the play's start.
     std::unique_ptr<WaveSink> sink;
-    std::vector<std::uint8_t> midi_pcm;  // a MIDI file, rendered at open
-    bool midi = false;
+    std::unique_ptr<MidiSynth> synth;  // a MIDI file, rendered as it plays
+    MidiTiming timing;
     std::thread audio;
     std::atomic<bool> audio_quit{false};
 
@@ -350,26 +231,45 @@ struct MciDevice::Impl {
             WAVEFORMATEX f;
             f.wFormatTag = WAVE_FORMAT_PCM;
             f.nChannels = 2;
-            f.nSamplesPerSec = kOutRate;
+            f.nSamplesPerSec = kMixRate;
             f.wBitsPerSample = 16;
             f.nBlockAlign = 4;
-            f.nAvgBytesPerSec = kOutRate * 4;
+            f.nAvgBytesPerSec = kMixRate * 4;
             sink = make_wave_sink();
             if (!sink || !sink->start(f)) {
                 sink.reset();
                 return;
             }
         }
-        if (midi) {
-            const auto at = [](std::uint64_t ms) {
-                return static_cast<std::size_t>(ms * kOutRate / 1000 * 4);
-            };
-            const std::size_t begin = std::min(at(from), midi_pcm.size());
-            const std::size_t end = std::min(at(to), midi_pcm.size());
-            if (end > begin) sink->queue(midi_pcm.data() + begin, end - begin);
+        if (synth) {
+            audio = std::thread([this, from, to] { render_midi(from, to); });
             return;
         }
         audio = std::thread([this, from, to] { decode_audio(from, to); });
+    }
+
+    // Waits while the sink holds enough of this play's sound; false once the play is cut.
+    bool wait_for_room(std::uint64_t first_played, std::uint64_t queued) {
+        while (!audio_quit && queued > sink->played() - first_played + kAheadBytes) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return !audio_quit;
+    }
+
+    // The song from `from` to `to` ms, rendered a block at a time as the device takes it.
+    void render_midi(std::uint64_t from, std::uint64_t to) {
+        if (!synth->start(timing.tick_at(from))) return;
+        const std::uint64_t first_played = sink->played();
+        const std::uint64_t frames = (to - from) * kMixRate / 1000;
+        std::vector<std::int16_t> block(1024 * kMixChannels);
+        for (std::uint64_t done = 0; done < frames && wait_for_room(first_played, done * 4);) {
+            const std::size_t want =
+                static_cast<std::size_t>(std::min<std::uint64_t>(1024, frames - done));
+            const std::size_t got = synth->render(block.data(), want);
+            if (got == 0) break;
+            sink->queue(reinterpret_cast<const std::uint8_t*>(block.data()), got * kMixFrameBytes);
+            done += got;
+        }
     }
 
     void decode_audio(std::uint64_t from, std::uint64_t to) {
@@ -383,9 +283,9 @@ struct MciDevice::Impl {
         }
         SwrContext* swr = nullptr;
         AVChannelLayout out_layout = AV_CHANNEL_LAYOUT_STEREO;
-        if (swr_alloc_set_opts2(&swr, &out_layout, AV_SAMPLE_FMT_S16, kOutRate, &c->ch_layout,
+        if (swr_alloc_set_opts2(&swr, &out_layout, AV_SAMPLE_FMT_S16, kMixRate, &c->ch_layout,
                                 c->sample_fmt, c->sample_rate, 0, nullptr) < 0 ||
-            swr_init(swr) < 0) {
+            !full_level_mono(swr, c->ch_layout.nb_channels) || swr_init(swr) < 0) {
             swr_free(&swr);
             return;
         }
@@ -393,6 +293,8 @@ struct MciDevice::Impl {
         AVFrame* fr = av_frame_alloc();
         const AVRational tb = f->streams[audio_stream]->time_base;
         std::vector<std::uint8_t> out;
+        const std::uint64_t first_played = sink->played();
+        std::uint64_t queued = 0;
         bool done = false;
         while (!done && !audio_quit && av_read_frame(f.get(), pkt) >= 0) {
             if (pkt->stream_index == audio_stream && avcodec_send_packet(c.get(), pkt) >= 0) {
@@ -409,8 +311,11 @@ struct MciDevice::Impl {
                     const int got = swr_convert(swr, &dst, max,
                                                 const_cast<const std::uint8_t**>(fr->extended_data),
                                                 fr->nb_samples);
-                    if (got > 0 && ms + 1 >= from)
+                    if (got > 0 && ms + 1 >= from) {
+                        if (!wait_for_room(first_played, queued)) break;
                         sink->queue(out.data(), static_cast<std::size_t>(got) * 4);
+                        queued += static_cast<std::uint64_t>(got) * 4;
+                    }
                 }
             }
             av_packet_unref(pkt);
@@ -489,20 +394,14 @@ std::unique_ptr<MciDevice> MciDevice::open(const std::string& type, const std::s
     auto impl = std::make_unique<Impl>();
     impl->path = path;
     if (sequencer) {
-        std::uint32_t code = 0;
-        if (!render_midi(path, impl->midi_pcm, &code)) return fail(code);
-        impl->midi = true;
-        impl->audio_stream = 0;  // the rendered samples play as the sound
+        impl->synth = std::make_unique<MidiSynth>();
+        if (const std::uint32_t code = impl->synth->load(path)) return fail(code);
+        impl->audio_stream = 0;  // the synthesizer's samples play as the sound
         // The song ends at its last event; the synthesizer's tail after it is cut.
-        auto bytes = std::vector<std::uint8_t>();
-        if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
-            std::uint8_t chunk[4096];
-            std::size_t got = 0;
-            while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0 && bytes.size() < (16u << 20))
-                bytes.insert(bytes.end(), chunk, chunk + got);
-            std::fclose(f);
-        }
-        impl->duration_ms = midi_length_ms(bytes);
+        const auto bytes = platform::base::read_file_start(path, 16u << 20);
+        if (!bytes.ok() || !read_midi_timing(bytes.bytes, impl->timing))
+            return fail(MCIERR_INVALID_FILE);
+        impl->duration_ms = impl->timing.length_ms();
         if (error) *error = 0;
         return std::unique_ptr<MciDevice>(new MciDevice(std::move(impl)));
     }

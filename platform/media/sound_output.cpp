@@ -1,101 +1,41 @@
 #include "platform/media/sound_output.h"
 
-#include <SDL.h>
-
 #include <vector>
 
+#include "platform/media/mixer.h"
+#include "platform/media/sample_converter.h"
+
 namespace platform::media {
-namespace {
 
-SDL_AudioFormat sdl_format(const WaveData& w) {
-    if (w.format == WaveData::kFloat) return AUDIO_F32LSB;
-    switch (w.bits) {
-        case 8:
-            return AUDIO_U8;
-        case 16:
-            return AUDIO_S16LSB;
-        case 32:
-            return AUDIO_S32LSB;
-        default:
-            return 0;  // 24 bits: widened to 32 first
-    }
-}
-
-// 24-bit samples as 32-bit ones, which SDL converts.
-std::vector<std::uint8_t> widen_24(const std::vector<std::uint8_t>& in) {
-    std::vector<std::uint8_t> out;
-    out.reserve(in.size() / 3 * 4);
-    for (std::size_t i = 0; i + 3 <= in.size(); i += 3) {
-        out.insert(out.end(), {0, in[i], in[i + 1], in[i + 2]});
-    }
-    return out;
-}
-
-bool try_open(std::uint32_t& device, SDL_AudioSpec& have) {
-    SDL_AudioSpec want{};
-    want.freq = 44100;
-    want.format = AUDIO_S16SYS;
-    want.channels = 2;
-    want.samples = 1024;
-    device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    return device != 0;
-}
-
-}  // namespace
+// The mixer is made first, so the program's output goes before it at exit.
+SoundOutput::SoundOutput() { (void)audio_mixer(); }
 
 SoundOutput::~SoundOutput() {
-    if (device_ != 0) SDL_CloseAudioDevice(device_);
-    if (sdl_started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (stream_) audio_mixer().remove(stream_);
 }
 
 bool SoundOutput::open() {
-    if (device_ != 0) return true;
-    if (!sdl_started_) sdl_started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    SDL_AudioSpec have{};
-    if (!sdl_started_ || !try_open(device_, have)) {
-        // No sound hardware or server: the silent driver keeps the program's timing.
-        if (sdl_started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        sdl_started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        if (!sdl_started_ || !try_open(device_, have)) {
-            device_ = 0;
-            return false;
-        }
-    }
-    rate_ = have.freq;
-    channels_ = have.channels;
-    SDL_PauseAudioDevice(device_, 0);
-    return true;
+    if (!stream_) stream_ = audio_mixer().add();
+    return stream_ != nullptr;
 }
 
 bool SoundOutput::play(const WaveData& wave) {
     if (!open()) return false;
-    std::vector<std::uint8_t> widened;
-    const std::vector<std::uint8_t>* data = &wave.samples;
-    SDL_AudioFormat from = sdl_format(wave);
-    if (wave.format == WaveData::kPcm && wave.bits == 24) {
-        widened = widen_24(wave.samples);
-        data = &widened;
-        from = AUDIO_S32LSB;
-    }
-    if (from == 0) return false;
-    SDL_AudioStream* stream = SDL_NewAudioStream(from, static_cast<Uint8>(wave.channels),
-                                                 static_cast<int>(wave.sample_rate), AUDIO_S16SYS,
-                                                 static_cast<Uint8>(channels_), rate_);
-    if (!stream) return false;
-    std::vector<std::uint8_t> out;
-    bool ok = SDL_AudioStreamPut(stream, data->data(), static_cast<int>(data->size())) == 0 &&
-              SDL_AudioStreamFlush(stream) == 0;
-    if (ok) {
-        out.resize(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)));
-        int got = SDL_AudioStreamGet(stream, out.data(), static_cast<int>(out.size()));
-        ok = got >= 0;
-        if (ok) out.resize(static_cast<std::size_t>(got));
-    }
-    SDL_FreeAudioStream(stream);
-    if (!ok) return false;
-    SDL_ClearQueuedAudio(device_);
-    return out.empty() || SDL_QueueAudio(device_, out.data(), static_cast<Uint32>(out.size())) == 0;
+    SampleLayout layout;
+    layout.is_float = wave.format == WaveData::kFloat;
+    layout.bits = wave.bits;
+    layout.channels = wave.channels;
+    layout.rate = static_cast<int>(wave.sample_rate);
+    SampleConverter converter;
+    if (!converter.open(layout)) return false;
+    std::vector<std::int16_t> frames;
+    const std::size_t count = converter.convert(wave.samples.data(), wave.samples.size(), frames);
+    std::vector<std::int16_t> tail;
+    const std::size_t tail_count = converter.flush(tail);
+    stream_->clear();
+    stream_->push(frames.data(), count);
+    stream_->push(tail.data(), tail_count);
+    return true;
 }
 
 bool SoundOutput::play_file(const std::string& path) {
@@ -104,16 +44,14 @@ bool SoundOutput::play_file(const std::string& path) {
 }
 
 void SoundOutput::stop() {
-    if (device_ != 0) SDL_ClearQueuedAudio(device_);
+    if (stream_) stream_->clear();
 }
 
-std::string SoundOutput::driver() const {
-    const char* name = device_ != 0 ? SDL_GetCurrentAudioDriver() : nullptr;
-    return name ? name : "";
-}
+std::string SoundOutput::driver() const { return stream_ ? audio_mixer().driver() : ""; }
 
 std::uint32_t SoundOutput::queued_bytes() const {
-    return device_ != 0 ? SDL_GetQueuedAudioSize(device_) : 0;
+    if (!stream_) return 0;
+    return static_cast<std::uint32_t>((stream_->pushed() - stream_->played()) * kMixFrameBytes);
 }
 
 SoundOutput& sound_output() {

@@ -1,18 +1,18 @@
 #include "platform/media/wave_out.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <vector>
 
+#include "platform/media/mixer.h"
+#include "platform/media/sample_converter.h"
+
 namespace platform::media {
 class WaveOutDevice;
 namespace {
 
-std::atomic<std::uint32_t> g_volume{0xFFFFFFFFu};
 std::atomic<bool> g_self_paced{true};
 std::mutex g_factory_mutex;
 WaveSinkFactory g_factory;
@@ -28,69 +28,65 @@ bool playable(const WAVEFORMATEX& f) {
     return f.nAvgBytesPerSec == f.nSamplesPerSec * f.nBlockAlign;
 }
 
-// Scales samples by the application's left and right gains.
-void apply_volume(std::vector<std::uint8_t>& bytes, const WAVEFORMATEX& f) {
-    const std::uint32_t v = g_volume.load();
-    if (v == 0xFFFFFFFFu) return;
-    const std::uint32_t gain[2] = {v & 0xFFFF, v >> 16};
-    const std::size_t sample = f.wBitsPerSample / 8;
-    for (std::size_t i = 0, n = 0; i + sample <= bytes.size(); i += sample, ++n) {
-        const std::uint32_t g = gain[f.nChannels == 2 ? n % 2 : 0];
-        if (sample == 1) {
-            const int s = bytes[i] - 128;
-            bytes[i] = static_cast<std::uint8_t>(128 + s * static_cast<int>(g) / 65535);
-        } else {
-            const auto s = static_cast<std::int16_t>(bytes[i] | bytes[i + 1] << 8);
-            const auto o = static_cast<std::int16_t>(s * static_cast<std::int64_t>(g) / 65535);
-            bytes[i] = static_cast<std::uint8_t>(o);
-            bytes[i + 1] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(o) >> 8);
-        }
-    }
-}
-
-class SdlWaveSink : public WaveSink {
+// A stream of the mixer. The bytes are converted to the device format as they are queued;
+// played() maps the frames the device has taken back onto the bytes written, exactly at the
+// end of every queued piece, so a block is done only when its last frame has played.
+class MixerSink : public WaveSink {
 public:
-    ~SdlWaveSink() override {
-        if (device_ != 0) SDL_CloseAudioDevice(device_);
-        if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    ~MixerSink() override {
+        if (stream_) audio_mixer().remove(stream_);
     }
     bool start(const WAVEFORMATEX& f) override {
-        format_ = f;
-        started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        if (started_ && open()) return true;
-        // No sound server: the silent driver keeps the timing.
-        if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        return started_ && open();
+        SampleLayout layout;
+        layout.bits = f.wBitsPerSample;
+        layout.channels = f.nChannels;
+        layout.rate = static_cast<int>(f.nSamplesPerSec);
+        if (!converter_.open(layout)) return false;
+        stream_ = audio_mixer().add();
+        return stream_ != nullptr;
     }
     void queue(const std::uint8_t* data, std::size_t size) override {
-        std::vector<std::uint8_t> bytes(data, data + size);
-        apply_volume(bytes, format_);
-        if (!bytes.empty())
-            SDL_QueueAudio(device_, bytes.data(), static_cast<Uint32>(bytes.size()));
-        queued_ += size;
+        std::lock_guard lock(mutex_);
+        const std::size_t frames = converter_.convert(data, size, converted_);
+        stream_->push(converted_.data(), frames);
+        const std::uint64_t in_end = queued_ + size;
+        pieces_.push_back({queued_, in_end, out_end_, out_end_ + frames});
+        queued_ = in_end;
+        out_end_ += frames;
     }
-    std::uint64_t played() override { return queued_ - SDL_GetQueuedAudioSize(device_); }
-    void clear() override { SDL_ClearQueuedAudio(device_); }
-    void pause(bool paused) override { SDL_PauseAudioDevice(device_, paused ? 1 : 0); }
+    std::uint64_t played() override {
+        std::lock_guard lock(mutex_);
+        const std::uint64_t taken = stream_->played();
+        while (!pieces_.empty() && pieces_.front().out_end <= taken) {
+            played_ = pieces_.front().in_end;
+            pieces_.pop_front();
+        }
+        if (pieces_.empty() || taken <= pieces_.front().out_begin) return played_;
+        // Part of a piece: in proportion, never its end.
+        const Piece& p = pieces_.front();
+        const std::uint64_t part =
+            (taken - p.out_begin) * (p.in_end - p.in_begin) / (p.out_end - p.out_begin);
+        return std::max(played_, std::min(p.in_begin + part, p.in_end - 1));
+    }
+    void clear() override {
+        std::lock_guard lock(mutex_);
+        stream_->clear();
+        converter_.reset();
+        pieces_.clear();
+        played_ = queued_;
+    }
+    void pause(bool paused) override { stream_->set_paused(paused); }
 
 private:
-    bool open() {
-        SDL_AudioSpec want{};
-        want.freq = static_cast<int>(format_.nSamplesPerSec);
-        want.format = format_.wBitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
-        want.channels = static_cast<Uint8>(format_.nChannels);
-        want.samples = 1024;
-        SDL_AudioSpec have{};
-        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-        if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
-        return device_ != 0;
-    }
-    WAVEFORMATEX format_;
-    SDL_AudioDeviceID device_ = 0;
-    bool started_ = false;
-    std::uint64_t queued_ = 0;
+    struct Piece {
+        std::uint64_t in_begin, in_end, out_begin, out_end;
+    };
+    std::mutex mutex_;
+    SampleConverter converter_;
+    std::shared_ptr<MixStream> stream_;
+    std::vector<std::int16_t> converted_;
+    std::deque<Piece> pieces_;
+    std::uint64_t queued_ = 0, played_ = 0, out_end_ = 0;
 };
 
 }  // namespace
@@ -195,7 +191,7 @@ private:
     bool quit_ = false;
 };
 
-std::unique_ptr<WaveSink> make_sdl_wave_sink() { return std::make_unique<SdlWaveSink>(); }
+std::unique_ptr<WaveSink> make_mixer_wave_sink() { return std::make_unique<MixerSink>(); }
 
 void set_wave_sink_factory(WaveSinkFactory factory) {
     std::lock_guard lock(g_factory_mutex);
@@ -204,7 +200,7 @@ void set_wave_sink_factory(WaveSinkFactory factory) {
 
 std::unique_ptr<WaveSink> make_wave_sink() {
     std::lock_guard lock(g_factory_mutex);
-    return g_factory ? g_factory() : make_sdl_wave_sink();
+    return g_factory ? g_factory() : make_mixer_wave_sink();
 }
 
 void set_wave_out_self_paced(bool on) { g_self_paced = on; }
@@ -290,12 +286,12 @@ MMRESULT waveOutClose(HWAVEOUT out) {
 
 MMRESULT waveOutGetVolume(HWAVEOUT, std::uint32_t* volume) {
     if (!volume) return MMSYSERR_INVALPARAM;
-    *volume = g_volume.load();
+    *volume = audio_mixer().volume();
     return MMSYSERR_NOERROR;
 }
 
 MMRESULT waveOutSetVolume(HWAVEOUT, std::uint32_t volume) {
-    g_volume = volume;
+    audio_mixer().set_volume(volume);
     return MMSYSERR_NOERROR;
 }
 

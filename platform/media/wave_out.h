@@ -73,14 +73,14 @@ public:
     virtual void pause(bool paused) = 0;
 };
 
-// The SDL2 sink: its own stream into the audio device (the silent dummy driver when no other
-// opens), with the application's volume applied as the bytes are queued.
-std::unique_ptr<WaveSink> make_sdl_wave_sink();
+// The mixer's sink: a stream of the one audio device (the silent dummy driver when no other
+// opens), its bytes converted to the device format as they are queued.
+std::unique_ptr<WaveSink> make_mixer_wave_sink();
 
-// Makes the sink of every device opened after it (null: the SDL sink). For tests.
+// Makes the sink of every device opened after it (null: the mixer's). For tests.
 using WaveSinkFactory = std::function<std::unique_ptr<WaveSink>()>;
 void set_wave_sink_factory(WaveSinkFactory factory);
-// A sink from the factory, or the SDL sink.
+// A sink from the factory, or the mixer's.
 std::unique_ptr<WaveSink> make_wave_sink();
 
 // The device's events: MM_WOM_OPEN and MM_WOM_CLOSE with no header, MM_WOM_DONE with it.
@@ -110,7 +110,7 @@ MMRESULT waveOutSetVolume(HWAVEOUT out, std::uint32_t volume);
 void waveOutPoll(HWAVEOUT out);
 // waveOutPoll of every open device; for tests that pace the devices themselves.
 void poll_wave_out_devices();
-// Whether the device paces itself from a thread (the SDL sink) or waits for waveOutPoll.
+// Whether the device paces itself from a thread (the mixer's sink) or waits for waveOutPoll.
 void set_wave_out_self_paced(bool on);
 
 }  // namespace platform::media
