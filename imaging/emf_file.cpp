@@ -5,6 +5,7 @@
 #include <string>
 
 #include "imaging/meta_player.h"
+#include "imaging/meta_records.h"
 #include "imaging/metafile_file.h"
 #include "platform/base/byte_reader.h"
 #include "platform/text/gbk.h"
@@ -18,8 +19,11 @@ namespace {
 
 enum : std::uint32_t {
     EMR_HEADER = 1,
+    EMR_POLYBEZIER = 2,
     EMR_POLYGON = 3,
     EMR_POLYLINE = 4,
+    EMR_POLYBEZIERTO = 5,
+    EMR_POLYLINETO = 6,
     EMR_POLYPOLYGON = 8,
     EMR_SETWINDOWEXTEX = 9,
     EMR_SETWINDOWORGEX = 10,
@@ -45,23 +49,40 @@ enum : std::uint32_t {
     EMR_DELETEOBJECT = 40,
     EMR_ELLIPSE = 42,
     EMR_RECTANGLE = 43,
+    EMR_ROUNDRECT = 44,
+    EMR_ARC = 45,
+    EMR_CHORD = 46,
+    EMR_PIE = 47,
     EMR_SELECTPALETTE = 48,
     EMR_CREATEPALETTE = 49,
     EMR_REALIZEPALETTE = 52,
     EMR_LINETO = 54,
+    EMR_BEGINPATH = 59,
+    EMR_ENDPATH = 60,
+    EMR_CLOSEFIGURE = 61,
+    EMR_FILLPATH = 62,
+    EMR_STROKEANDFILLPATH = 63,
+    EMR_STROKEPATH = 64,
+    EMR_ABORTPATH = 68,
     EMR_BITBLT = 76,
     EMR_STRETCHBLT = 77,
+    EMR_SETDIBITSTODEVICE = 80,
     EMR_STRETCHDIBITS = 81,
     EMR_EXTCREATEFONTINDIRECTW = 82,
     EMR_EXTTEXTOUTA = 83,
     EMR_EXTTEXTOUTW = 84,
+    EMR_POLYBEZIER16 = 85,
     EMR_POLYGON16 = 86,
     EMR_POLYLINE16 = 87,
+    EMR_POLYBEZIERTO16 = 88,
+    EMR_POLYLINETO16 = 89,
     EMR_POLYPOLYGON16 = 91,
     EMR_EXTCREATEPEN = 95,
 };
 
-constexpr std::uint32_t kStockFlag = 0x80000000u;
+constexpr std::uint32_t ETO_GLYPH_INDEX = 0x0010;
+// Widths beyond any picture, so that their sums stay small.
+constexpr int kMaxAdvance = 1 << 20;
 constexpr std::size_t kMinHeader = 88;
 
 struct Records {
@@ -78,25 +99,6 @@ std::span<const std::uint8_t> part(std::span<const std::uint8_t> rec, std::uint6
     return rec.subspan(static_cast<std::size_t>(offset), static_cast<std::size_t>(size));
 }
 
-std::vector<POINT> read_points(ByteReader& r, std::uint64_t count, bool wide) {
-    std::vector<POINT> pts;
-    if (count > r.remaining() / (wide ? 8 : 4)) {
-        r.fail();
-        return pts;
-    }
-    pts.reserve(static_cast<std::size_t>(count));
-    for (std::uint64_t i = 0; i < count; ++i) {
-        if (wide) {
-            const int x = r.i32(), y = r.i32();
-            pts.push_back({x, y});
-        } else {
-            const int x = r.i16(), y = r.i16();
-            pts.push_back({x, y});
-        }
-    }
-    return pts;
-}
-
 gdi::LogFont read_logfontw(ByteReader& r) {
     gdi::LogFont f;
     f.height = r.i32();
@@ -104,14 +106,7 @@ gdi::LogFont read_logfontw(ByteReader& r) {
     f.escapement = r.i32();
     f.orientation = r.i32();
     f.weight = r.i32();
-    f.italic = r.u8();
-    f.underline = r.u8();
-    f.strike_out = r.u8();
-    f.charset = r.u8();
-    f.out_precision = r.u8();
-    f.clip_precision = r.u8();
-    f.quality = r.u8();
-    f.pitch_and_family = r.u8();
+    read_logfont_flags(r, f);
     std::u16string face;
     for (int i = 0; i < 32; ++i) {
         const char16_t c = static_cast<char16_t>(r.u16());
@@ -126,18 +121,46 @@ void text_record(MetaPlayer& p, std::span<const std::uint8_t> rec, bool wide) {
     ByteReader r(rec);
     r.skip(8 + 16 + 12);  // head, bounds, graphics mode and scales
     const int x = r.i32(), y = r.i32();
-    const std::uint32_t chars = r.u32(), off = r.u32();
-    if (!r.ok()) return;
-    const auto text = part(rec, off, std::uint64_t{chars} * (wide ? 2 : 1));
-    if (text.size() != std::uint64_t{chars} * (wide ? 2 : 1)) return;
-    if (wide) {
-        std::u16string s(chars, u'\0');
-        for (std::size_t i = 0; i < chars; ++i)
-            s[i] = static_cast<char16_t>(text[2 * i] | (text[2 * i + 1] << 8));
-        p.text_out(x, y, platform::text::utf16_to_gbk(s));
-    } else {
-        p.text_out(x, y, std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
+    const std::uint32_t chars = r.u32(), off = r.u32(), options = r.u32();
+    RECT box;
+    box.left = r.i32();
+    box.top = r.i32();
+    box.right = r.i32();
+    box.bottom = r.i32();
+    const std::uint32_t off_dx = r.u32();
+    // Glyph indices name no characters we could draw.
+    if (!r.ok() || (options & ETO_GLYPH_INDEX)) return;
+    const std::uint64_t unit = wide ? 2 : 1;
+    const auto text = part(rec, off, std::uint64_t{chars} * unit);
+    if (text.size() != std::uint64_t{chars} * unit) return;
+    // One width a character unit (a byte, or a UTF-16 unit); none when the record has none.
+    std::vector<int> dx;
+    const auto widths = off_dx ? part(rec, off_dx, std::uint64_t{chars} * 4) : decltype(text){};
+    if (widths.size() == std::uint64_t{chars} * 4) {
+        ByteReader w(widths);
+        for (std::uint32_t i = 0; i < chars; ++i)
+            dx.push_back(std::clamp(w.i32(), -kMaxAdvance, kMaxAdvance));
     }
+    std::vector<std::string> pieces;
+    std::vector<int> advances;
+    if (wide) {
+        for (std::size_t i = 0; i < chars;) {
+            std::u16string one(1, static_cast<char16_t>(text[2 * i] | (text[2 * i + 1] << 8)));
+            std::size_t n = 1;
+            if (one[0] >= 0xD800 && one[0] < 0xDC00 && i + 1 < chars) {
+                one.push_back(static_cast<char16_t>(text[2 * i + 2] | (text[2 * i + 3] << 8)));
+                n = 2;
+            }
+            pieces.push_back(platform::text::utf16_to_gbk(one));
+            if (!dx.empty()) advances.push_back(dx[i] + (n == 2 ? dx[i + 1] : 0));
+            i += n;
+        }
+    } else {
+        gbk_characters({reinterpret_cast<const char*>(text.data()), text.size()}, dx, pieces,
+                       advances);
+    }
+    const bool boxed = options & (MetaPlayer::ETO_OPAQUE | MetaPlayer::ETO_CLIPPED);
+    p.ext_text_out(x, y, options, boxed ? &box : nullptr, pieces, advances);
 }
 
 // StretchBlt from the record's DIB (or a pattern fill when it holds none).
@@ -163,15 +186,7 @@ void blt_record(MetaPlayer& p, std::span<const std::uint8_t> rec, bool stretch) 
     const auto bmi = part(rec, off_bmi, cb_bmi);
     const auto bits = part(rec, off_bits, cb_bits);
     if (bmi.size() < gdi::kBitmapInfoHeaderSize) return;
-    // The source rectangle counts from the bitmap's top row; the DIB call counts from its
-    // bottom row when the bits are bottom-up.
-    ByteReader h(bmi);
-    h.skip(8);
-    const std::int32_t height = h.i32();
-    const std::int64_t ys_dib = height > 0 ? std::int64_t{height} - ys - hs : ys;
-    p.stretch_dib(xd, yd, wd, hd, xs,
-                  static_cast<int>(std::clamp<std::int64_t>(ys_dib, -(1 << 30), 1 << 30)), ws, hs,
-                  bmi, bits, usage, rop);
+    p.stretch_dib(xd, yd, wd, hd, xs, dib_source_row(bmi, ys, hs), ws, hs, bmi, bits, usage, rop);
 }
 
 void stretch_dibits_record(MetaPlayer& p, std::span<const std::uint8_t> rec) {
@@ -186,10 +201,39 @@ void stretch_dibits_record(MetaPlayer& p, std::span<const std::uint8_t> rec) {
                   part(rec, off_bits, cb_bits), usage, rop);
 }
 
+MetaSetting setting_of(std::uint32_t type) {
+    switch (type) {
+        case EMR_SETBKMODE:
+            return MetaSetting::kBkMode;
+        case EMR_SETPOLYFILLMODE:
+            return MetaSetting::kPolyFillMode;
+        case EMR_SETROP2:
+            return MetaSetting::kRop2;
+        case EMR_SETSTRETCHBLTMODE:
+            return MetaSetting::kStretchBltMode;
+        case EMR_SETTEXTALIGN:
+            return MetaSetting::kTextAlign;
+        case EMR_SETTEXTCOLOR:
+            return MetaSetting::kTextColor;
+        default:
+            return MetaSetting::kBkColor;
+    }
+}
+
+void set_dibits_record(MetaPlayer& p, std::span<const std::uint8_t> rec) {
+    ByteReader r(rec);
+    r.skip(8 + 16);
+    const int xd = r.i32(), yd = r.i32(), xs = r.i32(), ys = r.i32(), w = r.i32(), h = r.i32();
+    const std::uint32_t off_bmi = r.u32(), cb_bmi = r.u32(), off_bits = r.u32(), cb_bits = r.u32(),
+                        usage = r.u32(), start_scan = r.u32(), scans = r.u32();
+    if (!r.ok()) return;
+    p.set_dibits(xd, yd, w, h, xs, ys, start_scan, scans, part(rec, off_bmi, cb_bmi),
+                 part(rec, off_bits, cb_bits), usage);
+}
+
 void play_record(MetaPlayer& p, std::uint32_t type, std::span<const std::uint8_t> rec) {
     ByteReader r(rec);
     r.skip(8);
-    gdi::DC& dc = p.dc();
     MetaMapping& m = p.mapping();
     switch (type) {
         case EMR_SETMAPMODE: {
@@ -197,24 +241,16 @@ void play_record(MetaPlayer& p, std::uint32_t type, std::span<const std::uint8_t
             if (r.ok() && mode >= 1 && mode <= 8) m.mode = mode;
             break;
         }
-        case EMR_SETWINDOWEXTEX: {
-            const int cx = r.i32(), cy = r.i32();
-            if (r.ok() && cx != 0 && cy != 0) m.wex = cx, m.wey = cy;
-            break;
-        }
-        case EMR_SETVIEWPORTEXTEX: {
-            const int cx = r.i32(), cy = r.i32();
-            if (r.ok() && cx != 0 && cy != 0) m.vex = cx, m.vey = cy;
-            break;
-        }
-        case EMR_SETWINDOWORGEX: {
-            const int x = r.i32(), y = r.i32();
-            if (r.ok()) m.wox = x, m.woy = y;
-            break;
-        }
+        case EMR_SETWINDOWEXTEX:
+        case EMR_SETWINDOWORGEX:
+        case EMR_SETVIEWPORTEXTEX:
         case EMR_SETVIEWPORTORGEX: {
             const int x = r.i32(), y = r.i32();
-            if (r.ok()) m.vox = x, m.voy = y;
+            if (!r.ok()) break;
+            const MetaMappingRecord which[] = {
+                MetaMappingRecord::kWindowExt, MetaMappingRecord::kWindowOrg,
+                MetaMappingRecord::kViewportExt, MetaMappingRecord::kViewportOrg};
+            apply_mapping(m, which[type - EMR_SETWINDOWEXTEX], x, y);
             break;
         }
         case EMR_SAVEDC:
@@ -225,39 +261,15 @@ void play_record(MetaPlayer& p, std::uint32_t type, std::span<const std::uint8_t
             if (r.ok()) p.restore_dc(rel);
             break;
         }
-        case EMR_SETBKMODE: {
-            const std::uint32_t v = r.u32();
-            if (r.ok()) dc.SetBkMode(static_cast<int>(v));
-            break;
-        }
-        case EMR_SETPOLYFILLMODE: {
-            const std::uint32_t v = r.u32();
-            if (r.ok()) dc.SetPolyFillMode(static_cast<int>(v));
-            break;
-        }
-        case EMR_SETROP2: {
-            const std::uint32_t v = r.u32();
-            if (r.ok()) dc.SetROP2(static_cast<int>(v));
-            break;
-        }
-        case EMR_SETSTRETCHBLTMODE: {
-            const std::uint32_t v = r.u32();
-            if (r.ok()) dc.SetStretchBltMode(static_cast<int>(v));
-            break;
-        }
-        case EMR_SETTEXTALIGN: {
-            const std::uint32_t v = r.u32();
-            if (r.ok()) dc.SetTextAlign(v);
-            break;
-        }
-        case EMR_SETTEXTCOLOR: {
-            const std::uint32_t v = r.u32();
-            if (r.ok()) dc.SetTextColor(v);
-            break;
-        }
+        case EMR_SETBKMODE:
+        case EMR_SETPOLYFILLMODE:
+        case EMR_SETROP2:
+        case EMR_SETSTRETCHBLTMODE:
+        case EMR_SETTEXTALIGN:
+        case EMR_SETTEXTCOLOR:
         case EMR_SETBKCOLOR: {
             const std::uint32_t v = r.u32();
-            if (r.ok()) dc.SetBkColor(v);
+            if (r.ok()) apply_setting(p, setting_of(type), v);
             break;
         }
         case EMR_MOVETOEX: {
@@ -276,26 +288,89 @@ void play_record(MetaPlayer& p, std::uint32_t type, std::span<const std::uint8_t
         case EMR_EXCLUDECLIPRECT: {
             const int l = r.i32(), t = r.i32(), rr = r.i32(), b = r.i32();
             if (!r.ok()) break;
-            if (type == EMR_RECTANGLE) p.rectangle(l, t, rr, b);
-            if (type == EMR_ELLIPSE) p.ellipse(l, t, rr, b);
-            if (type == EMR_INTERSECTCLIPRECT) p.intersect_clip(l, t, rr, b);
-            if (type == EMR_EXCLUDECLIPRECT) p.exclude_clip(l, t, rr, b);
+            const MetaBox box = type == EMR_RECTANGLE           ? MetaBox::kRectangle
+                                : type == EMR_ELLIPSE           ? MetaBox::kEllipse
+                                : type == EMR_INTERSECTCLIPRECT ? MetaBox::kIntersectClip
+                                                                : MetaBox::kExcludeClip;
+            play_box(p, box, l, t, rr, b);
+            break;
+        }
+        case EMR_ROUNDRECT: {
+            const int l = r.i32(), t = r.i32(), rr = r.i32(), b = r.i32();
+            const int cw = r.i32(), ch = r.i32();
+            if (r.ok()) p.round_rect(l, t, rr, b, cw, ch);
+            break;
+        }
+        case EMR_ARC:
+        case EMR_CHORD:
+        case EMR_PIE: {
+            const int l = r.i32(), t = r.i32(), rr = r.i32(), b = r.i32();
+            const int xs = r.i32(), ys = r.i32(), xe = r.i32(), ye = r.i32();
+            if (!r.ok()) break;
+            const auto kind = type == EMR_ARC     ? MetaPlayer::ArcKind::kArc
+                              : type == EMR_CHORD ? MetaPlayer::ArcKind::kChord
+                                                  : MetaPlayer::ArcKind::kPie;
+            p.arc(kind, l, t, rr, b, xs, ys, xe, ye);
             break;
         }
         case EMR_POLYGON:
         case EMR_POLYLINE:
+        case EMR_POLYBEZIER:
+        case EMR_POLYBEZIERTO:
+        case EMR_POLYLINETO:
         case EMR_POLYGON16:
-        case EMR_POLYLINE16: {
+        case EMR_POLYLINE16:
+        case EMR_POLYBEZIER16:
+        case EMR_POLYBEZIERTO16:
+        case EMR_POLYLINETO16: {
             r.skip(16);
             const std::uint32_t n = r.u32();
-            const auto pts = read_points(r, n, type == EMR_POLYGON || type == EMR_POLYLINE);
+            const auto pts = read_points(r, n, type < EMR_POLYBEZIER16);
             if (!r.ok()) break;
-            if (type == EMR_POLYGON || type == EMR_POLYGON16)
-                p.polygon(pts);
-            else
-                p.polyline(pts);
+            switch (type) {
+                case EMR_POLYGON:
+                case EMR_POLYGON16:
+                    p.polygon(pts);
+                    break;
+                case EMR_POLYLINE:
+                case EMR_POLYLINE16:
+                    p.polyline(pts);
+                    break;
+                case EMR_POLYBEZIER:
+                case EMR_POLYBEZIER16:
+                    p.poly_bezier(pts);
+                    break;
+                case EMR_POLYBEZIERTO:
+                case EMR_POLYBEZIERTO16:
+                    p.poly_bezier_to(pts);
+                    break;
+                default:
+                    p.polyline_to(pts);
+                    break;
+            }
             break;
         }
+        case EMR_BEGINPATH:
+            p.begin_path();
+            break;
+        case EMR_ENDPATH:
+            p.end_path();
+            break;
+        case EMR_ABORTPATH:
+            p.abort_path();
+            break;
+        case EMR_CLOSEFIGURE:
+            p.close_figure();
+            break;
+        case EMR_FILLPATH:
+            p.fill_path();
+            break;
+        case EMR_STROKEPATH:
+            p.stroke_path();
+            break;
+        case EMR_STROKEANDFILLPATH:
+            p.stroke_and_fill_path();
+            break;
         case EMR_POLYPOLYGON:
         case EMR_POLYPOLYGON16: {
             r.skip(16);
@@ -332,12 +407,7 @@ void play_record(MetaPlayer& p, std::uint32_t type, std::span<const std::uint8_t
         }
         case EMR_CREATEBRUSHINDIRECT: {
             const std::uint32_t index = r.u32(), style = r.u32(), colour = r.u32(), hatch = r.u32();
-            if (r.ok())
-                p.put_object(
-                    index, gdi::Brush(static_cast<int>(style) == gdi::BS_HATCHED
-                                          ? gdi::BS_HATCHED
-                                          : (style == gdi::BS_NULL ? gdi::BS_NULL : gdi::BS_SOLID),
-                                      colour, static_cast<int>(hatch % 6)));
+            if (r.ok()) p.put_object(index, logbrush(style, colour, hatch));
             break;
         }
         case EMR_EXTCREATEFONTINDIRECTW: {
@@ -348,33 +418,18 @@ void play_record(MetaPlayer& p, std::uint32_t type, std::span<const std::uint8_t
         }
         case EMR_CREATEPALETTE: {
             const std::uint32_t index = r.u32();
-            r.skip(2);
-            const std::uint16_t n = r.u16();
-            if (!r.ok() || n == 0 || n > r.remaining() / 4) break;
-            auto pal = std::make_shared<gdi::Palette>();
-            pal->entries.resize(n);
-            for (auto& e : pal->entries) {
-                e.peRed = r.u8();
-                e.peGreen = r.u8();
-                e.peBlue = r.u8();
-                e.peFlags = r.u8();
-            }
-            p.put_object(index, pal);
+            if (auto pal = read_logpalette(r)) p.put_object(index, std::move(pal));
             break;
         }
         case EMR_SELECTOBJECT:
         case EMR_SELECTPALETTE: {
             const std::uint32_t index = r.u32();
-            if (!r.ok()) break;
-            if (index & kStockFlag)
-                p.select_stock(static_cast<int>(index & 0x7FFFFFFF));
-            else
-                p.select_object(index);
+            if (r.ok()) select_record(p, index);
             break;
         }
         case EMR_DELETEOBJECT: {
             const std::uint32_t index = r.u32();
-            if (r.ok() && !(index & kStockFlag)) p.delete_object(index);
+            if (r.ok() && !(index & kStockObjectBit)) p.delete_object(index);
             break;
         }
         case EMR_REALIZEPALETTE:
@@ -394,6 +449,9 @@ void play_record(MetaPlayer& p, std::uint32_t type, std::span<const std::uint8_t
             break;
         case EMR_STRETCHDIBITS:
             stretch_dibits_record(p, rec);
+            break;
+        case EMR_SETDIBITSTODEVICE:
+            set_dibits_record(p, rec);
             break;
         default:
             break;  // not drawn here

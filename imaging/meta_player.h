@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -42,6 +43,11 @@ using MetaObject =
 bool split_packed_dib(std::span<const std::uint8_t> dib, unsigned usage,
                       std::span<const std::uint8_t>& bmi, std::span<const std::uint8_t>& bits);
 
+// A GBK string cut into its characters, each with the sum of its bytes' advances (a double-
+// byte character takes both), as ExtTextOut's width array gives one per byte.
+void gbk_characters(std::string_view gbk, const std::vector<int>& per_byte,
+                    std::vector<std::string>& chars, std::vector<int>& advances);
+
 class MetaPlayer {
 public:
     // Draws into dc, whose own mapping takes the reference device onto the target.
@@ -74,7 +80,34 @@ public:
     void polyline(const std::vector<POINT>& pts);
     // Polygons of the given point counts one after another in pts.
     void poly_polygon(const std::vector<POINT>& pts, const std::vector<std::uint32_t>& counts);
+    // Arc, Chord and Pie: the box and the two rays' points.
+    enum class ArcKind { kArc, kChord, kPie };
+    void arc(ArcKind kind, int l, int t, int r, int b, int xs, int ys, int xe, int ye);
+    void round_rect(int l, int t, int r, int b, int corner_w, int corner_h);
+    // Cubic pieces: a start point then three points a piece; the "to" forms start at the
+    // current position and move it to their last point, as polyline_to does.
+    void poly_bezier(const std::vector<POINT>& pts);
+    void poly_bezier_to(const std::vector<POINT>& pts);
+    void polyline_to(const std::vector<POINT>& pts);
+
+    // Between begin_path and end_path the lines, curves and shapes above are recorded, not
+    // drawn; the fill and stroke calls then draw the path and let it go.
+    void begin_path();
+    void end_path() { in_path_ = false; }
+    void abort_path();
+    void close_figure() { path_.close_figure(); }
+    void fill_path();
+    void stroke_path();
+    void stroke_and_fill_path();
+
     void text_out(int x, int y, std::string_view gbk);
+    // ExtTextOut: the characters (GBK each) at the advances given in logical units, after the
+    // rectangle is filled with the background colour (ETO_OPAQUE) and with the text clipped
+    // to it (ETO_CLIPPED).
+    static constexpr unsigned ETO_OPAQUE = 0x0002;
+    static constexpr unsigned ETO_CLIPPED = 0x0004;
+    void ext_text_out(int x, int y, unsigned options, const RECT* rect,
+                      const std::vector<std::string>& chars, const std::vector<int>& advances);
     void intersect_clip(int l, int t, int r, int b);
     void exclude_clip(int l, int t, int r, int b);
     // A packed DIB (header, colours, bits) drawn stretched; ys in DIB coordinates.
@@ -82,6 +115,11 @@ public:
                      std::span<const std::uint8_t> bmi, std::span<const std::uint8_t> bits,
                      unsigned usage, std::uint32_t rop);
     void pat_blt(int x, int y, int w, int h, std::uint32_t rop);
+    // SetDIBitsToDevice: the DIB's (xs, ys, w, h), ys from its bottom row, at (xd, yd) in
+    // the same size; the bits hold `scans` rows from row start_scan on.
+    void set_dibits(int xd, int yd, int w, int h, int xs, int ys, unsigned start_scan,
+                    unsigned scans, std::span<const std::uint8_t> bmi,
+                    std::span<const std::uint8_t> bits, unsigned usage);
 
     // The union of the reference-device boxes drawn so far, corners included; empty when
     // nothing drew.
@@ -93,6 +131,7 @@ private:
     void include(POINT p);
     void include_box(POINT a, POINT b);
     std::vector<POINT> map_all(const std::vector<POINT>& pts);
+    void draw_path(bool fill, bool stroke);
 
     platform::gdi::DC& dc_;
     MetaMapping map_;
@@ -105,6 +144,8 @@ private:
     std::vector<Saved> saved_;
     RECT bounds_{};
     bool has_bounds_ = false;
+    platform::gdi::Path path_;
+    bool in_path_ = false;
 };
 
 }  // namespace imaging

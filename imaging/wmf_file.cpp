@@ -7,6 +7,7 @@
 #include <string>
 
 #include "imaging/meta_player.h"
+#include "imaging/meta_records.h"
 #include "imaging/metafile_file.h"
 #include "platform/base/byte_reader.h"
 
@@ -48,12 +49,17 @@ enum : std::uint16_t {
     META_INTERSECTCLIPRECT = 0x0416,
     META_ELLIPSE = 0x0418,
     META_RECTANGLE = 0x041B,
+    META_ROUNDRECT = 0x061C,
+    META_ARC = 0x0817,
+    META_PIE = 0x081A,
+    META_CHORD = 0x0830,
     META_TEXTOUT = 0x0521,
     META_POLYPOLYGON = 0x0538,
     META_CREATEREGION = 0x06FF,
     META_DIBBITBLT = 0x0940,
     META_EXTTEXTOUT = 0x0A32,
     META_DIBSTRETCHBLT = 0x0B41,
+    META_SETDIBTODEV = 0x0D33,
     META_STRETCHDIB = 0x0F43,
 };
 
@@ -83,20 +89,6 @@ void walk(const Wmf& w, Each each) {
     }
 }
 
-std::vector<POINT> read_points(ByteReader& r, std::uint64_t n) {
-    std::vector<POINT> pts;
-    if (n > r.remaining() / 4) {
-        r.fail();
-        return pts;
-    }
-    pts.reserve(static_cast<std::size_t>(n));
-    for (std::uint64_t i = 0; i < n; ++i) {
-        const int x = r.i16(), y = r.i16();
-        pts.push_back({x, y});
-    }
-    return pts;
-}
-
 void blt(MetaPlayer& p, std::span<const std::uint8_t> params, bool stretch, bool dib_coords,
          bool with_usage) {
     ByteReader r(params);
@@ -124,15 +116,7 @@ void blt(MetaPlayer& p, std::span<const std::uint8_t> params, bool stretch, bool
         if (r.remaining() < gdi::kBitmapInfoHeaderSize) p.pat_blt(xd, yd, wd, hd, rop);
         return;
     }
-    int ys_dib = ys;
-    if (!dib_coords) {
-        ByteReader h(bmi);
-        h.skip(8);
-        const std::int32_t height = h.i32();
-        if (height > 0)
-            ys_dib = static_cast<int>(
-                std::clamp<std::int64_t>(std::int64_t{height} - ys - hs, -(1 << 30), 1 << 30));
-    }
+    const int ys_dib = dib_coords ? ys : dib_source_row(bmi, ys, hs);
     p.stretch_dib(xd, yd, wd, hd, xs, ys_dib, ws, hs, bmi, bits, usage, rop);
 }
 
@@ -148,49 +132,85 @@ void text(MetaPlayer& p, std::span<const std::uint8_t> params, bool extended) {
     }
     const int y = r.i16(), x = r.i16();
     const std::uint16_t n = r.u16(), options = r.u16();
-    if (options & 0x0006) r.skip(8);
+    RECT box{};
+    const bool boxed = options & (MetaPlayer::ETO_OPAQUE | MetaPlayer::ETO_CLIPPED);
+    if (boxed) {
+        box.left = r.i16();
+        box.top = r.i16();
+        box.right = r.i16();
+        box.bottom = r.i16();
+    }
     const auto s = r.view(n);
-    if (r.ok()) p.text_out(x, y, {reinterpret_cast<const char*>(s.data()), s.size()});
+    if (!r.ok()) return;
+    // The widths, one a byte, follow the string padded to a word; older writers leave them out.
+    r.skip(n & 1);
+    std::vector<int> dx;
+    if (r.remaining() >= std::size_t{n} * 2)
+        for (std::uint16_t i = 0; i < n; ++i) dx.push_back(r.i16());
+    std::vector<std::string> chars;
+    std::vector<int> advances;
+    gbk_characters({reinterpret_cast<const char*>(s.data()), s.size()}, dx, chars, advances);
+    p.ext_text_out(x, y, options, boxed ? &box : nullptr, chars, advances);
+}
+
+// SetDIBitsToDevice: the parameters in reverse, then the packed DIB.
+void set_dibits(MetaPlayer& p, std::span<const std::uint8_t> params) {
+    ByteReader r(params);
+    const unsigned usage = r.u16();
+    const unsigned scans = r.u16(), start_scan = r.u16();
+    const int ys = r.i16(), xs = r.i16(), h = r.i16(), w = r.i16(), yd = r.i16(), xd = r.i16();
+    if (!r.ok()) return;
+    std::span<const std::uint8_t> bmi, bits;
+    if (!split_packed_dib(params.subspan(r.pos()), usage, bmi, bits)) return;
+    p.set_dibits(xd, yd, w, h, xs, ys, start_scan, scans, bmi, bits, usage);
+}
+
+MetaSetting setting_of(std::uint16_t function) {
+    switch (function) {
+        case META_SETBKMODE:
+            return MetaSetting::kBkMode;
+        case META_SETROP2:
+            return MetaSetting::kRop2;
+        case META_SETPOLYFILLMODE:
+            return MetaSetting::kPolyFillMode;
+        case META_SETSTRETCHBLTMODE:
+            return MetaSetting::kStretchBltMode;
+        case META_SETTEXTALIGN:
+            return MetaSetting::kTextAlign;
+        case META_SETTEXTCOLOR:
+            return MetaSetting::kTextColor;
+        default:
+            return MetaSetting::kBkColor;
+    }
 }
 
 void play_record(MetaPlayer& p, std::uint16_t function, std::span<const std::uint8_t> params) {
     ByteReader r(params);
-    gdi::DC& dc = p.dc();
     MetaMapping& m = p.mapping();
     switch (function) {
-        case META_SETWINDOWORG: {
-            const int y = r.i16(), x = r.i16();
-            if (r.ok()) m.wox = x, m.woy = y;
-            break;
-        }
+        case META_SETWINDOWORG:
         case META_SETWINDOWEXT: {
             const int y = r.i16(), x = r.i16();
-            if (r.ok() && x != 0 && y != 0) m.wex = x, m.wey = y;
+            if (r.ok())
+                apply_mapping(m,
+                              function == META_SETWINDOWORG ? MetaMappingRecord::kWindowOrg
+                                                            : MetaMappingRecord::kWindowExt,
+                              x, y);
             break;
         }
         case META_SETBKMODE:
-            dc.SetBkMode(r.u16());
-            break;
         case META_SETROP2:
-            dc.SetROP2(r.u16());
-            break;
         case META_SETPOLYFILLMODE:
-            dc.SetPolyFillMode(r.u16());
-            break;
         case META_SETSTRETCHBLTMODE:
-            dc.SetStretchBltMode(r.u16());
-            break;
-        case META_SETTEXTALIGN:
-            dc.SetTextAlign(r.u16());
-            break;
-        case META_SETBKCOLOR: {
-            const std::uint32_t c = r.u32();
-            if (r.ok()) dc.SetBkColor(c);
+        case META_SETTEXTALIGN: {
+            const std::uint16_t v = r.u16();
+            if (r.ok()) apply_setting(p, setting_of(function), v);
             break;
         }
+        case META_SETBKCOLOR:
         case META_SETTEXTCOLOR: {
             const std::uint32_t c = r.u32();
-            if (r.ok()) dc.SetTextColor(c);
+            if (r.ok()) apply_setting(p, setting_of(function), c);
             break;
         }
         case META_SAVEDC:
@@ -217,16 +237,35 @@ void play_record(MetaPlayer& p, std::uint16_t function, std::span<const std::uin
         case META_EXCLUDECLIPRECT: {
             const int b = r.i16(), rr = r.i16(), t = r.i16(), l = r.i16();
             if (!r.ok()) break;
-            if (function == META_RECTANGLE) p.rectangle(l, t, rr, b);
-            if (function == META_ELLIPSE) p.ellipse(l, t, rr, b);
-            if (function == META_INTERSECTCLIPRECT) p.intersect_clip(l, t, rr, b);
-            if (function == META_EXCLUDECLIPRECT) p.exclude_clip(l, t, rr, b);
+            const MetaBox box = function == META_RECTANGLE           ? MetaBox::kRectangle
+                                : function == META_ELLIPSE           ? MetaBox::kEllipse
+                                : function == META_INTERSECTCLIPRECT ? MetaBox::kIntersectClip
+                                                                     : MetaBox::kExcludeClip;
+            play_box(p, box, l, t, rr, b);
+            break;
+        }
+        case META_ROUNDRECT: {
+            const int ch = r.i16(), cw = r.i16();
+            const int b = r.i16(), rr = r.i16(), t = r.i16(), l = r.i16();
+            if (r.ok()) p.round_rect(l, t, rr, b, cw, ch);
+            break;
+        }
+        case META_ARC:
+        case META_PIE:
+        case META_CHORD: {
+            const int ye = r.i16(), xe = r.i16(), ys = r.i16(), xs = r.i16();
+            const int b = r.i16(), rr = r.i16(), t = r.i16(), l = r.i16();
+            if (!r.ok()) break;
+            const auto kind = function == META_ARC   ? MetaPlayer::ArcKind::kArc
+                              : function == META_PIE ? MetaPlayer::ArcKind::kPie
+                                                     : MetaPlayer::ArcKind::kChord;
+            p.arc(kind, l, t, rr, b, xs, ys, xe, ye);
             break;
         }
         case META_POLYGON:
         case META_POLYLINE: {
             const std::uint16_t n = r.u16();
-            const auto pts = read_points(r, n);
+            const auto pts = read_points(r, n, false);
             if (!r.ok()) break;
             if (function == META_POLYGON)
                 p.polygon(pts);
@@ -240,7 +279,7 @@ void play_record(MetaPlayer& p, std::uint16_t function, std::span<const std::uin
             std::vector<std::uint32_t> counts(polys);
             std::uint64_t total = 0;
             for (auto& c : counts) total += (c = r.u16());
-            const auto pts = read_points(r, total);
+            const auto pts = read_points(r, total, false);
             if (r.ok()) p.poly_polygon(pts, counts);
             break;
         }
@@ -264,11 +303,7 @@ void play_record(MetaPlayer& p, std::uint16_t function, std::span<const std::uin
             const std::uint16_t style = r.u16();
             const std::uint32_t colour = r.u32();
             const std::uint16_t hatch = r.u16();
-            if (!r.ok()) break;
-            const int s = style == gdi::BS_HATCHED ? gdi::BS_HATCHED
-                          : style == gdi::BS_NULL  ? gdi::BS_NULL
-                                                   : gdi::BS_SOLID;
-            p.put_object(p.free_index(), gdi::Brush(s, colour & 0x03FFFFFF, hatch % 6));
+            if (r.ok()) p.put_object(p.free_index(), logbrush(style, colour & 0x03FFFFFF, hatch));
             break;
         }
         case META_CREATEFONTINDIRECT: {
@@ -278,14 +313,7 @@ void play_record(MetaPlayer& p, std::uint16_t function, std::span<const std::uin
             f.escapement = r.i16();
             f.orientation = r.i16();
             f.weight = r.i16();
-            f.italic = r.u8();
-            f.underline = r.u8();
-            f.strike_out = r.u8();
-            f.charset = r.u8();
-            f.out_precision = r.u8();
-            f.clip_precision = r.u8();
-            f.quality = r.u8();
-            f.pitch_and_family = r.u8();
+            read_logfont_flags(r, f);
             if (!r.ok()) break;
             const auto face = r.view(std::min<std::size_t>(r.remaining(), 32));
             std::string name(reinterpret_cast<const char*>(face.data()), face.size());
@@ -295,21 +323,11 @@ void play_record(MetaPlayer& p, std::uint16_t function, std::span<const std::uin
             break;
         }
         case META_CREATEPALETTE: {
-            r.skip(2);
-            const std::uint16_t n = r.u16();
-            if (!r.ok() || n == 0 || n > r.remaining() / 4) {
+            // A palette that cannot be read still takes its slot.
+            if (auto pal = read_logpalette(r))
+                p.put_object(p.free_index(), std::move(pal));
+            else
                 p.put_object(p.free_index(), MetaPlaceholder{});
-                break;
-            }
-            auto pal = std::make_shared<gdi::Palette>();
-            pal->entries.resize(n);
-            for (auto& e : pal->entries) {
-                e.peRed = r.u8();
-                e.peGreen = r.u8();
-                e.peBlue = r.u8();
-                e.peFlags = r.u8();
-            }
-            p.put_object(p.free_index(), pal);
             break;
         }
         case META_DIBCREATEPATTERNBRUSH:
@@ -320,7 +338,7 @@ void play_record(MetaPlayer& p, std::uint16_t function, std::span<const std::uin
         case META_SELECTOBJECT:
         case META_SELECTPALETTE: {
             const std::uint16_t index = r.u16();
-            if (r.ok()) p.select_object(index);
+            if (r.ok()) select_record(p, index);
             break;
         }
         case META_DELETEOBJECT: {
@@ -333,6 +351,9 @@ void play_record(MetaPlayer& p, std::uint16_t function, std::span<const std::uin
             break;
         case META_STRETCHDIB:
             blt(p, params, true, true, true);
+            break;
+        case META_SETDIBTODEV:
+            set_dibits(p, params);
             break;
         case META_DIBSTRETCHBLT:
             blt(p, params, true, false, false);

@@ -97,20 +97,89 @@ void EmfWriter::stretch_blt(int x, int y, int w, int h, const gdi::Dib& dib, int
     record_bytes(77, body);
 }
 
-void EmfWriter::ext_text_out_w(int x, int y, const std::u16string& text) {
+namespace {
+
+// EMR_EXTTEXTOUTA and W: bounds, graphics mode, scales, then the text's fields, its units
+// and the widths.
+std::vector<std::uint8_t> text_body(int x, int y, std::uint32_t units,
+                                    const std::vector<std::uint8_t>& text,
+                                    const std::vector<int>& dx, std::uint32_t options,
+                                    gdi::RECT rect) {
     std::vector<std::uint8_t> body;
     for (int v : {0, 0, -1, -1}) put32(body, static_cast<std::uint32_t>(v));
     put32(body, 1);                              // graphics mode
     for (int i = 0; i < 2; ++i) put32(body, 0);  // scales
     put32(body, static_cast<std::uint32_t>(x));
     put32(body, static_cast<std::uint32_t>(y));
-    put32(body, static_cast<std::uint32_t>(text.size()));
+    put32(body, units);
     put32(body, 76);  // the string, after the fixed fields
-    put32(body, 0);   // options
+    put32(body, options);
+    for (int v : {rect.left, rect.top, rect.right, rect.bottom})
+        put32(body, static_cast<std::uint32_t>(v));
+    const std::uint32_t padded = static_cast<std::uint32_t>((text.size() + 3) / 4 * 4);
+    put32(body, dx.empty() ? 0 : 76 + padded);
+    body.insert(body.end(), text.begin(), text.end());
+    body.resize(body.size() + padded - text.size(), 0);
+    for (int d : dx) put32(body, static_cast<std::uint32_t>(d));
+    return body;
+}
+
+}  // namespace
+
+void EmfWriter::ext_text_out_w(int x, int y, const std::u16string& text, const std::vector<int>& dx,
+                               std::uint32_t options, gdi::RECT rect) {
+    std::vector<std::uint8_t> units;
+    for (char16_t c : text) put16(units, c);
+    record_bytes(
+        84, text_body(x, y, static_cast<std::uint32_t>(text.size()), units, dx, options, rect));
+}
+
+void EmfWriter::ext_text_out_a(int x, int y, const std::string& gbk, const std::vector<int>& dx,
+                               std::uint32_t options, gdi::RECT rect) {
+    const std::vector<std::uint8_t> bytes(gbk.begin(), gbk.end());
+    record_bytes(
+        83, text_body(x, y, static_cast<std::uint32_t>(bytes.size()), bytes, dx, options, rect));
+}
+
+void EmfWriter::points(std::uint32_t type, const std::vector<gdi::POINT>& pts) {
+    std::vector<std::uint8_t> body;
     for (int i = 0; i < 4; ++i) put32(body, 0);
-    put32(body, 0);  // no widths
-    for (char16_t c : text) put16(body, c);
-    record_bytes(84, body);
+    put32(body, static_cast<std::uint32_t>(pts.size()));
+    for (const gdi::POINT& p : pts) {
+        if (type >= 85) {
+            put16(body, static_cast<unsigned>(p.x) & 0xFFFF);
+            put16(body, static_cast<unsigned>(p.y) & 0xFFFF);
+        } else {
+            put32(body, static_cast<std::uint32_t>(p.x));
+            put32(body, static_cast<std::uint32_t>(p.y));
+        }
+    }
+    record_bytes(type, body);
+}
+
+void EmfWriter::set_dibits_to_device(int x, int y, const gdi::Dib& dib, int start_scan, int scans) {
+    std::vector<std::uint8_t> bmi, bits;
+    split(dib, bmi, bits);
+    const int dw = dib.info.header.biWidth;
+    const int dh = static_cast<int>(gdi::dib_height(dib.info.header));
+    const std::size_t stride = bits.size() / static_cast<std::size_t>(dh);
+    const std::vector<std::uint8_t> rows(
+        bits.begin() + static_cast<std::ptrdiff_t>(stride * start_scan),
+        bits.begin() + static_cast<std::ptrdiff_t>(stride * (start_scan + scans)));
+    std::vector<std::uint8_t> body;
+    for (int v : {x, y, x + dw - 1, y + dh - 1}) put32(body, static_cast<std::uint32_t>(v));
+    for (int v : {x, y, 0, 0, dw, dh}) put32(body, static_cast<std::uint32_t>(v));
+    const std::uint32_t off_bmi = 76;
+    put32(body, off_bmi);
+    put32(body, static_cast<std::uint32_t>(bmi.size()));
+    put32(body, off_bmi + static_cast<std::uint32_t>(bmi.size()));
+    put32(body, static_cast<std::uint32_t>(rows.size()));
+    put32(body, gdi::DIB_RGB_COLORS);
+    put32(body, static_cast<std::uint32_t>(start_scan));
+    put32(body, static_cast<std::uint32_t>(scans));
+    body.insert(body.end(), bmi.begin(), bmi.end());
+    body.insert(body.end(), rows.begin(), rows.end());
+    record_bytes(80, body);
 }
 
 std::vector<std::uint8_t> EmfWriter::finish() {
@@ -178,6 +247,36 @@ void WmfWriter::dib_stretch_blt(int x, int y, int w, int h, const gdi::Dib& dib,
     const std::vector<std::uint8_t> packed = gdi::packed_dib_bytes(dib);
     params.insert(params.end(), packed.begin(), packed.end());
     record_bytes(0x0B41, params);
+}
+
+void WmfWriter::ext_text_out(int x, int y, const std::string& gbk, const std::vector<int>& dx,
+                             std::uint16_t options, gdi::RECT rect) {
+    std::vector<std::uint8_t> params;
+    for (int v : {y, x}) put16(params, static_cast<unsigned>(v) & 0xFFFF);
+    put16(params, static_cast<unsigned>(gbk.size()));
+    put16(params, options);
+    if (options & 0x0006)
+        for (int v : {rect.left, rect.top, rect.right, rect.bottom})
+            put16(params, static_cast<unsigned>(v) & 0xFFFF);
+    params.insert(params.end(), gbk.begin(), gbk.end());
+    if (gbk.size() % 2) params.push_back(0);
+    for (int d : dx) put16(params, static_cast<unsigned>(d) & 0xFFFF);
+    record_bytes(0x0A32, params);
+}
+
+void WmfWriter::set_dib_to_dev(int x, int y, const gdi::Dib& dib, int start_scan, int scans) {
+    gdi::Dib part = dib;
+    const int dh = static_cast<int>(gdi::dib_height(dib.info.header));
+    const std::size_t stride = dib.bits.size() / static_cast<std::size_t>(dh);
+    part.bits.assign(dib.bits.begin() + static_cast<std::ptrdiff_t>(stride * start_scan),
+                     dib.bits.begin() + static_cast<std::ptrdiff_t>(stride * (start_scan + scans)));
+    std::vector<std::uint8_t> params;
+    put16(params, gdi::DIB_RGB_COLORS);
+    for (int v : {scans, start_scan, 0, 0, dh, static_cast<int>(dib.info.header.biWidth), y, x})
+        put16(params, static_cast<unsigned>(v) & 0xFFFF);
+    const std::vector<std::uint8_t> packed = gdi::packed_dib_bytes(part);
+    params.insert(params.end(), packed.begin(), packed.end());
+    record_bytes(0x0D33, params);
 }
 
 std::vector<std::uint8_t> WmfWriter::finish() const {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "platform/gdi/dib.h"
@@ -27,7 +28,19 @@ public:
     // EMR_STRETCHBLT from the DIB's (xs, ys, ws, hs), counted from its top row.
     void stretch_blt(int x, int y, int w, int h, const platform::gdi::Dib& dib, int xs, int ys,
                      int ws, int hs, std::uint32_t rop = 0x00CC0020);
-    void ext_text_out_w(int x, int y, const std::u16string& text);
+    // EMR_EXTTEXTOUTW and A, with a width for each character unit (none when empty) and the
+    // rectangle the options use.
+    void ext_text_out_w(int x, int y, const std::u16string& text, const std::vector<int>& dx = {},
+                        std::uint32_t options = 0, platform::gdi::RECT rect = {});
+    void ext_text_out_a(int x, int y, const std::string& gbk, const std::vector<int>& dx = {},
+                        std::uint32_t options = 0, platform::gdi::RECT rect = {});
+    // A record of points after a zero bounds box and their count: 16-bit points for the
+    // types from EMR_POLYBEZIER16 (85) on, 32-bit below.
+    void points(std::uint32_t type, const std::vector<platform::gdi::POINT>& pts);
+    // EMR_SETDIBITSTODEVICE of the whole DIB at (x, y), holding only `scans` rows from
+    // start_scan (counted from the bottom row) on.
+    void set_dibits_to_device(int x, int y, const platform::gdi::Dib& dib, int start_scan,
+                              int scans);
     // Header, records, EMR_EOF; sizes and counts filled in.
     std::vector<std::uint8_t> finish();
 
@@ -50,6 +63,11 @@ public:
     // META_DIBSTRETCHBLT from the DIB's (xs, ys, ws, hs), counted from its top row.
     void dib_stretch_blt(int x, int y, int w, int h, const platform::gdi::Dib& dib, int xs, int ys,
                          int ws, int hs, std::uint32_t rop = 0x00CC0020);
+    // META_EXTTEXTOUT with a width for each byte (none when empty).
+    void ext_text_out(int x, int y, const std::string& gbk, const std::vector<int>& dx = {},
+                      std::uint16_t options = 0, platform::gdi::RECT rect = {});
+    // META_SETDIBTODEV of the whole DIB at (x, y), holding `scans` rows from start_scan on.
+    void set_dib_to_dev(int x, int y, const platform::gdi::Dib& dib, int start_scan, int scans);
     void objects(std::uint16_t n) { objects_ = n; }
     // The metafile header, the records and META_EOF.
     std::vector<std::uint8_t> finish() const;
