@@ -8,6 +8,7 @@
 #include "platform/mfc/exceptions.h"
 #include "platform/mfc/file.h"
 #include "platform/mfc/message_box.h"
+#include "platform/user/caret.h"
 #include "platform/user/icons.h"
 #include "platform/user/keys.h"
 #include "platform/user/queue.h"
@@ -100,6 +101,8 @@ bool CEquChildWnd::read_file(const char* path) {
     m_pFormula->m_pCurNode = nullptr;
     m_pFormula->m_nCurLine = 0;
     m_bModified = false;
+    // The caret of the formula that was replaced would stand where nothing is now.
+    if (GetFocus() == this) user::DestroyCaret();
     Invalidate(TRUE);
     return true;
 }
