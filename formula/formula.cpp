@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <new>
 #include <string>
 
 #include "formula/classes.h"
+#include "formula/matrix.h"
 
 namespace formula {
 
@@ -61,6 +63,112 @@ void link_line(CEquations& line) {
     }
 }
 
+// Folds values into 64 bits. Each step is a bijection of the lane for a given value, so one
+// changed value always changes the result; four lanes keep the steps from waiting on each
+// other.
+class Digest {
+public:
+    void add(std::uint64_t v) {
+        std::uint64_t& h = lanes_[n_++ & 3];
+        h = (h ^ v) * 0x9E3779B97F4A7C15ull;
+    }
+    void add(const void* p) {
+        add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)));
+    }
+    void add(int v) { add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(v))); }
+    void add(const RECT& r) {
+        add(static_cast<int>(r.left));
+        add(static_cast<int>(r.top));
+        add(static_cast<int>(r.right));
+        add(static_cast<int>(r.bottom));
+    }
+    void add(const POINT& p) {
+        add(static_cast<int>(p.x));
+        add(static_cast<int>(p.y));
+    }
+    void add(const std::string& s) {
+        add(static_cast<std::uint64_t>(s.size()));
+        add(static_cast<std::uint64_t>(std::hash<std::string>()(s)));
+    }
+    std::uint64_t value() const {
+        std::uint64_t h = n_;
+        for (std::uint64_t lane : lanes_) {
+            h = (h ^ lane ^ (lane >> 31)) * 0xBF58476D1CE4E5B9ull;
+            h ^= h >> 29;
+        }
+        return h;
+    }
+
+private:
+    std::uint64_t lanes_[4] = {1, 2, 3, 4};
+    std::uint64_t n_ = 0;
+};
+
+// A font is what its handle names (a GDI font never changes); without one, its description.
+void add_font(Digest& d, const CMyFont* font) {
+    d.add(font);
+    if (!font) return;
+    d.add(font->GetSafeHandle());
+    if (font->GetSafeHandle()) return;
+    const LOGFONT& lf = font->m_lf;
+    for (int v : {lf.lfHeight, lf.lfWidth, lf.lfEscapement, lf.lfOrientation, lf.lfWeight})
+        d.add(v);
+    for (BYTE v : {lf.lfItalic, lf.lfUnderline, lf.lfStrikeOut, lf.lfCharSet, lf.lfOutPrecision,
+                   lf.lfClipPrecision, lf.lfQuality, lf.lfPitchAndFamily}) {
+        d.add(static_cast<int>(v));
+    }
+    d.add(std::string(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE)));
+}
+
+void add_node(Digest& d, CEquation& n) {
+    d.add(&n);
+    d.add(n.GetRuntimeClass());
+    d.add(n.m_Rect.m_rect);
+    d.add(n.m_ptOrigin);
+    d.add(n.m_nSize);
+    d.add(n.m_ptSymbol);
+    d.add(n.m_pPen);
+    d.add(static_cast<int>(n.m_crColor));
+    d.add(n.BoxCount());
+    for (int i = 0; i < n.BoxCount(); ++i) d.add(n.Box(i)->m_rect);
+    d.add(n.m_CaretBox.m_rect);
+    d.add(n.RunCount());
+    for (int i = 0; i < n.RunCount(); ++i) {
+        const CEquText& run = *n.Run(i);
+        d.add(run.m_strText.str());
+        d.add(run.m_rect);
+        add_font(d, run.m_pFont);
+        for (int v : {run.m_nCaret, run.m_bFrame, run.m_bSel, run.m_nSelStart, run.m_nSelEnd,
+                      static_cast<int>(run.m_crColor), run.m_nBox}) {
+            d.add(v);
+        }
+    }
+    d.add(n.m_Fonts.GetSize());
+    for (int i = 0; i < n.m_Fonts.GetSize(); ++i)
+        add_font(d, n.m_Fonts.GetAt(static_cast<WORD>(i)));
+    d.add(n.m_Pens.GetSize());
+    d.add(n.m_Pens.m_pCurrent);
+    for (int v : n.m_nChildID) d.add(v);
+    for (int v : {n.m_nCurText, n.m_nID, n.m_nParentID, n.m_nSlot, n.m_nPrevText, n.m_nNextText,
+                  n.m_nKind, n.m_bSelected, n.m_nCurBox}) {
+        d.add(v);
+    }
+    d.add(n.m_pParent);
+    d.add(static_cast<int>(n.m_Children.GetCount()));
+    POSITION pos = n.m_Children.GetHeadPosition();
+    while (pos) d.add(n.m_Children.GetNext(pos));
+    if (const auto* m = dynamic_cast<const CMatrix*>(&n)) {
+        d.add(m->m_nRows);
+        d.add(m->m_nCols);
+        if (m->m_pRowLines) {
+            for (int i = 0; i <= m->m_nRows; ++i) d.add(m->m_pRowLines[i]);
+        }
+        if (m->m_pColLines) {
+            for (int i = 0; i <= m->m_nCols; ++i) d.add(m->m_pColLines[i]);
+        }
+    }
+}
+
 }  // namespace
 
 CFormula::CFormula() { register_formula_classes(); }
@@ -69,6 +177,18 @@ CFormula::~CFormula() {
     delete[] m_pMatrixRowValues;
     delete[] m_pMatrixColValues;
     DeleteLines();
+}
+
+std::uint64_t CFormula::digest() const {
+    Digest d;
+    d.add(static_cast<int>(m_Lines.GetSize()));
+    for (INT_PTR i = 0; i < m_Lines.GetSize(); ++i) {
+        const CEquations* line = m_Lines.GetAt(i);
+        d.add(line);
+        d.add(line->GetSize());
+        for (int j = 0; j < line->GetSize(); ++j) add_node(d, *line->GetAt(j));
+    }
+    return d.value();
 }
 
 void CFormula::DeleteLines() {
@@ -80,6 +200,7 @@ int CFormula::Open(const CString& name) { return Open(static_cast<LPCTSTR>(name)
 
 int CFormula::Open(const char* name) {
     DeleteLines();
+    m_bViewOfFile = m_bAsRead = false;
     if (!name || !*name) return 0;
     std::vector<BYTE> bytes;
     try {
@@ -105,6 +226,8 @@ int CFormula::Open(const char* name) {
         m_fileBytes.clear();
         return 0;
     }
+    m_bViewOfFile = m_bAsRead = true;
+    m_leftDigest = digest();
     return 1;
 }
 
@@ -127,13 +250,18 @@ bool CFormula::load_bytes(const std::vector<BYTE>& bytes) {
 
 int CFormula::Save(const char* name) {
     if (!name || !*name) return 0;
+    // Drawing moves the lines, lays them out again, hides empty placeholders and rescales;
+    // none of that is the user's, so lines only drawn since they were read keep their bytes.
+    const bool as_read = m_bViewOfFile && !m_fileBytes.empty() && digest() == m_leftDigest;
     const std::string temp = std::string(name) + "." + std::to_string(::getpid()) + ".tmp";
     CFile file;
     if (!file.Open(temp.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) {
         return 0;
     }
     try {
-        {
+        if (as_read) {
+            file.Write(m_fileBytes.data(), static_cast<UINT>(m_fileBytes.size()));
+        } else {
             CArchive ar(&file, CArchive::store, 4096);
             ReadOrSaveFile(ar);
             ar.Close();
@@ -215,17 +343,20 @@ CRect CFormula::GetRect() {
 void CFormula::Draw(CDC* pDC, CRect rect, double) {
     if (m_Lines.GetSize() == 0 || !pDC) return;
     m_bEditView = FALSE;
+    if (m_bViewOfFile && digest() != m_leftDigest) m_bViewOfFile = m_bAsRead = false;
     if (m_rcOrig.left == 0 && m_rcOrig.top == 0 && m_rcOrig.right == 0 && m_rcOrig.bottom == 0) {
         m_rcOrig = GetRect();
     }
     const double scale =
         m_rcOrig.Width() != 0 ? static_cast<double>(rect.Width()) / m_rcOrig.Width() : 1.0;
     if (std::fabs(scale - m_dScale) > 0.1) {
-        // From the bytes read at Open, not the file, which may have changed since.
-        load_bytes(m_fileBytes);
+        // From the bytes read at Open, not the file, which may have changed since. Lines
+        // nothing touched since they were read are what reading them again gives.
+        if (!m_bAsRead) m_bViewOfFile = load_bytes(m_fileBytes);
         SetRadio(pDC, scale);
         m_dScale = scale;
     }
+    m_bAsRead = false;
     int y = rect.top + 3;
     for (INT_PTR i = 0; i < m_Lines.GetSize(); ++i) {
         CEquations* line = m_Lines.GetAt(i);
@@ -247,6 +378,7 @@ void CFormula::Draw(CDC* pDC, CRect rect, double) {
         for (int j = 0; j < line->GetSize(); ++j) line->GetAt(j)->Offset(dx, dy);
         for (int j = 0; j < line->GetSize(); ++j) line->GetAt(j)->Draw(pDC);
     }
+    if (m_bViewOfFile) m_leftDigest = digest();
 }
 
 void CFormula::SetRadio(CDC* pDC, double ratio) {

@@ -1,6 +1,7 @@
 #pragma once
 // CFormula: the formula object pages open from ".fml" files, size and draw at any scale.
 
+#include <cstdint>
 #include <vector>
 
 #include "formula/equation.h"
@@ -87,8 +88,18 @@ private:
     // Reads the bytes as a formula stream; false (and an empty formula) when they are damaged.
     bool load_bytes(const std::vector<BYTE>& bytes);
 
+    // Everything the lines store and everything reading them sets, folded into one value:
+    // it tells whether anything changed the lines since it was taken.
+    std::uint64_t digest() const;
+
     // The bytes the last Open read: the scaled draw starts again from them.
     std::vector<BYTE> m_fileBytes;
+    // The lines are those bytes as reading and scaled draws made them, and nothing else
+    // changed them since m_leftDigest was taken: saving them writes the bytes read.
+    bool m_bViewOfFile = false;
+    // ... and the last of those was reading: a rescale need not read the bytes again.
+    bool m_bAsRead = false;
+    std::uint64_t m_leftDigest = 0;
 };
 
 }  // namespace formula

@@ -52,6 +52,11 @@ void CEquText::Draw(CDC* pDC, BOOL bNoSelection) {
         fallback.CreateFontIndirect(&lf);
     }
     CFont* old_font = pDC->SelectObject(fallback.GetSafeHandle() ? &fallback : m_pFont);
+    draw_in_selected_font(pDC, bNoSelection);
+    if (old_font) pDC->SelectObject(old_font);
+}
+
+void CEquText::draw_in_selected_font(CDC* pDC, BOOL bNoSelection) {
     if (m_strText.IsEmpty() && m_bFrame == 1) {
         m_rect.right = m_rect.left + 8;
         CGdiObject* old_brush = pDC->SelectStockObject(NULL_BRUSH);
@@ -76,7 +81,6 @@ void CEquText::Draw(CDC* pDC, BOOL bNoSelection) {
         if (old_pen) pDC->SelectObject(old_pen);
         if (old_brush) pDC->SelectObject(old_brush);
     }
-    if (old_font) pDC->SelectObject(old_font);
 }
 
 CEquTexts::~CEquTexts() {
@@ -117,7 +121,25 @@ void CEquTexts::Remove(CEquText* run) {
 }
 
 void CEquTexts::DrawAll(CDC* pDC, BOOL bNoSelection) {
-    for (INT_PTR i = 0; i < m_Runs.GetSize(); ++i) m_Runs.GetAt(i)->Draw(pDC, bNoSelection);
+    if (!pDC || m_Runs.GetSize() == 0) return;
+    // As each run's Draw, with the font the DC had put back once after the last run.
+    pDC->SetBkMode(TRANSPARENT);
+    CFont* old_font = nullptr;
+    bool replaced = false;
+    for (INT_PTR i = 0; i < m_Runs.GetSize(); ++i) {
+        CEquText* run = m_Runs.GetAt(i);
+        if (!run->m_pFont || !run->m_pFont->GetSafeHandle()) {
+            run->Draw(pDC, bNoSelection);
+            continue;
+        }
+        CFont* previous = pDC->SelectObject(run->m_pFont);
+        if (!replaced) {
+            old_font = previous;
+            replaced = true;
+        }
+        run->draw_in_selected_font(pDC, bNoSelection);
+    }
+    if (old_font) pDC->SelectObject(old_font);
 }
 
 CEquations::~CEquations() {

@@ -30,6 +30,11 @@ public:
     int m_nSelEnd = 0;
     COLORREF m_crColor = kDefaultColor;
     int m_nBox = 0;
+
+private:
+    friend class CEquTexts;
+    // Draw's work once the run's font is in the DC.
+    void draw_in_selected_font(CDC* pDC, BOOL bNoSelection);
 };
 
 class CEquTexts : public CObject {

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <mutex>
 #include <numbers>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -1255,22 +1256,24 @@ QRect with_margin(const QRect& cell) {
     return cell.adjusted(-m, -m, m, m);
 }
 
-// Recently drawn upright texts, per thread.
+// Recently drawn upright texts, per thread, found by their text and then their font.
 class InkCache {
 public:
     const Ink& get(const LogFont& lf, std::string_view gbk, const QFont& font,
                    const QFontMetrics& fm) {
-        for (std::size_t i = 0; i < recent_.size(); ++i) {
-            Slot& slot = *recent_[i];
-            if (slot.text != gbk || !(slot.font == lf)) continue;
-            if (i != 0)
-                std::rotate(recent_.begin(), recent_.begin() + static_cast<long>(i),
-                            recent_.begin() + static_cast<long>(i) + 1);
-            return recent_.front()->ink;
+        if (const auto it = texts_.find(gbk); it != texts_.end()) {
+            for (const std::unique_ptr<Slot>& slot : it->second) {
+                if (slot->font == lf) return slot->ink;
+            }
+        }
+        // Texts come back page after page; when too many gather, they start again.
+        constexpr std::size_t kKept = 256;
+        if (count_ >= kKept) {
+            texts_.clear();
+            count_ = 0;
         }
         auto slot = std::make_unique<Slot>();
         slot->font = lf;
-        slot->text = std::string(gbk);
         const QString s = font_text(lf, gbk);
         Ink& ink = slot->ink;
         ink.width = fm.horizontalAdvance(s);
@@ -1289,19 +1292,26 @@ public:
             }
             mask_runs(mask, area.left(), area.top(), ink.pixels, nullptr);
         }
-        constexpr std::size_t kKept = 256;
-        if (recent_.size() == kKept) recent_.pop_back();
-        recent_.insert(recent_.begin(), std::move(slot));
-        return recent_.front()->ink;
+        auto& kept = texts_[std::string(gbk)];
+        kept.push_back(std::move(slot));
+        ++count_;
+        return kept.back()->ink;
     }
 
 private:
     struct Slot {
         LogFont font;
-        std::string text;
         Ink ink;
     };
-    std::vector<std::unique_ptr<Slot>> recent_;
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>()(s);
+        }
+    };
+    std::unordered_map<std::string, std::vector<std::unique_ptr<Slot>>, TextHash, std::equal_to<>>
+        texts_;
+    std::size_t count_ = 0;
 };
 
 // Texts this tall or taller are not kept: a few of them would take the cache's memory.
@@ -1311,6 +1321,8 @@ constexpr int kCachedTextHeight = 256;
 
 bool DC::TextOut(int x, int y, std::string_view gbk) {
     const Locked lock(*this);
+    // No text has no width: nothing to draw and the current position stays.
+    if (gbk.empty()) return true;
     const LogFont lf = device_font();
     const Text::Entry& face = Text::of(lf);
     const QFont& font = face.qfont;

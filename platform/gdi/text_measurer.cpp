@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/gdi/font_qt.h"
@@ -64,6 +65,11 @@ struct LogFontHash {
     }
 };
 
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+};
+
 // Building a QFont and its metrics is the costly part of measuring; layouts ask for the same
 // few fonts again and again.
 class QtTextMeasurer final : public TextMeasurer {
@@ -76,7 +82,17 @@ public:
     SIZE extent(const LogFont& font, std::string_view gbk) const override {
         const std::lock_guard lock(mutex_);
         const Entry& e = entry(font);
-        return {e.fm.horizontalAdvance(font_text(font, gbk)), e.metric.height};
+        // Shaping is the costly part of a width; layouts measure the same texts again and
+        // again (every rescale measures every run).
+        if (const auto it = e.widths.find(gbk); it != e.widths.end()) {
+            return {it->second, e.metric.height};
+        }
+        const int cx = e.fm.horizontalAdvance(font_text(font, gbk));
+        if (gbk.size() <= kMaxKeptText) {
+            if (e.widths.size() >= kMaxWidths) e.widths.clear();
+            e.widths.emplace(std::string(gbk), cx);
+        }
+        return {cx, e.metric.height};
     }
 
 private:
@@ -89,9 +105,13 @@ private:
         QFont font;
         QFontMetrics fm;
         TextMetric metric;
+        // Widths of texts measured in this font.
+        mutable std::unordered_map<std::string, int, TextHash, std::equal_to<>> widths;
     };
 
     static constexpr std::size_t kMaxEntries = 256;
+    static constexpr std::size_t kMaxWidths = 1024;
+    static constexpr std::size_t kMaxKeptText = 256;
 
     const Entry& entry(const LogFont& lf) const {
         if (auto it = cache_.find(lf); it != cache_.end()) return it->second;

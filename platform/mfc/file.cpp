@@ -23,6 +23,20 @@ namespace {
 // Largest amount one read or write call asks for; larger requests loop.
 constexpr std::size_t kChunk = 1u << 30;
 
+// Absolute, ASCII, without backslashes or "." and ".." components and without empty ones:
+// the search would give back the same path.
+bool is_plain_posix_path(const std::string& name) {
+    if (name.size() < 2 || name[0] != '/') return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        if (c < 0x20 || c >= 0x80 || c == '\\') return false;
+        if (c == '/' && (i + 1 == name.size() || name[i + 1] == '/' || name[i + 1] == '.')) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 CFile::CFile() = default;
@@ -57,8 +71,16 @@ BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError) 
         flags |= O_CREAT;
         if (!(nOpenFlags & modeNoTruncate)) flags |= O_TRUNC;
     }
-    const std::string path = platform::fs::resolve_windows_path(m_strFileName.str());
-    const int fd = ::open(path.c_str(), flags, 0666);
+    // A plain POSIX path to an existing file names that file exactly: reading it needs no
+    // search (which asks for the working folder and looks at every folder on the way).
+    int fd = -1;
+    if (!(flags & O_CREAT) && is_plain_posix_path(m_strFileName.str())) {
+        fd = ::open(m_strFileName.str().c_str(), flags, 0666);
+    }
+    if (fd < 0) {
+        const std::string path = platform::fs::resolve_windows_path(m_strFileName.str());
+        fd = ::open(path.c_str(), flags, 0666);
+    }
     if (fd < 0) {
         const int err = errno;
         if (pError) {

@@ -52,7 +52,7 @@ protected:
         f.OnMouseMove(dc(), 0, to);
         f.OnLButtonUp(dc(), 0, to);
     }
-    // «abc» with a fraction inserted after «a»; the fraction is current.
+    // "abc" with a fraction inserted after "a"; the fraction is current.
     CEquation* abc_with_fraction() {
         type("abc");
         key(user::VK_LEFT, 2);
@@ -156,7 +156,7 @@ TEST_F(Editor, AFractionAtTheCaretSplitsTheRun) {
     EXPECT_EQ(frac->m_nNextText, 3);
     EXPECT_EQ(frac->m_nID, 2);
     EXPECT_EQ(root()->m_nChildID[0], 2);
-    // «a», the fraction, «bc» from left to right without overlap.
+    // "a", the fraction, "bc" from left to right without overlap.
     EXPECT_LE(root()->Run(2)->m_rect.right, frac->m_Rect.m_rect.left);
     EXPECT_LE(frac->m_Rect.m_rect.right, root()->Run(3)->m_rect.left);
     expect_sound(f);
@@ -164,19 +164,19 @@ TEST_F(Editor, AFractionAtTheCaretSplitsTheRun) {
 
 TEST_F(Editor, KeysMoveOutOfRunsAndDeleteAcrossNodes) {
     CEquation* frac = abc_with_fraction();
-    // Left at the start of the fraction's run: back into «a», at its end.
+    // Left at the start of the fraction's run: back into "a", at its end.
     key(user::VK_LEFT);
     ASSERT_EQ(f.m_pCurNode, root());
     EXPECT_EQ(root()->m_nCurText, 2);
     EXPECT_EQ(root()->Run(2)->m_nCaret, 1);
     key(user::VK_BACK);
     EXPECT_EQ(text(root(), 2), CString(""));
-    // Right at the end of the run goes into the fraction; Right at its end, on to «bc».
+    // Right at the end of the run goes into the fraction; Right at its end, on to "bc".
     key(user::VK_RIGHT);
     EXPECT_EQ(f.m_pCurNode, frac);
     type("n");
     for (int i = 0; i < 3 && f.m_pCurNode == frac; ++i) key(user::VK_RIGHT);
-    // Shift+Left at the start of «bc» selects the fraction; Delete takes it and joins the runs.
+    // Shift+Left at the start of "bc" selects the fraction; Delete takes it and joins the runs.
     f.m_pCurNode = root();
     root()->m_nCurText = 3;
     root()->Run(3)->m_nCaret = 0;
@@ -218,7 +218,7 @@ TEST_F(Editor, ShortAndBackwardDragsSelectNothing) {
 
 TEST_F(Editor, DeletingEveryNodeOfTheOnlyLineLeavesAFreshTextNode) {
     abc_with_fraction();
-    // A band over «a» alone selects the root, and with it the whole line.
+    // A band over "a" alone selects the root, and with it the whole line.
     const CRect a = root()->Run(2)->m_rect;
     drag(CPoint(a.left, a.top + 1), CPoint(a.right, a.bottom - 1));
     ASSERT_TRUE(root()->m_bSelected);

@@ -1,6 +1,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "formula/text.h"
 #include "formula_test_util.h"
@@ -93,6 +95,30 @@ TEST_F(FormulaObject, RescaleStartsFromTheBytesReadNotFromTheFile) {
     f.Draw(dc(), CRect(0, 0, r.Width() * 2, r.Height() * 2), 1.0);
     ASSERT_EQ(f.GetLineCount(), 1);
     EXPECT_EQ(root_size(f), 70);
+}
+
+std::vector<char> file_bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(FormulaObject, SavingWhatWasOnlyDrawnKeepsTheBytesReadAndAnEditIsSaved) {
+    const std::string path = dir_ + "/demo.fml", copy = dir_ + "/copy.fml";
+    auto f = opened();
+    const std::vector<char> read = file_bytes(path);
+    const CRect r = f->GetRect();
+    // Moved, rescaled and back: drawing is not the user's change.
+    f->Draw(dc(), CRect(40, 30, 40 + r.Width() * 2, 30 + r.Height() * 2), 1.0);
+    f->Draw(dc(), CRect(0, 0, r.Width(), r.Height()), 1.0);
+    ASSERT_EQ(f->Save(copy.c_str()), 1);
+    EXPECT_EQ(file_bytes(copy), read);
+    // A run's text changed after the draw is saved, and reads back.
+    f->GetLine(0)->GetAt(0)->Run(2)->m_strText = "q";
+    ASSERT_EQ(f->Save(copy.c_str()), 1);
+    EXPECT_NE(file_bytes(copy), read);
+    CFormula back;
+    ASSERT_EQ(back.Open(copy.c_str()), 1);
+    EXPECT_EQ(std::string(back.GetLine(0)->GetAt(0)->Run(2)->m_strText), "q");
 }
 
 TEST_F(FormulaObject, AFormulaNeverOpenedBecomesEmptyOnARescale) {

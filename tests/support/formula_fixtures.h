@@ -36,18 +36,18 @@ private:
 };
 
 // One line with the root text node holding `text` in run 2.
-std::unique_ptr<CFormula> text_formula(CDC* dc, const char* text);
+std::unique_ptr<formula::CFormula> text_formula(CDC* dc, const char* text);
 // Every node class and kind of the formula library, nested a little.
-std::unique_ptr<CFormula> every_kind_formula(CDC* dc);
+std::unique_ptr<formula::CFormula> every_kind_formula(CDC* dc);
 // x squared with an index, an overline, a root with an index and a fraction.
-std::unique_ptr<CFormula> demo_formula(CDC* dc);
+std::unique_ptr<formula::CFormula> demo_formula(CDC* dc);
 // Three lines of ten nodes each.
-std::unique_ptr<CFormula> bench_formula(CDC* dc);
+std::unique_ptr<formula::CFormula> bench_formula(CDC* dc);
 
 // The stored stream of the formula.
-std::vector<BYTE> formula_bytes(CFormula& f);
+std::vector<BYTE> formula_bytes(formula::CFormula& f);
 // Reads the bytes into the formula; false on the archive's exception.
-bool load_formula_bytes(CFormula& f, const std::vector<BYTE>& bytes);
+bool load_formula_bytes(formula::CFormula& f, const std::vector<BYTE>& bytes);
 
 // The smallest file: one line holding one empty text node made from (20, 30, 55, 65),
 // written byte by byte.
