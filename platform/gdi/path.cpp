@@ -24,7 +24,7 @@ int round_coord(double v) {
 }  // namespace
 
 void flatten_bezier(POINT p0, POINT c1, POINT c2, POINT p3, std::vector<POINT>& out) {
-    const int n = bezier_steps(p0, c1, c2, p3);
+    const int n = out.size() < kMaxFlatPoints ? bezier_steps(p0, c1, c2, p3) : 1;
     for (int i = 1; i <= n; ++i) {
         const double t = static_cast<double>(i) / n, u = 1 - t;
         const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
@@ -74,19 +74,29 @@ void Path::add_polygon(const POINT* pts, int n) {
 
 std::vector<Figure> Path::flattened(const std::function<POINT(POINT)>& to_device) const {
     std::vector<Figure> figures;
+    std::size_t total = 0;
     for (std::size_t i = 0; i < points_.size(); ++i) {
         const Point& pt = points_[i];
         // Lines after a close begin with a move (begin_if_needed), so a figure starts here.
         if (pt.kind == Kind::kMove || figures.empty()) figures.push_back({});
         Figure& f = figures.back();
         if (pt.kind == Kind::kBezier && i + 2 < points_.size() && !f.points.empty()) {
-            flatten_bezier(f.points.back(), to_device(pt.p), to_device(points_[i + 1].p),
-                           to_device(points_[i + 2].p), f.points);
+            // Past the budget for all figures together, a piece is its end point only.
+            const std::size_t before = f.points.size();
+            if (total < kMaxFlatPoints)
+                flatten_bezier(f.points.back(), to_device(pt.p), to_device(points_[i + 1].p),
+                               to_device(points_[i + 2].p), f.points);
+            else
+                f.points.push_back(to_device(points_[i + 2].p));
+            total += f.points.size() - before;
             i += 2;
             f.closed = points_[i].closes;
             continue;
         }
-        if (pt.kind != Kind::kBezier) f.points.push_back(to_device(pt.p));
+        if (pt.kind != Kind::kBezier) {
+            f.points.push_back(to_device(pt.p));
+            ++total;
+        }
         f.closed = pt.closes;
     }
     std::erase_if(figures, [](const Figure& f) { return f.points.size() < 2; });

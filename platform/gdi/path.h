@@ -18,7 +18,9 @@ struct Figure {
 };
 
 // Appends the points of the cubic piece from p0 (left out) through controls c1, c2 to p3,
-// in as many straight steps as its size on the device wants.
+// in as many straight steps as its size on the device wants. Past kMaxFlatPoints in out, a
+// piece adds its end only, so that hostile curves cannot grow without end.
+constexpr std::size_t kMaxFlatPoints = std::size_t{1} << 20;
 void flatten_bezier(POINT p0, POINT c1, POINT c2, POINT p3, std::vector<POINT>& out);
 
 class Path {
