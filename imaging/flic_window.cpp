@@ -46,7 +46,7 @@ int CFlicWnd::OpenAt(mfc::CWnd* pOwner, int x, int y, const char* lpszFile, int 
 int CFlicWnd::Open(mfc::CWnd* pOwner, int left, int top, int right, int bottom,
                    const char* lpszFile, int nFlags, int nId) {
     if (GetSafeHwnd()) Close();
-    m_bDragging = 0;
+    m_Transport.EndDrag();
     m_pOwner = pOwner;
     m_nId = nId;
     m_strFile = lpszFile ? lpszFile : "";
@@ -158,13 +158,6 @@ void CFlicWnd::CaptureImage() {
     SaveBackground(&dc, client, &m_bmpCaptured);
 }
 
-void CFlicWnd::ShowTransport(bool playing) {
-    if (m_PauseButton.GetSafeHwnd())
-        m_PauseButton.ShowWindow(playing ? user::SW_SHOW : user::SW_HIDE);
-    if (m_PlayButton.GetSafeHwnd())
-        m_PlayButton.ShowWindow(playing ? user::SW_HIDE : user::SW_SHOW);
-}
-
 int CFlicWnd::Play(int nFrom, int nTo) {
     if (!(m_wState & kLoaded)) return 0;
     m_wStop = nTo == -1 ? m_wFrames : static_cast<std::uint16_t>(nTo);
@@ -196,12 +189,7 @@ int CFlicWnd::Stop() {
 }
 
 int CFlicWnd::Close() {
-    for (mfc::CWnd* w :
-         {static_cast<mfc::CWnd*>(&m_PlayButton), static_cast<mfc::CWnd*>(&m_PauseButton),
-          static_cast<mfc::CWnd*>(&m_StopButton), static_cast<mfc::CWnd*>(&m_CloseButton),
-          static_cast<mfc::CWnd*>(&m_PosSlider)}) {
-        if (w->GetSafeHwnd()) w->DestroyWindow();
-    }
+    m_Transport.DestroyAll();
     if (GetSafeHwnd()) {
         KillTimer(kFrameTimer);
         DestroyWindow();
@@ -247,7 +235,7 @@ void CFlicWnd::OnTimer(user::UINT_PTR nIDEvent) {
             } else if (nIDEvent == kReportTimer) {
                 int frame = 0, slider = 0;
                 GetFramePos(&frame, &slider);
-                if (!m_bDragging && m_PosSlider.GetSafeHwnd()) m_PosSlider.SetPos(slider);
+                m_Transport.ShowPosition(slider);
                 if (m_pOwner && m_pOwner->GetSafeHwnd()) {
                     post_report(m_pOwner->GetSafeHwnd(), WM_ANIMATION_FRAME,
                                 PositionReport{0, m_nId, frame});
@@ -260,7 +248,7 @@ void CFlicWnd::OnTimer(user::UINT_PTR nIDEvent) {
             m_wState = kReady | kLoaded;
             if (m_pOwner && m_pOwner->GetSafeHwnd())
                 post_animation_end(m_pOwner->GetSafeHwnd(), nullptr);
-            ShowTransport(false);
+            m_Transport.ShowPlaying(false);
             if (m_nFlags & kLoop) Play(0, -1);
         }
     }
@@ -291,97 +279,36 @@ void CFlicWnd::OnLButtonDown(UINT, mfc::CPoint) {
 }
 
 user::LRESULT CFlicWnd::OnTransportButton(user::WPARAM wParam, user::LPARAM) {
-    switch (wParam) {
-        case 0:
-            ShowTransport(true);
-            if (IsPaused()) {
-                Resume();
-            } else {
-                Play(0, -1);
-            }
-            break;
-        case 1:
-            ShowTransport(false);
-            Pause();
-            break;
-        case 2:
-            ShowTransport(false);
-            Stop();
-            break;
-        case 3:
-            Close();
-            break;
-        default:
-            break;
-    }
-    return 1;
+    return m_Transport.OnButton(*this, wParam);
 }
 
 user::LRESULT CFlicWnd::OnSlider(user::WPARAM wParam, user::LPARAM lParam) {
-    if (wParam != 0 || !IsLoaded()) return 0;
-    const int value = user::LOWORD(lParam);
-    switch (user::HIWORD(lParam)) {
-        case 0:
-            m_bDragging = 1;
-            break;
-        case 1:
-            SeekFrame(value);
-            break;
-        case 2:
-            m_bDragging = 0;
-            if (IsPlaying()) Play(SliderToFrame(value), -1);
-            break;
-        default:
-            break;
-    }
-    return 0;
+    if (!IsLoaded()) return 0;
+    return m_Transport.OnSlider(
+        *this, wParam, lParam, [this](int value) { SeekFrame(value); },
+        [this](int value) { return SliderToFrame(value); });
 }
 
 int CFlicWnd::CreatePlayButton(mfc::CWnd* pParent, CDC* pDC, int x, int y, const char* play,
                                const char* playHover, const char* pause, const char* pauseHover,
                                int bTransparent) {
-    if (m_PlayButton.GetSafeHwnd()) return 0;
-    if (!m_PlayButton.Create(pParent, pDC, x, y, 0, user::WS_CHILD, play, playHover, m_pPalette,
-                             bTransparent)) {
-        return 0;
-    }
-    m_PlayButton.SetOwnerWnd(this);
-    if (m_PauseButton.Create(pParent, pDC, x, y, 1, user::WS_CHILD, pause, pauseHover, m_pPalette,
-                             bTransparent)) {
-        m_PauseButton.SetOwnerWnd(this);
-        m_PauseButton.ShowWindow(user::SW_HIDE);
-    }
-    return 1;
+    return m_Transport.CreatePlayButton(pParent, pDC, x, y, play, playHover, pause, pauseHover,
+                                        m_pPalette, bTransparent);
 }
 
 int CFlicWnd::CreateStopButton(mfc::CWnd* pParent, CDC* pDC, int x, int y, const char* face,
                                const char* hover, int bTransparent) {
-    if (m_StopButton.GetSafeHwnd()) return 0;
-    if (!m_StopButton.Create(pParent, pDC, x, y, 2, user::WS_CHILD, face, hover, m_pPalette,
-                             bTransparent)) {
-        return 0;
-    }
-    m_StopButton.SetOwnerWnd(this);
-    return 1;
+    return m_Transport.CreateStopButton(pParent, pDC, x, y, face, hover, m_pPalette, bTransparent);
 }
 
 int CFlicWnd::CreateCloseButton(mfc::CWnd* pParent, CDC* pDC, int x, int y, const char* face,
                                 const char* hover, int bTransparent) {
-    if (m_CloseButton.GetSafeHwnd()) return 0;
-    if (!m_CloseButton.Create(pParent, pDC, x, y, 3, user::WS_CHILD, face, hover, m_pPalette,
-                              bTransparent)) {
-        return 0;
-    }
-    m_CloseButton.SetOwnerWnd(this);
-    return 1;
+    return m_Transport.CreateCloseButton(pParent, pDC, x, y, face, hover, m_pPalette, bTransparent);
 }
 
 int CFlicWnd::CreatePosSlider(mfc::CWnd* pParent, CDC* pDC, int x, int y, int bHorizontal,
                               int nLength, const char* lpszThumb) {
-    if (m_PosSlider.GetSafeHwnd()) return 0;
-    if (!m_PosSlider.Create(pParent, pDC, x, y, nLength, 0, 0, lpszThumb, bHorizontal)) return 0;
-    m_PosSlider.SetOwnerWnd(this);
-    return 1;
+    return m_Transport.CreatePosSlider(pParent, pDC, x, y, bHorizontal, nLength, lpszThumb);
 }
 
 }  // namespace imaging

@@ -7,8 +7,7 @@
 #include <string>
 
 #include "imaging/flic_file.h"
-#include "imaging/picture_button.h"
-#include "imaging/slider.h"
+#include "imaging/transport_controls.h"
 #include "platform/mfc/wnd.h"
 
 namespace imaging {
@@ -71,7 +70,6 @@ protected:
     void CaptureImage();
     void StartTimers();
     void KillTimers();
-    void ShowTransport(bool playing);
 
     void OnTimer(platform::user::UINT_PTR nIDEvent);
     void OnPaint();
@@ -91,12 +89,7 @@ protected:
     CRect m_rcWindow;
     CBitmap m_bmpCaptured;
     int m_wState = kReady;
-    int m_bDragging = 0;
-    CAdjustButton m_PosSlider;
-    CBitmapButtonNT m_PlayButton;
-    CBitmapButtonNT m_PauseButton;
-    CBitmapButtonNT m_StopButton;
-    CBitmapButtonNT m_CloseButton;
+    TransportControls m_Transport{this};
     CPalette* m_pPalette = nullptr;
     int m_bTimers = 0;
     std::string m_strFile;

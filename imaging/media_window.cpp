@@ -90,7 +90,7 @@ user::DWORD CMCIWnd::OpenAt(mfc::CWnd* pParent, int x, int y, const char* lpszFi
 user::DWORD CMCIWnd::Open(mfc::CWnd* pParent, int left, int top, int right, int bottom,
                           const char* lpszFile, int, int nFlags, int nId) {
     if (m_wDeviceID != 0 || GetSafeHwnd()) Close();
-    m_bDragging = 0;
+    m_Transport.EndDrag();
     m_pParent = pParent;
     m_rcWindow = CRect(left, top, right, bottom);
     m_strFile = lpszFile ? lpszFile : "";
@@ -250,12 +250,7 @@ void CMCIWnd::CloseDevice() {
 
 int CMCIWnd::Close() {
     if (SendPlayerCommand(4, nullptr)) return 0;
-    for (mfc::CWnd* w :
-         {static_cast<mfc::CWnd*>(&m_PlayButton), static_cast<mfc::CWnd*>(&m_PauseButton),
-          static_cast<mfc::CWnd*>(&m_StopButton), static_cast<mfc::CWnd*>(&m_CloseButton),
-          static_cast<mfc::CWnd*>(&m_PosSlider)}) {
-        if (w->GetSafeHwnd()) w->DestroyWindow();
-    }
+    m_Transport.DestroyAll();
     if (GetSafeHwnd()) {
         KillTimer(kPositionTimer);
         DestroyWindow();
@@ -292,19 +287,12 @@ void CMCIWnd::Seek(int nValue, int) {
     if (m_pDevice) m_pDevice->seek(SliderToPosition(nValue));
 }
 
-void CMCIWnd::ShowTransport(bool playing) {
-    if (m_PauseButton.GetSafeHwnd())
-        m_PauseButton.ShowWindow(playing ? user::SW_SHOW : user::SW_HIDE);
-    if (m_PlayButton.GetSafeHwnd())
-        m_PlayButton.ShowWindow(playing ? user::SW_HIDE : user::SW_SHOW);
-}
-
 void CMCIWnd::OnTimer(user::UINT_PTR) {
     if (IsPlaying()) {
         std::uint32_t pos = 0;
         int slider = 0;
         GetPosition(&pos, &slider);
-        if (!m_bDragging && m_PosSlider.GetSafeHwnd()) m_PosSlider.SetPos(slider);
+        m_Transport.ShowPosition(slider);
         if (m_pParent && m_pParent->GetSafeHwnd()) {
             post_report(m_pParent->GetSafeHwnd(), WM_MEDIA_POSITION,
                         PositionReport{0, m_nId, static_cast<std::int32_t>(pos)});
@@ -324,56 +312,20 @@ user::LRESULT CMCIWnd::OnMciNotify(user::WPARAM wParam, user::LPARAM lParam) {
     }
     m_nState = kReady | kOpen;
     if (m_pParent && m_pParent->GetSafeHwnd()) m_pParent->PostMessage(WM_MEDIA_END, 0, 0);
-    ShowTransport(false);
+    m_Transport.ShowPlaying(false);
     if (m_nFlags & kLoop) Play(0, -1);
     return 0;
 }
 
 user::LRESULT CMCIWnd::OnTransportButton(user::WPARAM wParam, user::LPARAM) {
-    switch (wParam) {
-        case 0:
-            ShowTransport(true);
-            if (IsPaused()) {
-                Resume();
-            } else {
-                Play(0, -1);
-            }
-            break;
-        case 1:
-            ShowTransport(false);
-            Pause();
-            break;
-        case 2:
-            ShowTransport(false);
-            Stop();
-            break;
-        case 3:
-            Close();
-            break;
-        default:
-            break;
-    }
-    return 1;
+    return m_Transport.OnButton(*this, wParam);
 }
 
 user::LRESULT CMCIWnd::OnSlider(user::WPARAM wParam, user::LPARAM lParam) {
-    if (wParam != 0 || !IsOpen()) return 0;
-    const int value = user::LOWORD(lParam);
-    switch (user::HIWORD(lParam)) {
-        case 0:
-            m_bDragging = 1;
-            break;
-        case 1:
-            Seek(value, 1);
-            break;
-        case 2:
-            m_bDragging = 0;
-            if (IsPlaying()) Play(static_cast<int>(SliderToPosition(value)), -1);
-            break;
-        default:
-            break;
-    }
-    return 0;
+    if (!IsOpen()) return 0;
+    return m_Transport.OnSlider(
+        *this, wParam, lParam, [this](int value) { Seek(value, 1); },
+        [this](int value) { return SliderToPosition(value); });
 }
 
 void CMCIWnd::OnKeyUp(UINT nChar, UINT, UINT) {
@@ -402,48 +354,23 @@ void CMCIWnd::OnPaint() {
 int CMCIWnd::CreatePlayButton(mfc::CWnd* pParent, CDC* pDC, int x, int y, const char* play,
                               const char* playHover, const char* pause, const char* pauseHover,
                               int bTransparent) {
-    if (m_PlayButton.GetSafeHwnd()) return 0;
-    if (!m_PlayButton.Create(pParent, pDC, x, y, 0, user::WS_CHILD, play, playHover, m_pPalette,
-                             bTransparent)) {
-        return 0;
-    }
-    m_PlayButton.SetOwnerWnd(this);
-    if (m_PauseButton.Create(pParent, pDC, x, y, 1, user::WS_CHILD, pause, pauseHover, m_pPalette,
-                             bTransparent)) {
-        m_PauseButton.SetOwnerWnd(this);
-        m_PauseButton.ShowWindow(user::SW_HIDE);
-    }
-    return 1;
+    return m_Transport.CreatePlayButton(pParent, pDC, x, y, play, playHover, pause, pauseHover,
+                                        m_pPalette, bTransparent);
 }
 
 int CMCIWnd::CreateStopButton(mfc::CWnd* pParent, CDC* pDC, int x, int y, const char* face,
                               const char* hover, int bTransparent) {
-    if (m_StopButton.GetSafeHwnd()) return 0;
-    if (!m_StopButton.Create(pParent, pDC, x, y, 2, user::WS_CHILD, face, hover, m_pPalette,
-                             bTransparent)) {
-        return 0;
-    }
-    m_StopButton.SetOwnerWnd(this);
-    return 1;
+    return m_Transport.CreateStopButton(pParent, pDC, x, y, face, hover, m_pPalette, bTransparent);
 }
 
 int CMCIWnd::CreateCloseButton(mfc::CWnd* pParent, CDC* pDC, int x, int y, const char* face,
                                const char* hover, int bTransparent) {
-    if (m_CloseButton.GetSafeHwnd()) return 0;
-    if (!m_CloseButton.Create(pParent, pDC, x, y, 3, user::WS_CHILD, face, hover, m_pPalette,
-                              bTransparent)) {
-        return 0;
-    }
-    m_CloseButton.SetOwnerWnd(this);
-    return 1;
+    return m_Transport.CreateCloseButton(pParent, pDC, x, y, face, hover, m_pPalette, bTransparent);
 }
 
 int CMCIWnd::CreatePosSlider(mfc::CWnd* pParent, CDC* pDC, int x, int y, int bHorizontal,
                              int nLength, const char* lpszThumb) {
-    if (m_PosSlider.GetSafeHwnd()) return 0;
-    if (!m_PosSlider.Create(pParent, pDC, x, y, nLength, 0, 0, lpszThumb, bHorizontal)) return 0;
-    m_PosSlider.SetOwnerWnd(this);
-    return 1;
+    return m_Transport.CreatePosSlider(pParent, pDC, x, y, bHorizontal, nLength, lpszThumb);
 }
 
 }  // namespace imaging

@@ -7,8 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "imaging/picture_button.h"
-#include "imaging/slider.h"
+#include "imaging/transport_controls.h"
 #include "platform/media/mci_device.h"
 #include "platform/mfc/wnd.h"
 
@@ -76,7 +75,6 @@ protected:
     bool OpenDevice();
     void ShowFirstFrame();
     void CaptureImage();
-    void ShowTransport(bool playing);
     void CloseDevice();
 
     void OnTimer(platform::user::UINT_PTR nIDEvent);
@@ -103,12 +101,7 @@ protected:
     platform::user::DWORD m_dwError = 0;
     int m_nState = 0;
     std::uint32_t m_dwLength = 0;
-    int m_bDragging = 0;
-    CAdjustButton m_PosSlider;
-    CBitmapButtonNT m_PlayButton;
-    CBitmapButtonNT m_PauseButton;
-    CBitmapButtonNT m_StopButton;
-    CBitmapButtonNT m_CloseButton;
+    TransportControls m_Transport{this};
     CPalette* m_pPalette = nullptr;
     CBitmap m_bmpCaptured;
     int m_nKind = -1;
