@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/text/gbk.h"
+
 namespace directory_test {
 
 class FolderFixture {
@@ -31,13 +33,17 @@ public:
     const std::string& root() const { return root_; }
     std::string path(const std::string& relative) const { return root_ + "/" + relative; }
 
+    // Names in the tests are GBK (as the code sees them); on disk they are UTF-8.
+    std::string disk(const std::string& relative) const {
+        return root_ + "/" + platform::text::gbk_to_utf8(relative);
+    }
     std::string folder(const std::string& relative) const {
-        std::filesystem::create_directories(path(relative));
+        std::filesystem::create_directories(disk(relative));
         return path(relative);
     }
     // A file of that many bytes, written at the given local time when one is given.
     std::string file(const std::string& relative, std::size_t bytes = 0) const {
-        const std::string p = path(relative);
+        const std::string p = disk(relative);
         if (std::FILE* f = std::fopen(p.c_str(), "wb")) {
             for (std::size_t i = 0; i < bytes; ++i) std::fputc('x', f);
             std::fclose(f);
@@ -45,7 +51,7 @@ public:
         return p;
     }
     std::string file(const std::string& relative, const std::vector<std::uint8_t>& bytes) const {
-        const std::string p = path(relative);
+        const std::string p = disk(relative);
         if (std::FILE* f = std::fopen(p.c_str(), "wb")) {
             if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
             std::fclose(f);
