@@ -186,7 +186,6 @@ const u::DialogTemplate& CHotLinkDlg::dialog_template() {
         using namespace dlg;
         u::DialogTemplate d = modal_template("激发事件设置", 300, 282);
         d.items = {
-            group(7, 4, 286, 252, "     设置执行动作"),
             check(IDC_HL_ENABLE, 13, 3, 10, ""),
             label(14, 22, 62, "选择动作[&V]："),
             drop_list(IDC_HL_ACTION, 78, 20, 130, 160),
@@ -227,6 +226,8 @@ const u::DialogTemplate& CHotLinkDlg::dialog_template() {
             label(92, 242, 120, "帧(声音、音乐为毫秒)"),
             ok_button(182, 262),
             cancel_button(238, 262),
+            group(7, 4, 286, 252,
+                  "     设置执行动作"),  // last: at the bottom, under the controls it frames
         };
         // Every field starts disabled; the action's are enabled when the dialog opens.
         for (u::DialogItem& item : d.items) {

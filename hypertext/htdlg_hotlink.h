@@ -17,15 +17,15 @@ namespace hypertext {
 
 using platform::mfc::BOOL;
 using platform::mfc::CDialog;
-using platform::mfc::FALSE;
-using platform::mfc::TRUE;
-using platform::mfc::UINT;
 using platform::mfc::CString;
 using platform::mfc::CStringArray;
 using platform::mfc::CWnd;
+using platform::mfc::FALSE;
 using platform::mfc::INT_PTR;
 using platform::mfc::LPARAM;
 using platform::mfc::LRESULT;
+using platform::mfc::TRUE;
+using platform::mfc::UINT;
 using platform::mfc::WPARAM;
 
 constexpr UINT IDD_HOTLINK = 538;

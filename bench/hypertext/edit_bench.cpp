@@ -1,11 +1,13 @@
-// The page editor on a page of 3,071 bytes and 50 elements: the layout alone, and a whole
-// paint (layout and drawing through the off-screen bitmap onto the window).
+// The page editor on a page of 3,071 bytes and 50 elements: the layout alone, a whole paint
+// (layout and drawing through the off-screen bitmap onto the window), and a keystroke in the
+// middle of the page until its row shows the new character.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <string>
 
 #include "hypertext/htedit.h"
+#include "platform/user/keys.h"
 
 namespace {
 
@@ -59,6 +61,23 @@ void paint(benchmark::State& state) {
     }
 }
 BENCHMARK(paint)->Unit(benchmark::kMicrosecond);
+
+void keystroke(benchmark::State& state) {
+    Editor e;
+    const int middle = e.editor.element_count() / 2;
+    e.editor.SetFocus();
+    for (auto _ : state) {
+        e.editor.m_Caret = {middle, 1, 0};
+        e.editor.m_SelAnchor = e.editor.m_SelEnd = e.editor.m_Caret;
+        e.editor.SendMessage(platform::user::WM_CHAR, 'a', 1);
+        e.editor.UpdateWindow();
+        state.PauseTiming();
+        e.editor.SendMessage(platform::user::WM_KEYDOWN, platform::user::VK_BACK, 1);
+        e.editor.UpdateWindow();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(keystroke)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -21,6 +21,8 @@ protected:
             std::make_shared<platform::gdi::FixedTextMeasurer>(10, 20, 16));
     }
     void TearDown() override { platform::gdi::set_current_text_measurer(previous_); }
+    // For what is measured and drawn in the real fonts alike.
+    void use_real_metrics() { platform::gdi::set_current_text_measurer(previous_); }
 
 private:
     std::shared_ptr<const platform::gdi::TextMeasurer> previous_;

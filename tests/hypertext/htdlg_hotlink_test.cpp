@@ -189,7 +189,7 @@ TEST_F(HotLinkDialog, AConnectedMediaEntryReturnsNoFileAndItsEntry) {
                              EXPECT_TRUE(d.IsDlgButtonChecked(IDC_HL_CONNECT));
                              EXPECT_TRUE(enabled(d, IDC_HL_MEDIA));
                              EXPECT_FALSE(enabled(d, IDC_HL_FILE));
-                                              choose(d, IDC_HL_MEDIA, 0);
+                             choose(d, IDC_HL_MEDIA, 0);
                              EXPECT_EQ(d.m_strMediaFile, "D:\\Course\\Media\\a.wav");
                              EXPECT_TRUE(enabled(d, IDC_HL_PICK));
                              choose(d, IDC_HL_MEDIA, 1);

@@ -11,6 +11,7 @@
 #include "platform/user/queue.h"
 #include "platform/user/resources.h"
 #include "tests/hypertext/edit_fixture.h"
+#include "tests/support/formula_fixtures.h"
 
 namespace hypertext_test {
 namespace {
@@ -309,6 +310,43 @@ TEST_F(EditWindowTest, ViewportFollowsTheCaret) {
     EXPECT_EQ(e.SetMyViewPort(&dc), 1);
     EXPECT_EQ(dc.GetViewportOrg().y, -60);
     EXPECT_EQ(e.SetMyViewPort(&dc), 0);
+}
+
+TEST_F(EditWindowTest, FormulaDrawnWholeInItsFrame) {
+    // A formula file of our own: x squared with an index, an overline, a root and a fraction,
+    // laid out and drawn in the real fonts, as a page shows it.
+    use_real_metrics();
+    {
+        formula_fixtures::FormulaCanvas canvas(400, 200);
+        auto demo = formula_fixtures::demo_formula(canvas.dc());
+        ASSERT_TRUE(
+            formula_fixtures::write_file(dir + "/f.fml", formula_fixtures::formula_bytes(*demo)));
+        files.push_back(dir + "/f.fml");
+    }
+    for (int zoom : {100, 60}) {
+        CHTEdit& e = open("<Formula('f.fml'," + std::to_string(zoom) + ",0,0)>", 300, 150);
+        draw();
+        const CLink* f = e.element_at(0);
+        const int w = f->m_Param[2].nValue * zoom / 100;
+        const int h = f->m_Param[3].nValue * zoom / 100;
+        ASSERT_GT(w, 10);
+        ASSERT_GT(h, 10);
+        // Ink inside the frame, none right of it, and none on its last column: nothing cut.
+        Box ink;
+        CClientDC dc(&e);
+        for (int y = 0; y < e.m_Row[0].nHeight; ++y)
+            for (int x = 0; x < 300; ++x)
+                if (dc.GetPixel(x, y) != kWhite) {
+                    ink.left = std::min(ink.left, x);
+                    ink.right = std::max(ink.right, x);
+                    ink.top = std::min(ink.top, y);
+                    ink.bottom = std::max(ink.bottom, y);
+                }
+        ASSERT_FALSE(ink.empty()) << zoom;
+        EXPECT_LT(ink.right, w - 1) << zoom;
+        EXPECT_GE(ink.top, e.m_Row[0].nHeight - h) << zoom;
+        EXPECT_GT(ink.right - ink.left, w / 2) << zoom;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 
 #include "hypertext/htedit.h"
 #include "platform/user/clipboard.h"
@@ -370,6 +371,66 @@ TEST_F(EditInputTest, RightButtonMenuFollowsTheSelection) {
     select({0, 0, 1}, {0, 0, 4});
     mouse(user::WM_RBUTTONDOWN, 58, 5);  // outside: dropped
     EXPECT_FALSE(e.has_selection());
+}
+
+// The tool window as the editor sees it, recording what the editor sets.
+class StubBar : public CWnd, public hypertext::FormatToolbar {
+public:
+    std::map<UINT, bool> checked, grey;
+    std::string face = "Arial";
+    int size = -1;
+    COLORREF colour_ = 0;
+    bool is_checked(UINT id) const override { return checked.count(id) && checked.at(id); }
+    void set_checked(UINT id, bool on) override { checked[id] = on; }
+    bool is_indeterminate(UINT id) const override { return grey.count(id) && grey.at(id); }
+    void set_indeterminate(UINT id, bool on) override { grey[id] = on; }
+    std::string font_face() const override { return face; }
+    bool select_font_face(const std::string& f) override {
+        face = f;
+        return true;
+    }
+    int size_index() const override { return size; }
+    bool select_size_index(int index) override {
+        size = index;
+        return true;
+    }
+    COLORREF colour() const override { return colour_; }
+    void set_colour(COLORREF c) override { colour_ = c; }
+};
+
+TEST_F(EditInputTest, ToolWindowFollowsTheCaretAndGivesTheFormat) {
+    CHTEdit& e = open("ab<Font('Times New Roman',12)><Color(0,128,0)><FootNote(1)>cd</FootNote>");
+    auto* bar = new StubBar;  // the editor owns its tool window
+    ASSERT_TRUE(bar->CreateEx(0, nullptr, "bar", user::WS_POPUP, 0, 0, 10, 10, nullptr, 0));
+    e.m_pToolBar = bar;
+    e.m_Caret = {1, 0, 1};
+    ASSERT_EQ(e.ResetToolBar(), 1);
+    EXPECT_EQ(bar->face, "Times New Roman");
+    EXPECT_EQ(bar->size, 12);  // "六号"
+    EXPECT_EQ(bar->colour_, gdi::RGB(0, 128, 0));
+    EXPECT_TRUE(bar->checked[53026]);
+    EXPECT_FALSE(bar->checked[53027]);
+    EXPECT_EQ(e.m_nSize, 12);
+    EXPECT_EQ(e.m_bSubscript, 1);
+    // The check button's own state decides; the size list's entry gives the size.
+    bar->checked[53006] = true;
+    command(53006);
+    EXPECT_EQ(e.m_bBold, 1);
+    bar->size = 9;
+    // As the tool window re-posts it: the list's notification, with a control's handle.
+    e.SendMessage(user::WM_COMMAND, user::MAKEWPARAM(53024, 1),
+                  reinterpret_cast<platform::mfc::LPARAM>(bar->m_hWnd));
+    EXPECT_EQ(e.m_nSize, 20);
+    e.update_command_state();
+    EXPECT_TRUE(bar->grey[53004]);
+    EXPECT_TRUE(bar->grey[53018]);
+    select({0, 0, 0}, {0, 0, 1});
+    e.update_command_state();
+    EXPECT_FALSE(bar->grey[53004]);
+    command(53004);
+    EXPECT_TRUE(bar->grey[53005]);  // at once, while the cut is under way
+    e.update_command_state();
+    EXPECT_FALSE(bar->grey[53005]);  // the timer's check: there is something to paste now
 }
 
 }  // namespace
