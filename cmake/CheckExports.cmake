@@ -1,0 +1,38 @@
+# Lists the dynamic symbols a shared library defines: each must match `interface` (a regular
+# expression over demangled names), each of `required` must be among them, and the library
+# must name itself by a versioned SONAME lib${soname}.so.N. Included by the test folders'
+# check_exports.cmake, which set those three and are run with -DLIBRARY=<the library>.
+execute_process(COMMAND nm -D -C --defined-only ${LIBRARY} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "nm failed on ${LIBRARY}")
+endif()
+string(REGEX MATCHALL "[^\n]+" lines "${out}")
+set(stray)
+set(found)
+foreach(line ${lines})
+  # The standard library's inline constants (std::piecewise_construct and the like), which a
+  # sanitizer build leaves in the dynamic table whatever the version script says.
+  if(line MATCHES "^[0-9a-fA-F]* +[ruR] +std::[a-z_]+$")
+    continue()
+  endif()
+  string(REGEX REPLACE "^[0-9a-fA-F]* *[A-Za-z] +" "" name "${line}")
+  if(name MATCHES "${interface}")
+    list(APPEND found "${name}")
+  else()
+    list(APPEND stray "${name}")
+  endif()
+endforeach()
+if(stray)
+  string(REPLACE ";" "\n  " stray "${stray}")
+  message(FATAL_ERROR "exported beyond the interface:\n  ${stray}")
+endif()
+foreach(entry ${required})
+  string(FIND "${found}" "${entry}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "not exported: ${entry}")
+  endif()
+endforeach()
+execute_process(COMMAND objdump -p ${LIBRARY} OUTPUT_VARIABLE dyn)
+if(NOT dyn MATCHES "SONAME +lib${soname}\\.so\\.[0-9]+")
+  message(FATAL_ERROR "lib${soname}.so has no SONAME of its own")
+endif()
