@@ -269,9 +269,8 @@ void PageEditModel::duplicate_groups() {
                 ++j;
                 continue;
             }
-            int k = 0;
-            while (k < kMaxGroups && m_pColumnEdit[k][0]) ++k;
-            if (k == kMaxGroups) {
+            const int k = free_group_index();
+            if (k < 0) {
                 // No free index: the copy goes rather than sharing another group's columns.
                 CLink* before = element_at(j - 1);
                 before->m_pNext = copy->m_pNext;

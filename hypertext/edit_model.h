@@ -145,6 +145,9 @@ public:
     void DeleteMColumn(CLink* pGroup);
     // Whether a group of the document carries this group index.
     bool group_index_in_use(int index) const;
+    // The first group index with no column editors that no group of the document carries
+    // (a group whose editors are gone keeps its index); -1 when all are taken.
+    int free_group_index() const;
     static int group_index_of(const CLink& group);
     int element_count() const;
     CLink* element_at(int index) const;

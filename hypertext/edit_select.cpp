@@ -40,6 +40,12 @@ bool PageEditModel::group_index_in_use(int index) const {
     return false;
 }
 
+int PageEditModel::free_group_index() const {
+    for (int k = 0; k < kMaxGroups; ++k)
+        if (!m_pColumnEdit[k][0] && !group_index_in_use(k)) return k;
+    return -1;
+}
+
 void PageEditModel::ordered_selection(EDITPOS& from, EDITPOS& to) const {
     from = m_SelAnchor;
     to = m_SelEnd;

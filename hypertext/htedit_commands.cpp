@@ -182,9 +182,8 @@ void CHTEdit::OnInsertMColumn() {
     const int n = props.count;
     if (n < 1 || n > hypertext::kMaxColumns || n + 2 >= hypertext::kParamSlots) return;
     if (g_nActiveEditID != m_nEditID || m_nEditID != -1) return;
-    int g = 0;
-    while (g < hypertext::kMaxGroups && m_pColumnEdit[g][0]) ++g;
-    if (g == hypertext::kMaxGroups) return;
+    const int g = free_group_index();
+    if (g < 0) return;
     props.widths.resize(static_cast<std::size_t>(n), 0);
     CLink* group = new_link(kLinkColumnGroup);
     group->m_Param[0] = {0, n, {}};

@@ -26,6 +26,7 @@ constexpr UINT kCmdCopy = 53003;
 constexpr UINT kCmdCut = 53004;
 constexpr UINT kCmdPaste = 53005;
 constexpr UINT kCmdHotLink = 53018;
+constexpr UINT kCmdSymbols = 52768;
 
 const char* editor_class(user::HCURSOR cursor) {
     return platform::mfc::AfxRegisterWndClass(
@@ -79,6 +80,9 @@ END_MESSAGE_MAP()
 CHTEdit::CHTEdit() = default;
 
 CHTEdit::~CHTEdit() {
+    // A host that deletes the editor with its window still up gets the same teardown as one
+    // that destroys the window first: the timer, the symbol table and the column windows go.
+    if (m_hWnd && user::IsWindow(m_hWnd)) DestroyWindow();
     delete m_pMemBitmap;
     if (m_nEditID == -1) {
         delete m_pToolBar;
@@ -221,6 +225,9 @@ void CHTEdit::OnTimer(platform::mfc::UINT_PTR nIDEvent) {
         }
         // The column being edited decides what can be cut or pasted.
         command_target()->update_command_state();
+        if (hypertext::FormatToolbar* bar = tool_bar())
+            bar->set_checked(kCmdSymbols, g_pSymbolDlg && g_pSymbolDlg->m_hWnd &&
+                                              g_pSymbolDlg->IsWindowVisible());
         if (command_target() != this) {
             const CHTEdit* column = command_target();
             const UINT state = column->has_selection() ? user::MF_ENABLED : user::MF_GRAYED;

@@ -2,10 +2,12 @@
 // back, hostile groups, pasted copies of groups and the text written into a host's buffer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 
 #include "tests/hypertext/edit_fixture.h"
 #include "tests/hypertext/markup_fixtures.h"
@@ -158,6 +160,10 @@ TEST_F(EditDocumentTest, GroupWithoutEditorsIsEmptyColumns) {
         text.find("<MultiColumn(2,10,100,290)><StartColumn><EndColumn><StartColumn><EndColumn>"),
         std::string::npos)
         << text;
+    // A new group takes an index no group carries, not the orphan's.
+    EXPECT_EQ(model->free_group_index(), 1);
+    for (int g = 1; g < 5; ++g) model->m_pColumnEdit[g][0] = new PageEditModel;
+    EXPECT_EQ(model->free_group_index(), 6);
 }
 
 TEST_F(EditDocumentTest, ColumnEditorDropsNestedGroups) {
@@ -238,6 +244,94 @@ TEST_F(EditDocumentTest, RoundTripIsStable) {
         const std::map<std::string, std::pair<int, int>> sizes = {{"f.fml", {33, 44}}};
         auto model = model_of(page, 400, sizes);
         const std::string once = text_of(*model);
+        auto again = model_of(once, 400, sizes);
+        EXPECT_EQ(text_of(*again), once);
+    }
+}
+
+// The elements a page should read back as once the editor has had it: in the main
+// document and in each column of a whole group, the choice counts recounted and the empty
+// runs and option-less choices gone; a whole group's last column as wide as the editor
+// leaves it; a formula the editor loads with its size in parameters 2 and 3.
+std::vector<std::string> after_editing(const std::string& page, int width,
+                                       const std::map<std::string, std::pair<int, int>>& sizes) {
+    Page parsed = parse(page);
+    const std::vector<CLink*>& links = parsed.links;
+    // Which elements stand inside a whole group's columns, by column.
+    std::vector<int> column_of(links.size(), -1);
+    int next_column = 0;
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        CLink* multi = links[i];
+        const int n = multi->m_Param[0].nValue;
+        if (multi->m_nKind != kLinkMultiColumn || n < 1 || n > hypertext::kMaxColumns) continue;
+        std::size_t j = i + 1;
+        bool whole = true;
+        std::vector<int> marks(links.size(), -1);
+        for (int c = 0; c < n && whole; ++c) {
+            whole = j < links.size() && links[j]->m_nKind == kLinkStartColumn;
+            for (++j; whole && j < links.size() && links[j]->m_nKind != kLinkEndColumn; ++j) {
+                const int k = links[j]->m_nKind;
+                whole = k != kLinkMultiColumn && k != kLinkStartColumn;
+                marks[j] = next_column + c;
+            }
+            whole = whole && j < links.size();
+            ++j;
+        }
+        if (!whole) continue;
+        int left = 0;
+        for (int c = 0; c + 1 < n; ++c)
+            left += multi->m_Param[c + 2].nValue + multi->m_Param[1].nValue;
+        multi->m_Param[n + 1].nValue = std::max(width - left, 0);
+        for (std::size_t k = i + 1; k < j; ++k) column_of[k] = marks[k];
+        next_column += n;
+    }
+    std::vector<bool> kept(links.size(), true);
+    for (int column = -1; column < next_column; ++column) {
+        CLink* choice = nullptr;
+        int count = 0;
+        auto close = [&] {
+            if (choice) choice->m_Param[1].nValue = count;
+        };
+        for (std::size_t i = 0; i < links.size(); ++i) {
+            if (column_of[i] != column) continue;
+            CLink* l = links[i];
+            if (l->m_nKind == kLinkChoice) {
+                close();
+                choice = l;
+                count = 0;
+            } else if (l->m_nKind == kLinkCheck &&
+                       (l->m_Param[0].nValue == 100 || l->m_Param[0].nValue == 101)) {
+                ++count;
+            }
+        }
+        close();
+    }
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        CLink* l = links[i];
+        if ((l->m_nKind == kLinkChoice && l->m_Param[1].nValue == 0) ||
+            (l->m_nKind == kLinkText && l->m_Param[0].strText.empty()))
+            continue;
+        const auto size = sizes.find(l->m_Param[0].strText);
+        if (l->m_nKind == kLinkFormula && size != sizes.end()) {
+            l->m_Param[2].nValue = size->second.first;
+            l->m_Param[3].nValue = size->second.second;
+        }
+        out.push_back(hypertext::element_markup(*l));
+    }
+    return out;
+}
+
+TEST_F(EditDocumentTest, EveryCorpusPageReadsBackWithTheEditorsEditsOnly) {
+    const std::map<std::string, std::pair<int, int>> sizes = {{"f.fml", {33, 44}}};
+    std::vector<std::string> pages(std::begin(kMarkupCorpus), std::end(kMarkupCorpus));
+    pages.insert(pages.end(), std::begin(kCorpus), std::end(kCorpus));
+    for (const std::string& page : pages) {
+        SCOPED_TRACE(page);
+        auto model = model_of(page, 400, sizes);
+        const std::string once = text_of(*model);
+        Page back = parse(once);
+        EXPECT_EQ(contents(back), after_editing(page, 400, sizes)) << once;
         auto again = model_of(once, 400, sizes);
         EXPECT_EQ(text_of(*again), once);
     }

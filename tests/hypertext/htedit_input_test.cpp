@@ -433,5 +433,32 @@ TEST_F(EditInputTest, ToolWindowFollowsTheCaretAndGivesTheFormat) {
     EXPECT_FALSE(bar->grey[53005]);  // the timer's check: there is something to paste now
 }
 
+TEST_F(EditInputTest, TimerGreysWhatCannotBeDoneAndShowsTheSymbolTable) {
+    CHTEdit& e = open("abcdef");
+    auto* bar = new StubBar;
+    ASSERT_TRUE(bar->CreateEx(0, nullptr, "bar", user::WS_POPUP, 0, 0, 10, 10, nullptr, 0));
+    e.m_pToolBar = bar;
+    // The process's symbol table; the main editor's teardown deletes it.
+    auto* symbols = new CWnd;
+    ASSERT_TRUE(symbols->CreateEx(0, nullptr, "symbols", user::WS_POPUP, 0, 0, 10, 10, nullptr, 0));
+    g_pSymbolDlg = symbols;
+    e.SendMessage(user::WM_TIMER, 1, 0);
+    for (UINT id : {53003u, 53004u, 53005u, 53018u}) EXPECT_TRUE(bar->grey[id]) << id;
+    EXPECT_FALSE(bar->checked[52768]);
+    command(52768);  // shown
+    e.SendMessage(user::WM_TIMER, 1, 0);
+    EXPECT_TRUE(bar->checked[52768]);
+    select({0, 0, 1}, {0, 0, 2});
+    user::set_clipboard_text("t");
+    e.SendMessage(user::WM_TIMER, 1, 0);
+    for (UINT id : {53003u, 53004u, 53005u, 53018u}) EXPECT_FALSE(bar->grey[id]) << id;
+    command(52768);  // hidden again
+    e.SendMessage(user::WM_TIMER, 1, 0);
+    EXPECT_FALSE(bar->checked[52768]);
+    // Deleting the editor with its window up tears it down all the same.
+    editor.reset();
+    EXPECT_EQ(g_pSymbolDlg, nullptr);
+}
+
 }  // namespace
 }  // namespace hypertext_test
