@@ -358,7 +358,12 @@ std::vector<std::uint8_t> psd_bytes(const KitPixels& px, PsdMode mode, bool rle)
     return o;
 }
 
-std::vector<std::uint8_t> jpeg_bytes(const KitPixels& px, bool grey, int quality) {
+namespace {
+
+// Compresses px with `components` samples a pixel, each row filled by fill(x, v, samples).
+template <typename Fill>
+std::vector<std::uint8_t> compress_jpeg(const KitPixels& px, int components, J_COLOR_SPACE space,
+                                        int quality, bool adobe_marker, Fill fill) {
     jpeg_compress_struct c;
     jpeg_error_mgr err;
     c.err = jpeg_std_error(&err);
@@ -368,24 +373,17 @@ std::vector<std::uint8_t> jpeg_bytes(const KitPixels& px, bool grey, int quality
     jpeg_mem_dest(&c, &buffer, &size);
     c.image_width = static_cast<JDIMENSION>(px.width);
     c.image_height = static_cast<JDIMENSION>(px.height);
-    c.input_components = grey ? 1 : 3;
-    c.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+    c.input_components = components;
+    c.in_color_space = space;
     jpeg_set_defaults(&c);
     jpeg_set_quality(&c, quality, TRUE);
+    if (adobe_marker) c.write_Adobe_marker = TRUE;
     jpeg_start_compress(&c, TRUE);
-    std::vector<std::uint8_t> row(static_cast<std::size_t>(px.width) * 3);
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(px.width) * components);
     while (c.next_scanline < c.image_height) {
         const int y = static_cast<int>(c.next_scanline);
-        for (int x = 0; x < px.width; ++x) {
-            const COLORREF v = px.at(x, y);
-            if (grey) {
-                row[x] = static_cast<std::uint8_t>(GetRValue(v));
-            } else {
-                row[3 * x] = static_cast<std::uint8_t>(GetRValue(v));
-                row[3 * x + 1] = static_cast<std::uint8_t>(GetGValue(v));
-                row[3 * x + 2] = static_cast<std::uint8_t>(GetBValue(v));
-            }
-        }
+        for (int x = 0; x < px.width; ++x)
+            fill(px.at(x, y), &row[static_cast<std::size_t>(x) * components]);
         JSAMPROW r = row.data();
         jpeg_write_scanlines(&c, &r, 1);
     }
@@ -396,40 +394,27 @@ std::vector<std::uint8_t> jpeg_bytes(const KitPixels& px, bool grey, int quality
     return out;
 }
 
+}  // namespace
+
+std::vector<std::uint8_t> jpeg_bytes(const KitPixels& px, bool grey, int quality) {
+    if (grey)
+        return compress_jpeg(px, 1, JCS_GRAYSCALE, quality, false, [](COLORREF v, std::uint8_t* s) {
+            s[0] = static_cast<std::uint8_t>(GetRValue(v));
+        });
+    return compress_jpeg(px, 3, JCS_RGB, quality, false, [](COLORREF v, std::uint8_t* s) {
+        s[0] = static_cast<std::uint8_t>(GetRValue(v));
+        s[1] = static_cast<std::uint8_t>(GetGValue(v));
+        s[2] = static_cast<std::uint8_t>(GetBValue(v));
+    });
+}
+
 std::vector<std::uint8_t> jpeg_cmyk_bytes(const KitPixels& px, int quality) {
-    jpeg_compress_struct c;
-    jpeg_error_mgr err;
-    c.err = jpeg_std_error(&err);
-    jpeg_create_compress(&c);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&c, &buffer, &size);
-    c.image_width = static_cast<JDIMENSION>(px.width);
-    c.image_height = static_cast<JDIMENSION>(px.height);
-    c.input_components = 4;
-    c.in_color_space = JCS_CMYK;
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, quality, TRUE);
-    c.write_Adobe_marker = TRUE;
-    jpeg_start_compress(&c, TRUE);
-    std::vector<std::uint8_t> row(static_cast<std::size_t>(px.width) * 4);
-    while (c.next_scanline < c.image_height) {
-        const int y = static_cast<int>(c.next_scanline);
-        for (int x = 0; x < px.width; ++x) {
-            const COLORREF v = px.at(x, y);
-            row[4 * x] = static_cast<std::uint8_t>(GetRValue(v));
-            row[4 * x + 1] = static_cast<std::uint8_t>(GetGValue(v));
-            row[4 * x + 2] = static_cast<std::uint8_t>(GetBValue(v));
-            row[4 * x + 3] = 255;
-        }
-        JSAMPROW r = row.data();
-        jpeg_write_scanlines(&c, &r, 1);
-    }
-    jpeg_finish_compress(&c);
-    jpeg_destroy_compress(&c);
-    std::vector<std::uint8_t> out(buffer, buffer + size);
-    std::free(buffer);
-    return out;
+    return compress_jpeg(px, 4, JCS_CMYK, quality, true, [](COLORREF v, std::uint8_t* s) {
+        s[0] = static_cast<std::uint8_t>(GetRValue(v));
+        s[1] = static_cast<std::uint8_t>(GetGValue(v));
+        s[2] = static_cast<std::uint8_t>(GetBValue(v));
+        s[3] = 255;
+    });
 }
 
 namespace {

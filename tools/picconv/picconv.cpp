@@ -8,6 +8,7 @@
 
 #include "imaging/boards.h"
 #include "imaging/multi_picture.h"
+#include "imaging/picture_board.h"
 #include "tools/common/cli.h"
 
 namespace {
@@ -18,7 +19,7 @@ using platform::mfc::CDC;
 using platform::mfc::CRect;
 
 const tools::ToolHelp kHelp{
-    "picconv", "usage: picconv [--transparent] [--board | --callout] IN OUT.png\n",
+    "picconv", "usage: picconv [--transparent] [--board | --callout | --tiled] IN OUT.png\n",
     "Reads IN through the picture object (BMP/DIB, GIF, ICO, CUR, WMF, EMF by their names;\n"
     "PCX, JPEG, TIFF, TGA, PSD and any other name by their content) and writes it to OUT.png\n"
     "at its natural size; the later steps of an animation go to OUT-1.png, OUT-2.png, ...\n"
@@ -27,6 +28,7 @@ const tools::ToolHelp kHelp{
     "  --transparent  leaves the key colour out, over a grey checkerboard\n"
     "  --board        draws the picture on a framed board 12 pixels wider each side\n"
     "  --callout      draws the picture in a callout with a pointer on every side\n"
+    "  --tiled        tiles a framed board two and a half times the picture's size with it\n"
     "  -h, --help     prints this help\n"
     "\n"
     "Exit status: 0 written, 1 the picture cannot be read or written, 2 bad arguments.\n"};
@@ -59,7 +61,7 @@ struct Page {
 };
 
 // Where the picture goes on the page, and what is drawn around it.
-enum class Frame { kNone, kBoard, kCallout };
+enum class Frame { kNone, kBoard, kCallout, kTiled };
 
 void decorate(Page& page, Frame frame) {
     if (frame == Frame::kBoard)
@@ -95,6 +97,8 @@ int main(int argc, char** argv) {
             frame = Frame::kBoard;
         else if (a == "--callout")
             frame = Frame::kCallout;
+        else if (a == "--tiled")
+            frame = Frame::kTiled;
         else if (!a.empty() && a[0] == '-')
             return tools::usage_error(kHelp, "unknown option " + a);
         else if (in.empty())
@@ -121,6 +125,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "picconv: %s has no size to draw\n", in.c_str());
         return tools::kExitFailed;
     }
+    if (frame == Frame::kTiled) {
+        // The board reads the file again itself, as a page's background does.
+        Page page(w * 5 / 2, h * 5 / 2, false);
+        imaging::DrawPictureBoard(&page.dc, 0, 0, page.width, page.height, in.c_str(), nullptr, 1);
+        if (page.save(out)) return tools::kExitOk;
+        std::fprintf(stderr, "picconv: cannot write %s\n", out.c_str());
+        return tools::kExitFailed;
+    }
     const CRect at(margin, margin, margin + w, margin + h);
     const int steps = is_gif ? std::max(1, gif.GetFrameCount()) : 1;
     if (is_gif && transparent) {
@@ -131,10 +143,9 @@ int main(int argc, char** argv) {
         Page page(w + 2 * margin, h + 2 * margin, transparent);
         decorate(page, frame);
         if (is_gif) {
-            if (step == 0)
-                gif.Draw(&page.dc, at, CRect(), transparent);
-            else
-                gif.DrawFrame(&page.dc, step, at, CRect(), transparent);
+            // A later step shows over the first frame, as the animation shows it.
+            gif.Draw(&page.dc, at, CRect(), transparent);
+            if (step > 0) gif.DrawFrame(&page.dc, step, at, CRect(), transparent);
         } else if (transparent) {
             picture.DrawMasked(&page.dc, at, nullptr, CRect());
         } else {
