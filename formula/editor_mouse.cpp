@@ -55,8 +55,13 @@ void CFormula::OnLButtonDown(CDC* pDC, UINT, CPoint point) {
             redraw = true;
         }
     }
-    // Selections in other lines go too: their marks must be painted away.
-    for_each_node(*this, [&redraw](CEquation* n) { redraw = redraw || n->m_bSelected; });
+    // A new press starts a new selection: what a band left selected in another line goes
+    // too, else a later Delete there would take nodes the user no longer means.
+    for_each_node(*this, [&redraw](CEquation* n) {
+        if (!n->m_bSelected) return;
+        n->m_bSelected = FALSE;
+        redraw = true;
+    });
     for (int i = 0; i < GetLineCount(); ++i) {
         CEquations* line = GetLine(i);
         for (int j = 0; j < line->GetSize(); ++j) {
@@ -178,6 +183,7 @@ void CFormula::OnMatrix(CDC* pDC) {
     if (!pDC) return;
     CMatrixDlg dlg;
     if (dlg.DoModal() != IDOK) return;
+    if (!matrix_size_allowed(std::max(dlg.m_nRows, 1), std::max(dlg.m_nCols, 1))) return;
     delete[] m_pMatrixRowValues;
     delete[] m_pMatrixColValues;
     m_nMatrixCols = std::max(dlg.m_nCols, 1);

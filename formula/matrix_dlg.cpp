@@ -13,6 +13,10 @@ namespace formula {
 
 using namespace platform::user;  // NOLINT: the window layer's styles and messages
 
+bool matrix_size_allowed(int rows, int cols) {
+    return rows >= 1 && cols >= 1 && static_cast<long long>(rows) * cols <= kMatrixMaxCells;
+}
+
 int next_rule_style(int style) {
     const int next = style + 1;
     return next > 3 ? -1 : next;
@@ -119,6 +123,19 @@ BOOL CMatrixDlg::OnInitDialog() {
     m_spinCols.SetPos(m_nCols);
     m_bReady = true;
     return TRUE;
+}
+
+void CMatrixDlg::OnOK() {
+    if (!UpdateData(TRUE)) return;
+    m_nRows = std::max(m_nRows, 1);
+    m_nCols = std::max(m_nCols, 1);
+    if (!matrix_size_allowed(m_nRows, m_nCols)) {
+        AfxMessageBox("矩阵最多只能有10000个单元!", MB_ICONEXCLAMATION);
+        return;
+    }
+    m_pRowLines.resize(static_cast<std::size_t>(m_nRows) + 1, -1);
+    m_pColLines.resize(static_cast<std::size_t>(m_nCols) + 1, -1);
+    EndDialog(IDOK);
 }
 
 CRect CMatrixDlg::group_rect() const {

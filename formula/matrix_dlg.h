@@ -19,6 +19,11 @@ constexpr int IDC_MATRIX_PREVIEW = 1015;
 constexpr int IDC_MATRIX_COLS_SPIN = 1016;
 constexpr int IDC_MATRIX_ROWS_SPIN = 1017;
 
+// The most cells a matrix may have: a formula file holding a larger one is refused as
+// damaged when it is read, so the editor makes none larger.
+constexpr long long kMatrixMaxCells = 10000;
+bool matrix_size_allowed(int rows, int cols);
+
 // A rule style after a click: -1, 0, 1, 2, 3 and round again.
 int next_rule_style(int style);
 
@@ -78,6 +83,8 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
+    // A matrix too large to be saved is refused; the dialog stays for other counts.
+    void OnOK() override;
     void OnPaint();
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnChangeCols();

@@ -12,7 +12,11 @@
 
 #include "formula/equ_frame.h"
 #include "formula/sefira_api.h"
+#include "platform/fs/file_names.h"
 #include "platform/mfc/app.h"
+#include "platform/mfc/message_box.h"
+#include "platform/text/gbk.h"
+#include "platform/user/message_box.h"
 #include "platform/user/queue.h"
 #include "platform/user/window_handle.h"
 
@@ -24,7 +28,8 @@ constexpr const char* kUsage =
     "The formula editor. With FILE.fml the file opens in the editor's window and Save writes\n"
     "back to it; a missing or empty file starts a new, empty formula.\n"
     "\n"
-    "  --screenshot OUT.png  draws the editor once into OUT.png and ends\n"
+    "  --screenshot OUT.png  draws the editor once into OUT.png and ends (messages go to\n"
+    "                        the error output)\n"
     "  -h, --help            prints this help\n"
     "\n"
     "Exit status: 0 done, 1 the window or the picture could not be made, 2 bad arguments.\n";
@@ -40,15 +45,25 @@ void pump() {
     }
 }
 
-// The file of the command line into the child CreateF made.
-void open_argument(formula::CEquChildWnd* child, const std::string& path) {
-    struct stat st {};
-    const bool present = ::stat(path.c_str(), &st) == 0;
-    if (present && st.st_size > 0) {
-        // A damaged file is reported and not written over without a new name.
-        if (!child->read_file(path.c_str())) return;
+// The file of the command line into the child CreateF made. The name comes in the locale's
+// UTF-8; the editor's names are GBK.
+void open_argument(formula::CEquChildWnd* child, const std::string& arg) {
+    const platform::text::ExactText name = platform::text::utf8_to_gbk_exact(arg);
+    if (!name.ok()) {
+        // A name GBK cannot hold could be neither read nor written back.
+        platform::mfc::AfxMessageBox("不能打开文件!");
+        return;
     }
-    child->m_strFileName = path.c_str();
+    struct stat st {};
+    const std::string on_disk = platform::fs::resolve_windows_path(name.text);
+    const bool present = ::stat(on_disk.c_str(), &st) == 0;
+    if (present && !S_ISREG(st.st_mode)) {
+        platform::mfc::AfxMessageBox("不能打开文件!");
+        return;
+    }
+    // A damaged file is reported and not written over without a new name.
+    if (present && st.st_size > 0 && !child->read_file(name.text.c_str())) return;
+    child->m_strFileName = name.text.c_str();
 }
 
 }  // namespace
@@ -80,6 +95,14 @@ int main(int argc, char** argv) {
     if (!shot.empty() && !std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication qt(argc, argv);
     platform::mfc::CWinApp app("Sefira");
+    if (!shot.empty()) {
+        // Nobody is there to answer a box: its text goes to the error output instead.
+        platform::user::set_message_box_answer(
+            [](const std::string& text, const std::string&, platform::user::UINT) {
+                std::fprintf(stderr, "sefira: %s\n", text.c_str());
+                return static_cast<int>(platform::user::IDOK);
+            });
+    }
 
     CreateF();
     auto* frame = dynamic_cast<formula::CEquMainFrame*>(app.m_pMainWnd);

@@ -4,10 +4,16 @@
 #include <QImage>
 #include <QWidget>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "formula/formula.h"
+#include "formula/kinds.h"
+#include "formula/matrix.h"
 #include "formula_test_util.h"
 #include "platform/text/qtext.h"
 #include "platform/user/icons.h"
+#include "platform/user/message_box.h"
 #include "platform/user/window_handle.h"
 
 namespace formula_test {
@@ -40,6 +46,26 @@ TEST(MatrixDialogSteps, PreviewShowsFewerCellsThanALargeCountAsks) {
     EXPECT_EQ(row_band(g, 2, 2, 70).bottom, 180);
     EXPECT_EQ(col_band(g, 20, 20, 9).right, 170);
     EXPECT_EQ(col_band(g, 1, 20, 9).left, 10 + 9 + 4);
+}
+
+// The dialog's limit is what a formula file holds: the largest matrix it allows is saved and
+// read back, one cell more is refused.
+TEST(MatrixDialogSteps, TheLargestMatrixAllowedReadsBackFromItsFile) {
+    EXPECT_TRUE(matrix_size_allowed(1, 1));
+    EXPECT_TRUE(matrix_size_allowed(100, 100));
+    EXPECT_FALSE(matrix_size_allowed(100, 101));
+    EXPECT_FALSE(matrix_size_allowed(100000, 100000));
+    EXPECT_FALSE(matrix_size_allowed(0, 4));
+    FormulaCanvas canvas(64, 64);
+    for (const int cols :
+         {static_cast<int>(kMatrixMaxCells) / 2, static_cast<int>(kMatrixMaxCells) / 2 + 1}) {
+        CFormula f;
+        auto* line = new CEquations;
+        line->Add(new CMatrix(20, 30, 55, 65, kMatrix, 2, cols, nullptr, nullptr, 0));
+        f.AddLine(line);
+        CFormula back;
+        EXPECT_EQ(load_formula_bytes(back, formula_bytes(f)), matrix_size_allowed(2, cols)) << cols;
+    }
 }
 
 void pump() {
@@ -101,6 +127,22 @@ TEST_F(MatrixDialog, AChangedCountResetsItsRulesAndZeroShowsOne) {
     EXPECT_EQ(dlg.m_pColLines[0], -1);
     EXPECT_EQ(dlg.m_pRowLines[1], 0);  // the other direction keeps its rules
     EXPECT_EQ(dlg.m_spinCols.GetPos(), 1);
+}
+
+TEST_F(MatrixDialog, OkRefusesAMatrixNoFileCouldHold) {
+    std::vector<std::string> boxes;
+    platform::user::set_message_box_answer([&](const std::string& text, const std::string&, UINT) {
+        boxes.push_back(text);
+        return static_cast<int>(IDOK);
+    });
+    dlg.SetDlgItemText(IDC_MATRIX_ROWS, "200");
+    dlg.SetDlgItemText(IDC_MATRIX_COLS, "51");
+    dlg.SendMessage(WM_COMMAND, IDOK, 0);
+    platform::user::set_message_box_answer(nullptr);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "矩阵最多只能有10000个单元!");
+    EXPECT_TRUE(IsWindow(dlg.m_hWnd));
+    EXPECT_TRUE(dlg.IsWindowVisible());
 }
 
 TEST_F(MatrixDialog, ScreenshotShowsTheCellsAndTheRules) {
