@@ -189,6 +189,34 @@ TEST(GifDraw, StillAndTransparent) {
     EXPECT_EQ(none.at(0, 0), kBack);
 }
 
+// Free lets every frame go; each draw of a frame then finds none and draws nothing, in every
+// build's drawing.
+TEST(GifDraw, NothingDrawsAfterFree) {
+    GifSpec spec{true, 4, 2, three(), 0, {frame_of(4, 2, {0, 1, 2, 1, 1, 1, 0, 2})}};
+    spec.frames[0].control = true;
+    spec.frames[0].transparent = 1;
+    spec.frames[0].disposal = 2;
+    spec.frames.push_back(frame_of(4, 2, std::vector<std::uint8_t>(8, 2)));
+    for (Flavour flavour : {Flavour::kQuillon32, Flavour::kHypertext, Flavour::kDirectory}) {
+        CGifAnimation gif(flavour);
+        ASSERT_EQ(gif.LoadBytes(write_gif(spec), nullptr), 1);
+        gif.Free();
+        EXPECT_EQ(gif.GetFrameCount(), 0);
+        EXPECT_EQ(gif.IsTransparent(), 0);
+        EXPECT_EQ(gif.GetFrameWidth(0), 0);
+        Canvas c(8, 4, kBack);
+        const CRect all(0, 0, 8, 4);
+        EXPECT_EQ(gif.Draw(&c.dc, all, CRect(), 0), 0);
+        EXPECT_EQ(gif.Draw(&c.dc, all, CRect(), 1), 0);
+        gif.DrawFrame(&c.dc, 0, all, CRect(), 1);
+        EXPECT_EQ(gif.DrawTransparent(&c.dc, 0, all, CRect()), 0);
+        gif.SaveBackground(&c.dc, all);
+        EXPECT_EQ(gif.DrawNextFrame(&c.dc, all, CRect(), 1), 0);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 8; ++x) ASSERT_EQ(c.at(x, y), kBack) << x << "," << y;
+    }
+}
+
 TEST(GifDraw, FramePlacedOnTheScaledScreen) {
     GifSpec spec{true, 4, 4, three(), 0, {frame_of(4, 4, std::vector<std::uint8_t>(16, 0))}};
     auto second = frame_of(2, 1, {2, 2});
