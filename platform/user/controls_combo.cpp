@@ -329,7 +329,18 @@ LRESULT insert_item(HWND h, ComboState& s, int at, const char* text) {
 }
 
 LRESULT combo_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_NCCREATE) state(h);
+    if (msg == WM_NCCREATE) {
+        state(h);
+        // WS_VSCROLL and WS_HSCROLL are meant for the drop-down list: the combo box itself
+        // shows no scroll bar and gives its whole width to its face and drop button.
+        const auto style = static_cast<DWORD>(GetWindowLong(h, GWL_STYLE));
+        if (style & (WS_VSCROLL | WS_HSCROLL)) {
+            SetWindowLong(h, GWL_STYLE, static_cast<LONG>(style & ~(WS_VSCROLL | WS_HSCROLL)));
+            SetWindowPos(
+                h, nullptr, 0, 0, 0, 0,
+                SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        }
+    }
     ComboState* s = state(h);
     if (msg == WM_SETFONT && s != nullptr) {
         s->font = reinterpret_cast<HFONT>(wp);

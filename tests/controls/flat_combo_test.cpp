@@ -155,3 +155,24 @@ TEST_F(FlatComboTest, ADisabledComboDrawsOnlyItsFrames) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FlatComboTest, TheListsScrollStyleLeavesTheWholeWidthToTheFace) {
+    // Combo boxes are made with WS_VSCROLL for their list; the frame drawn at the right edge
+    // must fall on the combo's own drop button, not beside a scroll bar of the combo.
+    CCJComboBox combo;
+    ASSERT_TRUE(
+        combo.Create(user::WS_CHILD | user::WS_VISIBLE | user::CBS_DROPDOWNLIST | user::WS_VSCROLL,
+                     CRect(10, 10, 130, 160), &host, 41));
+    combo.UpdateWindow();
+    pump();
+    CRect window, client;
+    combo.GetWindowRect(&window);
+    combo.GetClientRect(&client);
+    EXPECT_EQ(client.Width(), window.Width());
+    EXPECT_EQ(combo.GetStyle() & user::WS_VSCROLL, 0u);
+    EXPECT_EQ(button_left(combo), sys(gdi::COLOR_BTNHIGHLIGHT));
+}
+
+}  // namespace
