@@ -236,10 +236,11 @@ void CFlicWnd::OnTimer(user::UINT_PTR nIDEvent) {
                 int frame = 0, slider = 0;
                 GetFramePos(&frame, &slider);
                 m_Transport.ShowPosition(slider);
-                if (m_pOwner && m_pOwner->GetSafeHwnd()) {
-                    post_report(m_pOwner->GetSafeHwnd(), WM_ANIMATION_FRAME,
-                                PositionReport{0, m_nId, frame});
-                }
+                m_Record.file = m_strFile;
+                m_Record.id = m_nId;
+                m_Record.position = static_cast<std::uint32_t>(frame);
+                if (m_pOwner && m_pOwner->GetSafeHwnd())
+                    post_report(m_pOwner->GetSafeHwnd(), WM_ANIMATION_FRAME, m_Record);
             }
         } else if (m_nFlags & kCloseAtEnd) {
             Close();

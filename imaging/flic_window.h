@@ -7,6 +7,7 @@
 #include <string>
 
 #include "imaging/flic_file.h"
+#include "imaging/page_services.h"
 #include "imaging/transport_controls.h"
 #include "platform/mfc/wnd.h"
 
@@ -91,6 +92,7 @@ protected:
     int m_wState = kReady;
     TransportControls m_Transport{this};
     CPalette* m_pPalette = nullptr;
+    MediaPositionRecord m_Record;  // what WM_USER+128 reports, rewritten at every report
     int m_bTimers = 0;
     std::string m_strFile;
     int m_nId = -1;

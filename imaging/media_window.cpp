@@ -293,10 +293,11 @@ void CMCIWnd::OnTimer(user::UINT_PTR) {
         int slider = 0;
         GetPosition(&pos, &slider);
         m_Transport.ShowPosition(slider);
-        if (m_pParent && m_pParent->GetSafeHwnd()) {
-            post_report(m_pParent->GetSafeHwnd(), WM_MEDIA_POSITION,
-                        PositionReport{0, m_nId, static_cast<std::int32_t>(pos)});
-        }
+        m_Record.file = m_strFile;
+        m_Record.id = m_nId;
+        m_Record.position = pos;
+        if (m_pParent && m_pParent->GetSafeHwnd())
+            post_report(m_pParent->GetSafeHwnd(), WM_MEDIA_POSITION, m_Record);
     }
     Default();
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "imaging/page_services.h"
 #include "imaging/transport_controls.h"
 #include "platform/media/mci_device.h"
 #include "platform/mfc/wnd.h"
@@ -103,6 +104,7 @@ protected:
     std::uint32_t m_dwLength = 0;
     TransportControls m_Transport{this};
     CPalette* m_pPalette = nullptr;
+    MediaPositionRecord m_Record;  // what WM_USER+127 reports, rewritten at every tick
     CBitmap m_bmpCaptured;
     int m_nKind = -1;
     std::unique_ptr<platform::media::MciDevice> m_pDevice;

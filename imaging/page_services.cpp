@@ -125,8 +125,8 @@ private:
     std::deque<std::unique_ptr<T>> reports_;
 };
 
-Outstanding<PositionReport>& position_reports() {
-    static Outstanding<PositionReport> o;
+Outstanding<MediaPositionRecord>& position_reports() {
+    static Outstanding<MediaPositionRecord> o;
     return o;
 }
 
@@ -137,14 +137,15 @@ Outstanding<char[]>& file_reports() {
 
 }  // namespace
 
-BOOL post_report(HWND owner, UINT message, const PositionReport& report) {
-    PositionReport* copy = position_reports().add(std::make_unique<PositionReport>(report));
+BOOL post_report(HWND owner, UINT message, const MediaPositionRecord& record) {
+    MediaPositionRecord* copy =
+        position_reports().add(std::make_unique<MediaPositionRecord>(record));
     if (user::PostMessage(owner, message, 0, reinterpret_cast<LPARAM>(copy))) return 1;
     position_reports().drop(copy);
     return 0;
 }
 
-std::unique_ptr<PositionReport> take_report(LPARAM lParam) {
+std::unique_ptr<MediaPositionRecord> take_report(LPARAM lParam) {
     return position_reports().take(reinterpret_cast<const void*>(lParam));
 }
 

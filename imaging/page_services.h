@@ -40,8 +40,8 @@ constexpr UINT WM_ANIMATION_END = WM_USER + 120;         // lParam 0 or a FileRe
 constexpr UINT WM_MEDIA_END = WM_USER + 121;             // wParam 0, lParam 0
 constexpr UINT WM_SLIDER_MOVED = WM_USER + 123;     // slider id, value | phase << 16; to the owner
 constexpr UINT WM_BUTTON_CLICKED = WM_USER + 124;   // button id, 0; to the owner
-constexpr UINT WM_MEDIA_POSITION = WM_USER + 127;   // lParam a PositionReport
-constexpr UINT WM_ANIMATION_FRAME = WM_USER + 128;  // lParam a PositionReport
+constexpr UINT WM_MEDIA_POSITION = WM_USER + 127;   // lParam a MediaPositionRecord
+constexpr UINT WM_ANIMATION_FRAME = WM_USER + 128;  // lParam a MediaPositionRecord
 
 // The kinds of page window the stop predicate tells apart.
 enum class PageWindowKind { kMainWnd, kAnalyzeWnd };
@@ -87,18 +87,20 @@ void set_stopping_context(const platform::mfc::CDC* dc);
 // The stop flag of the page window with this handle; null for any other window. Any thread.
 std::shared_ptr<std::atomic<int>> page_window_flag(HWND hwnd);
 
-// The reports of WM_MEDIA_POSITION and WM_ANIMATION_FRAME, in the reader's form: three ints.
-// A report belongs to its message: post_report copies it, and the page window's handler takes
-// it back (and frees it) with take_report, so no message points into a window that is gone.
-// A report whose message is never handled is let go after enough newer ones; taking it then,
-// or taking an lParam that is no report, gives null.
-struct PositionReport {
-    std::intptr_t sender = 0;  // the reader skips it
-    std::int32_t id = 0;
-    std::int32_t position = 0;
+// The record a WM_MEDIA_POSITION or WM_ANIMATION_FRAME points to: the window's file name, its
+// media id and the position reached (frames or milliseconds as the media window's time format
+// says; the frame for an animation). A record belongs to its message: post_report copies it,
+// file name included, and the page window's handler takes it back (and frees it) with
+// take_report, so no message points into a window that is gone. A record whose message is
+// never handled is let go after enough newer ones; taking it then, or taking an lParam that is
+// no record, gives null.
+struct MediaPositionRecord {
+    std::string file;
+    std::int32_t id = -1;
+    std::uint32_t position = 0;
 };
-BOOL post_report(HWND owner, UINT message, const PositionReport& report);
-std::unique_ptr<PositionReport> take_report(LPARAM lParam);
+BOOL post_report(HWND owner, UINT message, const MediaPositionRecord& record);
+std::unique_ptr<MediaPositionRecord> take_report(LPARAM lParam);
 
 // WM_ANIMATION_END of a closed animation: lParam points to a copy of the file name (a NUL
 // terminated GBK string) that the message owns; take_file_report frees it. 0 stays 0.

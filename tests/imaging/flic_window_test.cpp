@@ -23,6 +23,7 @@ struct Posted {
     user::UINT message;
     user::LPARAM lParam;
     int id = 0, position = 0;  // of a frame report
+    std::string file = {};
 };
 
 class FlicWindowTest : public ::testing::Test {
@@ -57,7 +58,8 @@ protected:
                 } else if (msg.message == WM_ANIMATION_FRAME) {
                     auto report = take_report(msg.lParam);
                     posted.push_back({msg.message, msg.lParam, report ? report->id : -1,
-                                      report ? report->position : -1});
+                                      report ? static_cast<int>(report->position) : -1,
+                                      report ? report->file : std::string()});
                 }
                 continue;
             }
@@ -191,6 +193,7 @@ TEST_F(FlicWindowTest, FrameReportsTwiceASecond) {
     ASSERT_EQ(count(WM_ANIMATION_FRAME), 1);
     EXPECT_EQ(posted.back().id, 9);
     EXPECT_EQ(posted.back().position, flic.GetCurrentFrame());
+    EXPECT_EQ(posted.back().file, name);  // the record names the window's file
 }
 
 TEST_F(FlicWindowTest, StopThenPlayStartsFromTheFirstFrame) {

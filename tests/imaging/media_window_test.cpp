@@ -87,7 +87,11 @@ protected:
                 if (msg.message == WM_MEDIA_END) ++ends;
                 if (msg.message == WM_MEDIA_POSITION) {
                     auto r = take_report(msg.lParam);
-                    if (r) positions.push_back(r->position);
+                    if (r) {
+                        positions.push_back(static_cast<int>(r->position));
+                        position_files.push_back(r->file);
+                        position_ids.push_back(r->id);
+                    }
                 }
                 continue;
             }
@@ -110,6 +114,8 @@ protected:
     CMCIWnd wnd;
     int ends = 0;
     std::vector<int> positions;
+    std::vector<std::string> position_files;
+    std::vector<int> position_ids;
 };
 
 TEST(MediaKind, ByTheExtensionsInOrder) {
@@ -131,6 +137,9 @@ TEST_F(MediaWindowTest, OneSecondWaveNotifiesOnceAtItsEnd) {
     advance(500);
     ASSERT_EQ(positions.size(), 1u);
     EXPECT_EQ(positions[0], 500);
+    // The record names the window's file and media id.
+    EXPECT_EQ(position_files[0], name);
+    EXPECT_EQ(position_ids[0], 3);
     advance(499);
     EXPECT_EQ(ends, 0);
     advance(1);

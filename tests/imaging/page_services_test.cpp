@@ -92,9 +92,10 @@ TEST(PageReports, EachMessageOwnsACopyOfItsReport) {
     imaging_test::drain_queue();
     const user::HWND owner = imaging_test::recording_window();
     {
-        PositionReport r{1, 42, 1500};
+        MediaPositionRecord r{"a\\课.wav", 42, 1500};
         ASSERT_TRUE(post_report(owner, WM_MEDIA_POSITION, r));
         r.position = 0;  // the sender's record changes or goes; the message keeps its own
+        r.file.clear();
         const std::string file = "a\\动画.flc";
         ASSERT_TRUE(post_animation_end(owner, &file));
         ASSERT_TRUE(post_animation_end(owner, nullptr));
@@ -104,7 +105,8 @@ TEST(PageReports, EachMessageOwnsACopyOfItsReport) {
     EXPECT_EQ(msg.message, WM_MEDIA_POSITION);
     auto report = take_report(msg.lParam);
     EXPECT_EQ(report->id, 42);
-    EXPECT_EQ(report->position, 1500);
+    EXPECT_EQ(report->position, 1500u);
+    EXPECT_EQ(report->file, "a\\课.wav");
     ASSERT_TRUE(user::PeekMessage(&msg, owner, 0, 0, user::PM_REMOVE));
     EXPECT_EQ(msg.message, WM_ANIMATION_END);
     EXPECT_STREQ(take_file_report(msg.lParam).get(), "a\\动画.flc");
@@ -113,7 +115,7 @@ TEST(PageReports, EachMessageOwnsACopyOfItsReport) {
     EXPECT_EQ(take_file_report(msg.lParam), nullptr);
     // A window that is gone takes no report (and nothing leaks).
     user::DestroyWindow(owner);
-    EXPECT_FALSE(post_report(owner, WM_ANIMATION_FRAME, PositionReport{}));
+    EXPECT_FALSE(post_report(owner, WM_ANIMATION_FRAME, MediaPositionRecord{}));
 }
 
 TEST(PageMessages, KeepTheirNumbers) {
