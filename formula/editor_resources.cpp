@@ -122,26 +122,52 @@ struct Pen {
 
 using Draw = std::function<void(Pen&)>;
 
-void integral(Pen& p, int signs, bool contour, int limits) {
-    const int step = signs == 1 ? 0 : 4;
-    for (int k = 0; k < signs; ++k) p.sign(1 + k * step, -1, 0xF2, 15);
-    if (contour) p.ellipse(0, 5, 4 + step * signs + 3, 10);
-    const int right = 5 + step * (signs - 1);
-    if (limits == 1) {  // limits right of the sign
-        p.slot(right + 1, 0, 3, 3);
-        p.slot(right, 12, 3, 3);
-    } else if (limits == 2) {  // limits under the signs
-        p.slot(2 + step * (signs - 1) / 2, 12, 3, 3);
-    }
-    p.slot(right + 5, 5, 4, 5);
+// An integral sign drawn by hand, its stem at x + 1 from row 2 to row bottom - 1: at 16
+// pixels the font's sign loses its hooks.
+void integral_sign(Pen& p, int x, int bottom) {
+    p.line(x + 1, 2, x + 1, bottom - 1);
+    p.line(x + 2, 1, x + 3, 1);
+    p.dc.SetPixel(p.ox + x + 4, 2, kInk);
+    p.line(x - 1, bottom, x, bottom);
+    p.dc.SetPixel(p.ox + x - 2, bottom - 1, kInk);
 }
 
-void big_operator(Pen& p, unsigned char code, bool upper, bool lower) {
-    const int top = upper ? 3 : 1;
-    p.sign(2, top - 2, code, upper && lower ? 10 : 12);
-    if (upper) p.slot(4, 0, 3, 3);
-    if (lower) p.slot(4, 12, 3, 3);
-    p.slot(11, 6, 4, 4);
+// signs 1 to 3; limits 0 none, 1 right of the sign, 2 under it; contour a ring on the stems.
+void integral(Pen& p, int signs, bool contour, int limits) {
+    const int step = 3, first = 2;
+    const int bottom = limits == 2 ? 10 : 13;
+    for (int k = 0; k < signs; ++k) integral_sign(p, first + k * step, bottom);
+    const int last_stem = first + (signs - 1) * step + 1;
+    if (contour) p.ellipse(first - 1, 4, last_stem + 3, 9);
+    if (limits == 1) {
+        p.slot(last_stem + 3, 0, 3, 3);
+        p.slot(last_stem + 1, 12, 3, 3);
+    } else if (limits == 2) {
+        p.slot((first + 1 + last_stem) / 2 - 1, 12, 3, 3);
+    }
+    p.slot(12, 5, 4, 5);
+}
+
+// A sum or a product sign drawn by hand in 7 x 9 pixels at (x, y).
+void operator_sign(Pen& p, bool product, int x, int y) {
+    if (product) {
+        p.line(x, y, x + 7, y);
+        p.line(x + 1, y, x + 1, y + 8);
+        p.line(x + 6, y, x + 6, y + 8);
+        return;
+    }
+    p.line(x, y, x + 6, y);
+    p.line(x, y, x + 3, y + 4);
+    p.line(x + 3, y + 4, x, y + 8);
+    p.line(x, y + 8, x + 6, y + 8);
+}
+
+void big_operator(Pen& p, bool product, bool upper, bool lower) {
+    const int y = upper ? 3 : (lower ? 1 : 3);
+    operator_sign(p, product, 1, y);
+    if (upper) p.slot(3, 0, 3, 2);
+    if (lower) p.slot(3, 13, 3, 2);
+    p.slot(11, 5, 4, 5);
 }
 
 void bar_over(Pen& p, bool over, int lines, int arrow) {
@@ -234,12 +260,12 @@ std::map<unsigned, Draw> pictures() {
     };
     d[platform::mfc::ID_APP_ABOUT] = [](Pen& p) { p.text(4, 0, "?", 14, "Times New Roman"); };
     // Big operators: sum with both limits, the lower one, none; then the products.
-    d[32825] = [](Pen& p) { big_operator(p, 0xE5, true, true); };
-    d[32826] = [](Pen& p) { big_operator(p, 0xE5, false, true); };
-    d[32827] = [](Pen& p) { big_operator(p, 0xE5, false, false); };
-    d[32828] = [](Pen& p) { big_operator(p, 0xD5, true, true); };
-    d[32829] = [](Pen& p) { big_operator(p, 0xD5, false, true); };
-    d[32830] = [](Pen& p) { big_operator(p, 0xD5, false, false); };
+    d[32825] = [](Pen& p) { big_operator(p, false, true, true); };
+    d[32826] = [](Pen& p) { big_operator(p, false, false, true); };
+    d[32827] = [](Pen& p) { big_operator(p, false, false, false); };
+    d[32828] = [](Pen& p) { big_operator(p, true, true, true); };
+    d[32829] = [](Pen& p) { big_operator(p, true, false, true); };
+    d[32830] = [](Pen& p) { big_operator(p, true, false, false); };
     // Roots and fractions.
     d[32777] = [](Pen& p) {
         p.slot(0, 2, 3, 3);
@@ -495,7 +521,8 @@ void add_strings(user::ResourceTable& t) {
     t.add_string(ID_WINDOW_CASCADE, "层叠窗口\n层叠窗口");
     t.add_string(ID_WINDOW_TILE_HORZ, "平铺窗口\n平铺窗口");
     t.add_string(ID_WINDOW_ARRANGE, "排列窗口底部的图标\n排列图标");
-    for (unsigned id = 32825; id <= 32830; ++id) t.add_string(id, "求和模板\n求和模板");
+    for (unsigned id = 32825; id <= 32827; ++id) t.add_string(id, "求和模板\n求和模板");
+    for (unsigned id = 32828; id <= 32830; ++id) t.add_string(id, "求积模板\n求积模板");
     for (unsigned id : {32777u, 32778u}) t.add_string(id, "开方模板\n开方模板");
     for (unsigned id : {32798u, 32799u}) t.add_string(id, "分式\n分式");
     for (unsigned id = 32783; id <= 32795; ++id) t.add_string(id, "积分模板\n积分模板");

@@ -69,8 +69,9 @@ BOOL CEquChildWnd::create_in(CMDIFrameWnd* frame) {
         reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(platform::gdi::COLOR_WINDOW + 1)),
         icon);
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL;
-    if (!Create(cls, "Equation", style, rectDefault, frame)) return FALSE;
+    // The shared menu is in place before the child is made active: activation shows it.
     SetHandles(shared_child_menu(), nullptr);
+    if (!Create(cls, "Equation", style, rectDefault, frame)) return FALSE;
     SetScrollRange(SB_HORZ, 0, 800);
     SetScrollRange(SB_VERT, 0, 800);
     if (frame) frame->RecalcLayout();

@@ -303,11 +303,13 @@ TEST_F(EditorInput, AGreekLetterFromThePaletteArrivesAsItsTwoBytes) {
     EXPECT_EQ(text(root(), 2), CString("xβωy"));
 }
 
-TEST_F(EditorInput, CommandsWithoutAHandlerAreDisabledAndTemplatesStayEnabledWithoutAChild) {
+TEST_F(EditorInput, MenusFollowTheChildAndUnhandledCommandsAreDisabled) {
     auto disabled = [](CToolBar* bar, UINT id) {
         const int i = bar->CommandToIndex(id);
         return i >= 0 && (bar->GetButtonStyle(i) & TBBS_DISABLED) != 0;
     };
+    // The active child's menu (192) is the frame's; without a child, the frame's own (190).
+    EXPECT_EQ(frame->menu_bar_menu(), shared_child_menu());
     app.OnIdle(0);
     pump();
     for (UINT id : {mfc::ID_EDIT_CUT, mfc::ID_EDIT_COPY, mfc::ID_EDIT_PASTE, mfc::ID_FILE_PRINT,
@@ -319,6 +321,8 @@ TEST_F(EditorInput, CommandsWithoutAHandlerAreDisabledAndTemplatesStayEnabledWit
     child->SendMessage(user::WM_CLOSE);
     pump();
     ASSERT_TRUE(frame->children().empty());
+    EXPECT_NE(frame->menu_bar_menu(), shared_child_menu());
+    EXPECT_NE(frame->menu_bar_menu(), nullptr);
     app.OnIdle(0);
     pump();
     EXPECT_FALSE(disabled(bar_of(IDR_BAR_ROOTS), kFraction));
