@@ -57,7 +57,9 @@ struct KitRows final : gdi::JpegRows {
 
     Layout layout() const override { return Layout::kBgr24; }
     bool start(int width, int height) override {
-        if (!display.reset(width, height) || !img.allocate(width, height, img.bits)) return false;
+        // Every row is written whole as its batch is done.
+        if (!display.reset(width, height) || !img.allocate(width, height, img.bits, false))
+            return false;
         pitch = (static_cast<std::size_t>(width) * 3 + 15) / 16 * 16 + 16;
         try {
             scratch.resize(pitch * kBatch + 16);

@@ -51,7 +51,7 @@ struct BITMAPHANDLE {
     int ViewPerspective = VIEW_TOP_DOWN;
     int LoadFlags = 0;  // what the last L_LoadFile was asked with
     std::vector<gdi::RGBQUAD> Colors;
-    std::vector<std::uint8_t> Data;  // BytesPerLine-wide rows in the view perspective's order
+    KitBytes Data;  // BytesPerLine-wide rows in the view perspective's order
     // The picture as the view shows it, RGB32 and top row first, which the paint copies from;
     // made at load. Flips counts the flips since, so that a flip the perspective does not
     // follow paints from the rows instead.

@@ -1,5 +1,6 @@
 #include "platform/imagekit/kit_image.h"
 
+#include <cstring>
 #include <new>
 
 namespace platform::imagekit {
@@ -8,16 +9,25 @@ bool size_allowed(std::int64_t w, std::int64_t h) {
     return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide && w * h <= kMaxPixels;
 }
 
-bool KitImage::allocate(std::int64_t w, std::int64_t h, int bit_count) {
+bool KitImage::allocate(std::int64_t w, std::int64_t h, int bit_count, bool zeroed) {
     if (!size_allowed(w, h)) return false;
     width = static_cast<int>(w);
     height = static_cast<int>(h);
     bits = bit_count;
+    const std::size_t line = stride();
     try {
-        rows.assign(stride() * static_cast<std::size_t>(height), 0);
+        if (zeroed) {
+            rows.assign(line * static_cast<std::size_t>(height), 0);
+            return true;
+        }
+        rows.clear();
+        rows.resize(line * static_cast<std::size_t>(height));
     } catch (const std::bad_alloc&) {
         return false;
     }
+    const std::size_t used = (static_cast<std::size_t>(width) * bits + 7) / 8;
+    for (std::size_t at = used; at < rows.size(); at += line)
+        std::memset(rows.data() + at, 0, line - used);
     return true;
 }
 

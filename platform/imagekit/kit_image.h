@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/gdi/dib.h"
@@ -17,12 +19,34 @@ constexpr std::int64_t kMaxPixels = std::int64_t{1} << 26;
 
 enum class FileFormat { kUnknown, kJpeg, kTiff, kPsd, kPcx, kTga };
 
+// Leaves the bytes a vector grows by as they are: a reader that writes every row need not pay
+// for clearing megabytes first.
+template <typename T>
+struct UninitAllocator : std::allocator<T> {
+    template <typename U>
+    struct rebind {
+        using other = UninitAllocator<U>;
+    };
+    UninitAllocator() = default;
+    template <typename U>
+    UninitAllocator(const UninitAllocator<U>&) noexcept {}
+    template <typename U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+using KitBytes = std::vector<std::uint8_t, UninitAllocator<std::uint8_t>>;
+
 struct KitImage {
     int width = 0;
     int height = 0;
     int bits = 0;  // 1, 4, 8 or 24
     std::vector<gdi::RGBQUAD> colors;
-    std::vector<std::uint8_t> rows;  // bottom row first
+    KitBytes rows;  // bottom row first
     // The picture as RGB32, top row first, where the reader had it anyway (a JPEG's decoder
     // gives it); the kit paints from it.
     std::shared_ptr<gdi::Surface> display;
@@ -35,8 +59,10 @@ struct KitImage {
     const std::uint8_t* row(int y) const {
         return rows.data() + stride() * static_cast<std::size_t>(height - 1 - y);
     }
-    // Sizes the rows (zeroed); false for a size the kit refuses or memory it cannot have.
-    bool allocate(std::int64_t w, std::int64_t h, int bit_count);
+    // Sizes the rows, zeroed; or, for a reader that writes every pixel of every row, with only
+    // the padding after each row's pixels zeroed. False for a size the kit refuses or memory it
+    // cannot have.
+    bool allocate(std::int64_t w, std::int64_t h, int bit_count, bool zeroed = true);
 
     void set_index(int x, int y, unsigned index);
     void set_rgb(int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
