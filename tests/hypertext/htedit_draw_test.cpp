@@ -144,8 +144,16 @@ TEST_F(EditWindowTest, EditMakesTheWindowMenuAndEmptyPage) {
     EXPECT_EQ(e.m_Menu.GetMenuItemCount(), 5);
     EXPECT_EQ(e.m_Menu.GetMenuItemID(0), 53004u);
     EXPECT_EQ(e.m_Menu.GetMenuItemID(4), 53018u);
-    // The tool window is not made yet.
-    EXPECT_EQ(e.m_pToolBar, nullptr);
+    // The tool window, when the editor's dialogs give one, stands 20 pixels above the
+    // editor, its left edge on the editor's.
+    if (e.m_pToolBar) {
+        CRect bar, edit;
+        e.m_pToolBar->GetWindowRect(&bar);
+        e.GetWindowRect(&edit);
+        EXPECT_EQ(bar.left, edit.left);
+        EXPECT_EQ(bar.bottom, edit.top - 20);
+        EXPECT_TRUE(e.m_pToolBar->IsWindowVisible());
+    }
     EXPECT_TRUE(e.GetExStyle() & user::WS_EX_TRANSPARENT);
 }
 

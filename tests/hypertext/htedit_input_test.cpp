@@ -84,6 +84,13 @@ protected:
         pump();
     }
     void command(UINT id) { editor->SendMessage(user::WM_COMMAND, id, 0); }
+    // A check button clicked: the tool window's button changes first, then its command comes
+    // (without a tool window the command itself turns the format over).
+    void press(UINT id) {
+        if (hypertext::FormatToolbar* bar = editor->tool_bar())
+            bar->set_checked(id, !bar->is_checked(id));
+        command(id);
+    }
     void mouse(UINT message, int x, int y, user::WPARAM flags = 0) {
         editor->SendMessage(message, flags, user::MAKELPARAM(x, y));
     }
@@ -132,7 +139,7 @@ TEST_F(EditInputTest, KeysSplitARunAndBackspaceARun) {
     key(user::VK_LEFT);
     key(user::VK_LEFT);
     EXPECT_EQ(pos(e.m_Caret), (std::vector<int>{0, 0, 2}));
-    command(53006);  // bold, with no tool window, turns on
+    press(53006);  // bold
     user::inject_committed_text("X");
     pump();
     ASSERT_EQ(e.element_count(), 3);
@@ -257,7 +264,7 @@ TEST_F(EditInputTest, BoldOnASelectionKeepsItSelectedAndTheClipboard) {
     CHTEdit& e = open("abcdef");
     user::set_clipboard_text("keep");
     select({0, 0, 1}, {0, 0, 4});
-    command(53006);
+    press(53006);
     ASSERT_EQ(e.element_count(), 3);
     EXPECT_EQ(text(1), "bcd");
     EXPECT_EQ(e.element_at(1)->m_Font[3].nValue, 1);
@@ -267,8 +274,8 @@ TEST_F(EditInputTest, BoldOnASelectionKeepsItSelectedAndTheClipboard) {
     EXPECT_EQ(user::clipboard_text(), "keep");
     ASSERT_NE(e.m_pBuffer, nullptr);  // the taken list stays
     // Superscript over subscript: the reformatted run gets footnote 0.
-    command(53026);
-    command(53027);
+    press(53026);
+    press(53027);
     EXPECT_EQ(e.m_bSubscript, 0);
     EXPECT_EQ(e.element_at(1)->m_FootNote.nValue, 0);
 }
