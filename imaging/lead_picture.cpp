@@ -34,38 +34,50 @@ private:
     platform::user::HCURSOR old_;
 };
 
+// The load after the file information: the bitmap set up from it and read by `read` with the
+// load flags, under the wait cursor; then the rows put bottom up and the caller's palette made.
+template <typename Read>
+int load_described(CLeadPicture& pic, CPalette* pPal, Read read) {
+    kit::BITMAPHANDLE& b = pic.m_Bitmap;
+    const WaitCursor wait;
+    if (CLeadPicture::load_probe) CLeadPicture::load_probe();
+    kit::L_InitBitmap(&b, pic.m_FileInfo.Width, pic.m_FileInfo.Height, pic.m_FileInfo.BitsPerPixel);
+    if (read(pic.m_FileInfo.BitsPerPixel <= 4 ? 7 : 3) != kit::SUCCESS) return 0;
+    if (b.ViewPerspective == kit::VIEW_TOP_DOWN) {
+        kit::L_FlipBitmap(&b);
+        b.ViewPerspective = kit::VIEW_BOTTOM_UP;
+    }
+    if (pPal && b.hPalette) {
+        const auto palette = platform::gdi::palette_of(b.hPalette);
+        const unsigned n = static_cast<unsigned>(b.ColorCount);
+        std::vector<std::uint32_t> block(1 + (n ? n : 1), 0);
+        auto* log = reinterpret_cast<platform::gdi::LOGPALETTE*>(block.data());
+        log->palVersion = 0x300;
+        log->palNumEntries = static_cast<std::uint16_t>(n);
+        if (palette) platform::gdi::GetPaletteEntries(*palette, 0, n, log->palPalEntry);
+        pPal->DeleteObject();
+        pPal->CreatePalette(log);
+    }
+    return 1;
+}
+
 }  // namespace
 
 int CLeadPicture::Load(const char* path, CPalette* pPal) {
     Free();
     if (!path || kit::L_FileInfo(path, &m_FileInfo) != kit::SUCCESS) return 0;
-    int loaded = 0;
-    {
-        const WaitCursor wait;
-        if (load_probe) load_probe();
-        kit::L_InitBitmap(&m_Bitmap, m_FileInfo.Width, m_FileInfo.Height, m_FileInfo.BitsPerPixel);
-        const int flags = m_FileInfo.BitsPerPixel <= 4 ? 7 : 3;
-        loaded = kit::L_LoadFile(path, &m_Bitmap, m_Bitmap.BitsPerPixel, kit::ORDER_BGR, flags,
-                                 nullptr, nullptr);
-        if (loaded == kit::SUCCESS) {
-            if (m_Bitmap.ViewPerspective == kit::VIEW_TOP_DOWN) {
-                kit::L_FlipBitmap(&m_Bitmap);
-                m_Bitmap.ViewPerspective = kit::VIEW_BOTTOM_UP;
-            }
-            if (pPal && m_Bitmap.hPalette) {
-                const auto palette = platform::gdi::palette_of(m_Bitmap.hPalette);
-                const unsigned n = static_cast<unsigned>(m_Bitmap.ColorCount);
-                std::vector<std::uint32_t> block(1 + (n ? n : 1), 0);
-                auto* log = reinterpret_cast<platform::gdi::LOGPALETTE*>(block.data());
-                log->palVersion = 0x300;
-                log->palNumEntries = static_cast<std::uint16_t>(n);
-                if (palette) platform::gdi::GetPaletteEntries(*palette, 0, n, log->palPalEntry);
-                pPal->DeleteObject();
-                pPal->CreatePalette(log);
-            }
-        }
-    }
-    return loaded == kit::SUCCESS ? 1 : 0;
+    return load_described(*this, pPal, [&](int flags) {
+        return kit::L_LoadFile(path, &m_Bitmap, m_Bitmap.BitsPerPixel, kit::ORDER_BGR, flags,
+                               nullptr, nullptr);
+    });
+}
+
+int CLeadPicture::LoadBytes(std::span<const std::uint8_t> bytes, CPalette* pPal) {
+    Free();
+    if (kit::L_FileInfoMemory(bytes, &m_FileInfo) != kit::SUCCESS) return 0;
+    return load_described(*this, pPal, [&](int flags) {
+        return kit::L_LoadMemory(bytes, &m_Bitmap, m_Bitmap.BitsPerPixel, kit::ORDER_BGR, flags);
+    });
 }
 
 void CLeadPicture::Paint(CDC* pDC, const CRect& destination, const CRect& source) {

@@ -3,6 +3,9 @@
 // any other name), read through the imaging kit by its content and painted plain, stretched
 // or with its key colour left out.
 
+#include <cstdint>
+#include <span>
+
 #include "imaging/flavour.h"
 #include "platform/imagekit/kit.h"
 #include "platform/mfc/dc.h"
@@ -19,6 +22,8 @@ public:
     CLeadPicture& operator=(const CLeadPicture&) = delete;
 
     int Load(const char* path, platform::mfc::CPalette* pPal);
+    // The same from a file's bytes.
+    int LoadBytes(std::span<const std::uint8_t> bytes, platform::mfc::CPalette* pPal);
     void Paint(platform::mfc::CDC* pDC, const platform::mfc::CRect& destination,
                const platform::mfc::CRect& source);
     void PaintTransparent(platform::mfc::CDC* pDC, const platform::mfc::CRect& destination,

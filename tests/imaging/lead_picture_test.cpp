@@ -163,6 +163,13 @@ TEST(LeadPicture, ContentDecidesNotTheName) {
     EXPECT_EQ(pic.m_FileInfo.Format, kit::FileFormat::kJpeg);
     EXPECT_EQ(pic.GetWidth(), 16);
     pic.Free();
+    // From the bytes alone, the same.
+    ASSERT_EQ(pic.LoadBytes(jpeg, nullptr), 1);
+    EXPECT_EQ(pic.m_FileInfo.Format, kit::FileFormat::kJpeg);
+    EXPECT_EQ(pic.GetHeight(), 8);
+    pic.Free();
+    EXPECT_EQ(pic.LoadBytes(std::span(jpeg).first(jpeg.size() / 2), nullptr), 0);
+    EXPECT_FALSE(pic.holds());
     const auto tga = test_support::tga_bytes(test_support::rgb_pixels(5, 4), 10, 24, false);
     ASSERT_EQ(pic.Load(dir.write("noext", tga).c_str(), nullptr), 1);
     EXPECT_EQ(pic.m_FileInfo.Format, kit::FileFormat::kTga);
