@@ -34,19 +34,13 @@ namespace gdi = platform::gdi;
 namespace user = platform::user;
 using gdi::RGB;
 
-constexpr UINT kIconPen = 134;
-constexpr UINT kIconPenHot = 138;
-constexpr UINT kPaletteBitmap = 148;
+using controls_demo::kIconPen;
+using controls_demo::kIconPenHot;
+using controls_demo::kPaletteBitmap;
 using controls_demo::kPaletteButtons;
-using controls_demo::palette_strip;
-using controls_demo::pencil;
 
 TEST(ControlsScreenshot, EveryControlInItsStates) {
-    auto table = std::make_shared<user::ResourceTable>();
-    table->add_icon(kIconPen, user::IconData{{pencil(false)}});
-    table->add_icon(kIconPenHot, user::IconData{{pencil(true)}});
-    table->add_bitmap(kPaletteBitmap, user::bmp_of(palette_strip()));
-    const user::HINSTANCE module = user::register_module("controls_shot", table);
+    const user::HINSTANCE module = controls_demo::register_demo_pictures("controls_shot");
 
     // A dialog's face behind the controls, as they stand in the suite's dialogs and bars.
     CRecorder host;

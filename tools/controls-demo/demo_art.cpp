@@ -1,6 +1,7 @@
 #include "tools/controls-demo/demo_art.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace controls_demo {
 
@@ -41,6 +42,14 @@ platform::user::ArgbImage palette_strip() {
         }
     }
     return image;
+}
+
+platform::user::HINSTANCE register_demo_pictures(const char* module_name) {
+    auto table = std::make_shared<platform::user::ResourceTable>();
+    table->add_icon(kIconPen, platform::user::IconData{{pencil(false)}});
+    table->add_icon(kIconPenHot, platform::user::IconData{{pencil(true)}});
+    table->add_bitmap(kPaletteBitmap, platform::user::bmp_of(palette_strip()));
+    return platform::user::register_module(module_name, table);
 }
 
 }  // namespace controls_demo

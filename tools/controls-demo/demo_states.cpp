@@ -37,9 +37,6 @@ using platform::mfc::CRect;
 using platform::mfc::CWnd;
 using user::HWND;
 
-constexpr UINT kIconPen = 134;
-constexpr UINT kIconPenHot = 138;
-constexpr UINT kPaletteBitmap = 148;
 // The palette button the mouse works on.
 constexpr int kPaletteTarget = 4;
 
@@ -74,6 +71,11 @@ public:
     void release(HWND window, QPoint screen) {
         buttons_ = Qt::NoButton;
         send(window, QEvent::MouseButtonRelease, screen, Qt::LeftButton);
+    }
+    void click(HWND window, QPoint screen) {
+        move(window, screen);
+        press(window, screen);
+        release(window, screen);
     }
 
 private:
@@ -151,11 +153,7 @@ private:
 
 bool Demo::create(std::string& error) {
     user::use_manual_clock(1000);
-    auto table = std::make_shared<user::ResourceTable>();
-    table->add_icon(kIconPen, user::IconData{{pencil(false)}});
-    table->add_icon(kIconPenHot, user::IconData{{pencil(true)}});
-    table->add_bitmap(kPaletteBitmap, user::bmp_of(palette_strip()));
-    module_ = user::register_module("controls_demo", table);
+    module_ = register_demo_pictures("controls_demo");
 
     // A dialog's face behind the controls, as they stand in the suite's dialogs and bars.
     const char* face_class = platform::mfc::AfxRegisterWndClass(
@@ -358,9 +356,7 @@ void Demo::shoot_all(std::vector<Shot>& shots) {
 
     // The colour grid opened by a click, the mouse over one of its cells.
     const QPoint picker_at = on_screen(all[3]);
-    mouse_.move(picker_.m_hWnd, picker_at);
-    mouse_.press(picker_.m_hWnd, picker_at);
-    mouse_.release(picker_.m_hWnd, picker_at);
+    mouse_.click(picker_.m_hWnd, picker_at);
     if (controls::CColourGridPopup* grid = picker_.grid()) {
         CRect cell;
         grid->GetCellRect(2, 3, cell);
@@ -373,9 +369,7 @@ void Demo::shoot_all(std::vector<Shot>& shots) {
 
     // The font list dropped down by a click.
     const QPoint names_at = on_screen(all[5]);
-    mouse_.move(names_.m_hWnd, names_at);
-    mouse_.press(names_.m_hWnd, names_at);
-    mouse_.release(names_.m_hWnd, names_at);
+    mouse_.click(names_.m_hWnd, names_at);
     const HWND list = user::FindWindow("ComboLBox", nullptr);
     if (list != nullptr && user::IsWindowVisible(list)) {
         shots.push_back(shot("font-combo", "open", screen_rect(list) | screen_rect(names_.m_hWnd)));
