@@ -81,9 +81,9 @@ int leading_number(std::string_view text) {
     return static_cast<int>(v);
 }
 
-HotLinkFields hotlink_fields_of(const LINKVALUE* a, const std::string* media, int media_count,
-                                int screen_width, int screen_height) {
-    HotLinkFields f;
+HotLinkDialogFields hotlink_fields_of(const LINKVALUE* a, const std::string* media, int media_count,
+                                      int screen_width, int screen_height) {
+    HotLinkDialogFields f;
     f.right = screen_width;
     f.bottom = screen_height;
     const int code = a[0].nValue;
@@ -145,7 +145,7 @@ HotLinkFields hotlink_fields_of(const LINKVALUE* a, const std::string* media, in
     return f;
 }
 
-void write_hotlink(const HotLinkFields& f, LINKVALUE* a) {
+void write_hotlink(const HotLinkDialogFields& f, LINKVALUE* a) {
     const int code = action_index_of_code(f.action) >= 0 ? f.action : kNoHotLink;
     set_number(a[0], code);
     switch (code) {

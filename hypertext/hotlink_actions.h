@@ -57,7 +57,7 @@ struct HotLinkLayout {
 HotLinkLayout hotlink_layout(int code);
 
 // The hot-link dialog's fields, as the page editor presets and reads them.
-struct HotLinkFields {
+struct HotLinkDialogFields {
     int action = -1;  // an action code; -1 for none (the element loses its hot link)
     std::string file;
     std::string page;
@@ -84,12 +84,12 @@ int leading_number(std::string_view text);
 // The fields that the hot link in slots[0..5] presets (the screen size gives the defaults of
 // right and bottom). media is the editor's media list, searched for the last entry whose
 // leading number is a1's number.
-HotLinkFields hotlink_fields_of(const LINKVALUE* slots, const std::string* media, int media_count,
-                                int screen_width, int screen_height);
+HotLinkDialogFields hotlink_fields_of(const LINKVALUE* slots, const std::string* media,
+                                      int media_count, int screen_width, int screen_height);
 
 // Writes the hot link the fields describe into slots[0..5]; slots not written keep their
 // values. An action of -1 (or one the dialog does not offer) writes code 100.
-void write_hotlink(const HotLinkFields& fields, LINKVALUE* slots);
+void write_hotlink(const HotLinkDialogFields& fields, LINKVALUE* slots);
 
 // A media list entry "n,file": the file after the first comma, "" when there is no comma.
 // A file that is not absolute gets the project folder in front; letter case is kept.

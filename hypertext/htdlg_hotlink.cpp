@@ -246,8 +246,8 @@ INT_PTR CHotLinkDlg::DoModal() {
     return CDialog::DoModal();
 }
 
-HotLinkFields CHotLinkDlg::fields() const {
-    HotLinkFields f;
+HotLinkDialogFields CHotLinkDlg::fields() const {
+    HotLinkDialogFields f;
     f.action = m_nAction;
     f.file = m_strFile.str();
     f.page = m_strPage.str();
@@ -268,7 +268,7 @@ HotLinkFields CHotLinkDlg::fields() const {
     return f;
 }
 
-void CHotLinkDlg::set_fields(const HotLinkFields& f) {
+void CHotLinkDlg::set_fields(const HotLinkDialogFields& f) {
     m_nAction = f.action;
     m_strFile = f.file;
     m_strPage = f.page;

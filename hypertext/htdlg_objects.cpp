@@ -146,11 +146,11 @@ const u::DialogTemplate& CPictureDlg::dialog_template() {
         using namespace dlg;
         u::DialogTemplate d = modal_template("图片", 232, 92);
         d.items = {
-            label(16, 20, 46, "文件名："),
-            edit(IDC_PIC_FILE, 64, 18, 110),
+            label(16, 20, 52, "文件名："),
+            edit(IDC_PIC_FILE, 70, 18, 104),
             push(IDC_PIC_BROWSE, 178, 17, 40, "浏 览"),
-            label(16, 42, 46, "显示比例%:"),
-            edit(IDC_OBJ_SCALE, 64, 40, 40),
+            label(16, 42, 52, "显示比例%:"),
+            edit(IDC_OBJ_SCALE, 70, 40, 40),
             check(IDC_PIC_TRANSPARENT, 124, 41, 50, "透明"),
             ok_button(52, 72),
             cancel_button(128, 72),

@@ -56,9 +56,6 @@ const u::DialogTemplate& CTrueFalseDlg::dialog_template() {
             ok_button(38, 52),
             cancel_button(112, 52),
         };
-        // The page controls show only in the score modes.
-        d.items[1].style &= ~u::WS_VISIBLE;
-        d.items[2].style &= ~u::WS_VISIBLE;
         return d;
     }();
     return t;
@@ -76,11 +73,15 @@ void CTrueFalseDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CTrueFalseDlg::OnInitDialog() {
-    if (m_nMode == kModeTrueFalse) return CDialog::OnInitDialog();
+    // The page controls show only in the score modes, the box only for a question. They are
+    // made shown and hidden here: a static made hidden would leave a blank where it stands.
+    if (m_nMode == kModeTrueFalse) {
+        GetDlgItem(IDC_TF_CAPTION)->ShowWindow(u::SW_HIDE);
+        GetDlgItem(IDC_TF_PAGE)->ShowWindow(u::SW_HIDE);
+        return CDialog::OnInitDialog();
+    }
     GetDlgItem(IDC_TF_ANSWER)->ShowWindow(u::SW_HIDE);
-    GetDlgItem(IDC_TF_CAPTION)->ShowWindow(u::SW_SHOW);
     auto* list = static_cast<CComboBox*>(GetDlgItem(IDC_TF_PAGE));
-    list->ShowWindow(u::SW_SHOW);
     for (const std::string& page : dlg::entries_of(m_pPages)) list->AddString(page.c_str());
     // The preset page exactly as written, else the first.
     int chosen = list->GetCount() > 0 ? 0 : -1;

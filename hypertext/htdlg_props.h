@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "hypertext/edit_defs.h"  // kMaxColumns
 #include "platform/mfc/collections.h"
 #include "platform/mfc/dialog.h"
 
@@ -55,7 +56,6 @@ EditBoxSize edit_box_size(int width, int height);
 
 // The multi-column dialog's column list: the prompts of the first count columns (1 to 16).
 std::vector<std::string> column_prompts(int count);
-inline constexpr int kMaxColumns = 16;
 
 class CTrueFalseDlg : public CDialog {
 public:

@@ -22,8 +22,8 @@ struct FormulaProps {
     int scale = 100;
 };
 struct EditBoxProps {
-    int width = 100;
-    int height = 20;
+    int width = 50;
+    int height = 16;
     std::string answer;
     int text_colour = 0;
     int back_colour = 0xFFFFFF;
@@ -34,8 +34,9 @@ struct ChoiceProps {
     int answer = 1;
 };
 struct ColumnProps {
-    int count = 2;
-    int gap = 10;
+    int count = 1;
+    int gap = 0;
+    int height = 50;
     std::vector<int> widths;  // one per column; the last is made to fit
 };
 // The true/false dialog's three uses: a question's answer, or a page for a score field.
@@ -53,7 +54,9 @@ struct HotLinkFields {
     int start = 0, end = 0;
 };
 
-// Each answers true for OK with the fields filled in; an unset one answers Cancel.
+// Each answers true for OK with the fields filled in; an unset one answers Cancel. The
+// property and hot-link dialogs are installed as the answers when the library starts
+// (install_editor_dialogs); a host or a test may replace any of them.
 struct EditorDialogs {
     using CWnd = platform::mfc::CWnd;
     std::function<bool(CWnd* owner, const std::string& dir, PictureProps&)> picture;
@@ -74,5 +77,8 @@ struct EditorDialogs {
 };
 
 HYPERTEXT_API EditorDialogs& editor_dialogs();
+
+// Sets every unset property and hot-link answer of dialogs to the page editor's own dialog.
+void install_editor_dialogs(EditorDialogs& dialogs);
 
 }  // namespace hypertext

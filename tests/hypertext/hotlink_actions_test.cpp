@@ -86,7 +86,7 @@ TEST(HotLinkActions, APopupHotLinkPresetsItsRectangleAndPage) {
     for (int i = 1; i <= 4; ++i) s.v[i].nValue = rect[i - 1];
     s.v[5].nType = 1;
     s.v[5].strText = "P2";
-    const HotLinkFields f = hotlink_fields_of(s.v, nullptr, 0, 800, 600);
+    const HotLinkDialogFields f = hotlink_fields_of(s.v, nullptr, 0, 800, 600);
     EXPECT_EQ(f.action, 1);
     EXPECT_EQ(f.left, 10);
     EXPECT_EQ(f.top, 20);
@@ -94,7 +94,7 @@ TEST(HotLinkActions, APopupHotLinkPresetsItsRectangleAndPage) {
     EXPECT_EQ(f.bottom, 200);
     EXPECT_EQ(f.page, "P2");
     // Without a rectangle of its own a hot link presets the whole screen.
-    const HotLinkFields none = hotlink_fields_of(slots_of(100).v, nullptr, 0, 800, 600);
+    const HotLinkDialogFields none = hotlink_fields_of(slots_of(100).v, nullptr, 0, 800, 600);
     EXPECT_EQ(none.right, 800);
     EXPECT_EQ(none.bottom, 600);
 }
@@ -106,7 +106,7 @@ TEST(HotLinkActions, AMediaNumberPresetsTheConnectBoxAndTheLastEntryWithThatNumb
     s.v[2].nValue = 100;
     s.v[3].nValue = 900;
     const std::string media[] = {"7,a.wav", "8,b.wav", "7,c.wav"};
-    const HotLinkFields f = hotlink_fields_of(s.v, media, 3, 640, 480);
+    const HotLinkDialogFields f = hotlink_fields_of(s.v, media, 3, 640, 480);
     EXPECT_EQ(f.connect_media, 1);
     EXPECT_EQ(f.file, "");
     EXPECT_EQ(f.media_entry, "7,c.wav");
@@ -115,7 +115,7 @@ TEST(HotLinkActions, AMediaNumberPresetsTheConnectBoxAndTheLastEntryWithThatNumb
 }
 
 TEST(HotLinkActions, WritingAMediaNumberEmptiesItsTextAndKeepsThePositions) {
-    HotLinkFields f;
+    HotLinkDialogFields f;
     f.action = 10;
     f.connect_media = 1;
     f.media_entry = "7,Media\\a.wav";
@@ -144,7 +144,7 @@ TEST(HotLinkActions, ChangingAPopupIntoAGotoKeepsTheOtherSlots) {
     for (int i = 1; i <= 4; ++i) s.v[i].nValue = i * 10;
     s.v[5].nType = 1;
     s.v[5].strText = "P2";
-    HotLinkFields f;
+    HotLinkDialogFields f;
     f.action = 0;
     f.page = "P9";
     write_hotlink(f, s.v);
@@ -156,7 +156,7 @@ TEST(HotLinkActions, ChangingAPopupIntoAGotoKeepsTheOtherSlots) {
 }
 
 TEST(HotLinkActions, RoundTripsThroughTheSlots) {
-    HotLinkFields f;
+    HotLinkDialogFields f;
     f.left = 1;
     f.top = 2;
     f.right = 3;
@@ -173,7 +173,7 @@ TEST(HotLinkActions, RoundTripsThroughTheSlots) {
         f.action = code;
         Slots s = slots_of(100);
         write_hotlink(f, s.v);
-        const HotLinkFields back = hotlink_fields_of(s.v, nullptr, 0, 640, 480);
+        const HotLinkDialogFields back = hotlink_fields_of(s.v, nullptr, 0, 640, 480);
         EXPECT_EQ(back.action, code);
         for (int i = 0; i < hotlink_layout(code).count; ++i) {
             const HotLinkArg kind = hotlink_layout(code).args[i];

@@ -26,7 +26,7 @@ bool has(const std::vector<int>& ids, int id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-TEST(HotLinkFields, EachActionEnablesItsOwnFields) {
+TEST(HotLinkDialogFields, EachActionEnablesItsOwnFields) {
     struct Case {
         int code;
         bool show_page, connect;
@@ -66,7 +66,7 @@ TEST(HotLinkFields, EachActionEnablesItsOwnFields) {
     }
 }
 
-TEST(HotLinkFields, TheFolderFieldKeepsItsSeparatorOnlyForARoot) {
+TEST(HotLinkDialogFields, TheFolderFieldKeepsItsSeparatorOnlyForARoot) {
     const std::pair<const char*, const char*> cases[] = {
         {"/home/u/课件/", "/home/u/课件"}, {"/", "/"},   {"C:\\", "C:\\"},
         {"D:\\Course\\", "D:\\Course"},    {"/a", "/a"}, {"", ""},
@@ -74,7 +74,7 @@ TEST(HotLinkFields, TheFolderFieldKeepsItsSeparatorOnlyForARoot) {
     for (const auto& [chosen, field] : cases) EXPECT_EQ(folder_field_of(chosen), field) << chosen;
 }
 
-TEST(HotLinkFields, ThePickerAnswersWithALineOfTwoNumbers) {
+TEST(HotLinkDialogFields, ThePickerAnswersWithALineOfTwoNumbers) {
     int start = -1, end = -1;
     EXPECT_FALSE(parse_picker_answer("12 3", start, end));  // not yet a whole line
     EXPECT_FALSE(parse_picker_answer("x y\n", start, end));
@@ -85,7 +85,7 @@ TEST(HotLinkFields, ThePickerAnswersWithALineOfTwoNumbers) {
     EXPECT_EQ(end, 4500);
 }
 
-TEST(HotLinkFields, EachMediaActionBrowsesItsOwnKindOfFile) {
+TEST(HotLinkDialogFields, EachMediaActionBrowsesItsOwnKindOfFile) {
     struct Case {
         int code;
         const char* filter_start;
