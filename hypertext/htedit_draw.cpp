@@ -281,8 +281,18 @@ void CHTEdit::ShowMColumnOneLink(CDC* pDC, CLink* pGroup, int x, int nTop, int n
                                   "", user::WS_CHILD | user::WS_BORDER, 0, 0, width, 0, m_hWnd, 0))
                 break;
         }
+        // A column that moves uncovers the part of this editor it stood on, which then
+        // needs painting: it was left out of the paint that is under way.
+        CRect before;
+        editor->GetWindowRect(&before);
+        ScreenToClient(&before);
+        const CRect after(left, nTop + m_nViewportY, left + width, nTop + m_nViewportY + nHeight);
+        const bool was_shown = editor->IsWindowVisible() != 0;
         editor->ShowWindow(user::SW_SHOW);
-        editor->MoveWindow(left, nTop + m_nViewportY, width, nHeight);
+        if (!before.EqualRect(&after)) {
+            editor->MoveWindow(after.left, after.top, width, nHeight);
+            if (was_shown && !before.IsRectEmpty()) InvalidateRect(&before, platform::mfc::FALSE);
+        }
         editor->m_rcClient = CRect(0, 0, width, nHeight);
         editor->m_nViewportY = 0;
         if (bSelected) {

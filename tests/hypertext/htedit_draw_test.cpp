@@ -309,6 +309,30 @@ TEST_F(EditWindowTest, TwoColumnGroupPlacesItsColumns) {
     EXPECT_TRUE(find(*first, kBlue, 80, 22).empty());
 }
 
+TEST_F(EditWindowTest, WhereAMovedColumnStoodIsPaintedAgain) {
+    CHTEdit& e = open(
+        "<Font('Arial',20)>A<MultiColumn(2,10,80,0)><StartColumn>x<EndColumn>"
+        "<StartColumn>y<EndColumn>");
+    e.UpdateWindow();
+    pump();
+    // A row typed above the group moves its columns down, off where the new row now is.
+    e.m_Caret = {0, 1, 0};
+    e.m_nRed = 0;
+    e.m_nBlue = 255;
+    e.AddStringInCur("\nBBBB");
+    e.Invalidate();
+    e.UpdateWindow();
+    pump();
+    e.UpdateWindow();
+    CHTEdit* first = e.column_editor(0, 0);
+    ASSERT_TRUE(first);
+    CRect moved;
+    first->GetWindowRect(&moved);
+    e.ScreenToClient(&moved);
+    EXPECT_GE(moved.top, 44);
+    EXPECT_FALSE(find(e, kBlue, 80, 44).empty());
+}
+
 TEST_F(EditWindowTest, ViewportFollowsTheCaret) {
     std::string page = "<Font('Arial',20)>";
     for (int i = 0; i < 10; ++i) page += "a\\n";

@@ -89,7 +89,12 @@ protected:
             if (id == kSaveID) {
                 save(m_strPath);
             } else {
-                // The buttons toggle a format rather than show one: there is no tool window.
+                // B, I and U stand for the tool window's check buttons: they turn its button
+                // over as a click there would (without one, the command turns the format).
+                if (id >= 53006 && id <= 53008) {
+                    if (hypertext::FormatToolbar* bar = m_pEditor->tool_bar())
+                        bar->set_checked(id, !bar->is_checked(id));
+                }
                 m_pEditor->SendMessage(user::WM_COMMAND, id, 0);
             }
             m_pEditor->SetFocus();
