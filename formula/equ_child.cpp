@@ -248,6 +248,7 @@ void CEquChildWnd::OnColorDef() {
         CClientDC dc(this);
         m_pFormula->OnColorDef(&dc);
     }
+    SetFocus();
     m_bModified = true;
     Invalidate(TRUE);
 }
@@ -257,6 +258,8 @@ void CEquChildWnd::OnMatrix() {
     const int before =
         m_pFormula->GetLineCount() > 0 ? m_pFormula->GetLine(m_pFormula->m_nCurLine)->GetSize() : 0;
     m_pFormula->OnMatrix(&dc);
+    // The dialog had no owner to give the focus back to: typing goes on into the matrix.
+    SetFocus();
     const int after =
         m_pFormula->GetLineCount() > 0 ? m_pFormula->GetLine(m_pFormula->m_nCurLine)->GetSize() : 0;
     if (after != before) m_bModified = true;

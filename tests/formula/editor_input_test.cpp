@@ -3,14 +3,19 @@
 // clicked where they show. Each test ends with a formula whose tree is sound.
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "editor_test_util.h"
 #include "formula/editor_resources.h"
 #include "formula/equ_frame.h"
+#include "formula/format_dlg.h"
+#include "formula/matrix.h"
+#include "formula/matrix_dlg.h"
 #include "platform/mfc/app.h"
 #include "platform/mfc/common_dialogs.h"
 #include "platform/user/input.h"
@@ -50,6 +55,21 @@ void mouse(CWnd* w, QEvent::Type type, CPoint client, Qt::MouseButtons held) {
     QMouseEvent e(type, local, widget->mapToGlobal(local), button, held, Qt::NoModifier);
     QApplication::sendEvent(widget, &e);
     pump();
+}
+
+// Answers the next modal dialog of class T from inside its loop: `fill` sets its controls,
+// then OK or Cancel is posted to it.
+template <typename T>
+void answer_next_dialog(std::function<void(T&)> fill, int answer, int tries = 200) {
+    QTimer::singleShot(5, [fill, answer, tries] {
+        auto* dlg = dynamic_cast<T*>(CWnd::FromHandlePermanent(user::GetActiveWindow()));
+        if (!dlg) {
+            if (tries > 0) answer_next_dialog<T>(fill, answer, tries - 1);
+            return;
+        }
+        fill(*dlg);
+        dlg->PostMessage(user::WM_COMMAND, static_cast<WPARAM>(answer), 0);
+    });
 }
 
 class EditorInput : public ::testing::Test {
@@ -332,6 +352,97 @@ TEST_F(EditorInput, MenusFollowTheChildAndUnhandledCommandsAreDisabled) {
     // ... and pressing one with no child does nothing.
     press(bar_of(IDR_BAR_ROOTS), kFraction);
     EXPECT_TRUE(frame->children().empty());
+}
+
+TEST_F(EditorInput, TheColourAndFontCommandAppliesTheTickedScopes) {
+    CEquation* frac = abc_with_fraction();
+    type("1");
+    const COLORREF red = RGB(200, 0, 0);
+    struct Case {
+        int box;         // the one scope ticked besides none
+        bool frac_runs;  // the fraction's runs take the colour
+        bool frac_node;  // the fraction's own colour (its bar) does
+        bool root_runs;  // the root's runs do
+        bool one_run;    // only the current run does
+    };
+    const Case cases[] = {
+        {IDC_FORMAT_STRING, false, false, false, true},
+        {IDC_FORMAT_OBJECT_CHARS, true, false, false, false},
+        {IDC_FORMAT_OBJECT_SIGNS, false, true, false, false},
+        {IDC_FORMAT_ALL_CHARS, true, false, true, false},
+        {IDC_FORMAT_ALL_SIGNS, false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        for (CEquation* n : {root(), frac}) {
+            n->m_crColor = formula::kDefaultColor;
+            for (int i = 0; i < n->RunCount(); ++i) n->Run(i)->m_crColor = formula::kDefaultColor;
+        }
+        f().m_pCurNode = frac;
+        frac->m_nCurText = 0;
+        answer_next_dialog<CEquFormatDlg>(
+            [&](CEquFormatDlg& dlg) {
+                for (int id : {IDC_FORMAT_ALL_CHARS, IDC_FORMAT_ALL_SIGNS, IDC_FORMAT_OBJECT_CHARS,
+                               IDC_FORMAT_OBJECT_SIGNS, IDC_FORMAT_STRING})
+                    dlg.CheckDlgButton(id, id == c.box);
+                dlg.CheckDlgButton(IDC_FORMAT_BOLD, TRUE);
+                dlg.m_wndColour.SetPickedColour(red);
+            },
+            IDOK);
+        child->SendMessage(user::WM_COMMAND, ID_EQU_COLOR_DEF, 0);
+        EXPECT_EQ(frac->Run(1)->m_crColor == red, c.frac_runs) << c.box;
+        EXPECT_EQ(frac->Run(0)->m_crColor == red, c.frac_runs || c.one_run) << c.box;
+        EXPECT_EQ(frac->m_crColor == red, c.frac_node) << c.box;
+        EXPECT_EQ(root()->Run(2)->m_crColor == red, c.root_runs) << c.box;
+        // The bold font goes where the characters' scope goes.
+        LOGFONT lf{};
+        frac->Run(0)->m_pFont->GetLogFont(&lf);
+        EXPECT_EQ(lf.lfWeight, c.box == IDC_FORMAT_OBJECT_SIGNS ? 0 : 700) << c.box;
+        frac->Run(0)->m_pFont = frac->m_Fonts.AddCopy(root()->Run(2)->m_pFont);
+    }
+    // Cancel changes nothing.
+    frac->Run(0)->m_crColor = formula::kDefaultColor;
+    answer_next_dialog<CEquFormatDlg>(
+        [&](CEquFormatDlg& dlg) { dlg.m_wndColour.SetPickedColour(red); }, IDCANCEL);
+    child->SendMessage(user::WM_COMMAND, ID_EQU_COLOR_DEF, 0);
+    EXPECT_EQ(frac->Run(0)->m_crColor, formula::kDefaultColor);
+    EXPECT_EQ(user::GetFocus(), child->m_hWnd) << "typing goes on in the formula";
+    expect_sound(f());
+}
+
+TEST_F(EditorInput, TheMatrixCommandInsertsTheDialogsMatrix) {
+    type("m");
+    answer_next_dialog<CMatrixDlg>(
+        [](CMatrixDlg& dlg) {
+            dlg.SetDlgItemText(IDC_MATRIX_ROWS, "2");
+            dlg.SetDlgItemText(IDC_MATRIX_COLS, "3");
+            dlg.m_pRowLines[0] = 0;
+            dlg.m_pColLines[3] = 2;
+        },
+        IDCANCEL);
+    press(bar_of(IDR_BAR_SCRIPTS), ID_EQU_MATRIX);
+    EXPECT_EQ(f().GetLine(0)->GetSize(), 1) << "Cancel inserts nothing";
+    answer_next_dialog<CMatrixDlg>(
+        [](CMatrixDlg& dlg) {
+            dlg.SetDlgItemText(IDC_MATRIX_ROWS, "2");
+            dlg.SetDlgItemText(IDC_MATRIX_COLS, "3");
+            dlg.m_pRowLines[0] = 0;
+            dlg.m_pColLines[3] = 2;
+        },
+        IDOK);
+    press(bar_of(IDR_BAR_SCRIPTS), ID_EQU_MATRIX);
+    ASSERT_EQ(f().GetLine(0)->GetSize(), 2);
+    auto* m = dynamic_cast<formula::CMatrix*>(f().GetLine(0)->GetAt(1));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->m_nRows, 2);
+    EXPECT_EQ(m->m_nCols, 3);
+    EXPECT_EQ(m->m_pRowLines[0], 0);
+    EXPECT_EQ(m->m_pRowLines[2], -1);
+    EXPECT_EQ(m->m_pColLines[3], 2);
+    EXPECT_EQ(f().m_nMatrixRows, 2);
+    EXPECT_TRUE(child->modified());
+    type("q");
+    EXPECT_EQ(text(m, 0), CString("q")) << "the top-left cell takes the caret";
+    expect_sound(f());
 }
 
 TEST_F(EditorInput, TheHorizontalScrollBarStepsAndTracks) {
