@@ -224,6 +224,26 @@ TEST_F(EditInputTest, BusyClipboardLosesNothing) {
     user::set_clipboard_busy(false);
 }
 
+TEST_F(EditInputTest, EmptyingTheClipboardKeepsColumnsTheDocumentStillUses) {
+    CHTEdit& e =
+        open("A<MultiColumn(2,10,80,0)><StartColumn>x<EndColumn><StartColumn>y<EndColumn>B");
+    ASSERT_EQ(kinds_of(e.m_pList), (std::vector<int>{kLinkText, kLinkColumnGroup, kLinkText}));
+    // A copy of the group: the original still uses its columns.
+    select({1, 0, 0}, {2, 0, 0});
+    command(53003);
+    e.EmptyMyClip();
+    EXPECT_FALSE(user::IsClipboardFormatAvailable(g_nClipFormat));
+    ASSERT_NE(e.column_editor(0, 0), nullptr);
+    // Cut, the group is only on the clipboard: its columns stay until the clipboard lets go.
+    select({1, 0, 0}, {2, 0, 0});
+    command(53004);
+    EXPECT_EQ(kinds_of(e.m_pList), (std::vector<int>{kLinkText, kLinkText}));
+    ASSERT_NE(e.column_editor(0, 1), nullptr);
+    e.EmptyMyClip();
+    EXPECT_EQ(e.column_editor(0, 0), nullptr);
+    EXPECT_EQ(e.column_editor(0, 1), nullptr);
+}
+
 TEST_F(EditInputTest, PastedBitmapIsSavedAs24BitsAndInserted) {
     CHTEdit& e = open("ab");
     // A 3 x 2 picture of 32-bit pixels on the clipboard.
