@@ -33,7 +33,8 @@ constexpr int kGridWidth = kSymbolColumns * kSymbolCell;  // 440
 constexpr int kGridHeight = kSymbolRows * kSymbolCell;    // 160
 constexpr int kGridX = 5;
 constexpr int kGridY = 25;
-constexpr int kInset = 2;  // where a symbol stands in its cell
+constexpr int kInset = 2;       // where a painted symbol stands in its cell
+constexpr int kClickInset = 3;  // where a click redraws the cells it changes
 constexpr COLORREF kBlack = 0x000000;
 constexpr COLORREF kWhite = 0xFFFFFF;
 
@@ -152,7 +153,7 @@ void CSymbolDlg::OnSelchangeTabs(NMHDR*, LRESULT* pResult) {
     *pResult = 0;
 }
 
-void CSymbolDlg::draw_cell(CDC& dc, int cell, bool chosen) {
+void CSymbolDlg::draw_cell(CDC& dc, int cell, bool chosen, int inset) {
     const std::string symbol = symbol_at(m_nCategory, cell);
     if (symbol.empty()) return;
     const CRect rc = cell_rect(cell);
@@ -160,7 +161,7 @@ void CSymbolDlg::draw_cell(CDC& dc, int cell, bool chosen) {
     dc.FillSolidRect(rc.left + 1, rc.top + 1, rc.Width() - 1, rc.Height() - 1, back);
     dc.SetBkMode(platform::gdi::TRANSPARENT);
     dc.SetTextColor(chosen ? kWhite : platform::gdi::GetSysColor(platform::gdi::COLOR_WINDOWTEXT));
-    dc.TextOut(rc.left + kInset, rc.top + kInset, symbol.c_str(), 2);
+    dc.TextOut(rc.left + inset, rc.top + inset, symbol.c_str(), 2);
 }
 
 void CSymbolDlg::paint_grid(CDC& dc) {
@@ -182,7 +183,7 @@ void CSymbolDlg::paint_grid(CDC& dc) {
     const int n = symbol_count(m_nCategory);
     for (int cell = 0; cell < n; ++cell) {
         if (cell == m_nChosen) {
-            draw_cell(dc, cell, true);
+            draw_cell(dc, cell, true, kInset);
             continue;
         }
         const CRect rc = cell_rect(cell);
@@ -199,9 +200,9 @@ void CSymbolDlg::click(CPoint point) {
     }
     platform::mfc::CClientDC dc(&m_grid);
     platform::mfc::CFont* old_font = dc.SelectObject(&m_font);
-    if (m_nChosen >= 0 && m_nChosen != cell) draw_cell(dc, m_nChosen, false);
+    if (m_nChosen >= 0 && m_nChosen != cell) draw_cell(dc, m_nChosen, false, kClickInset);
     m_nChosen = cell;
-    if (cell >= 0) draw_cell(dc, cell, true);
+    if (cell >= 0) draw_cell(dc, cell, true, kClickInset);
     dc.SelectObject(old_font);
 }
 

@@ -83,7 +83,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void draw_cell(platform::mfc::CDC& dc, int cell, bool chosen);
+    void draw_cell(platform::mfc::CDC& dc, int cell, bool chosen, int inset);
     platform::mfc::CFont m_font;
 };
 
