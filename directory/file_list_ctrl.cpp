@@ -1,12 +1,14 @@
 #include "directory/file_list_ctrl.h"
 
 #include <cstdio>
+#include <unordered_map>
 
 #include "directory/paths.h"
 #include "directory/resource_ids.h"
 #include "directory/resources.h"
 #include "imaging/multi_picture.h"
 #include "platform/base/letter_case.h"
+#include "platform/fs/find_file.h"
 #include "platform/mfc/data_source.h"
 #include "platform/mfc/dc_windows.h"
 #include "platform/shell/desktop_open.h"
@@ -43,6 +45,21 @@ std::string extension_of(const std::string& path) {
     return platform::base::fold_case(path.substr(dot));
 }
 
+// Turns the list's redrawing off for a scope and repaints it whole at the end.
+class RedrawOff {
+public:
+    explicit RedrawOff(CWnd& wnd) : wnd_(wnd) { wnd_.SendMessage(user::WM_SETREDRAW, FALSE, 0); }
+    ~RedrawOff() {
+        wnd_.SendMessage(user::WM_SETREDRAW, TRUE, 0);
+        wnd_.Invalidate(FALSE);
+    }
+    RedrawOff(const RedrawOff&) = delete;
+    RedrawOff& operator=(const RedrawOff&) = delete;
+
+private:
+    CWnd& wnd_;
+};
+
 struct SortItemData {
     std::string m_text;
     const FileEntry* m_entry = nullptr;
@@ -66,6 +83,7 @@ ON_WM_LBUTTONDOWN()
 ON_WM_MOUSEMOVE()
 ON_NOTIFY_REFLECT(user::LVN_COLUMNCLICK, OnColumnClick)
 ON_NOTIFY_REFLECT(user::NM_DBLCLK, OnDblClick)
+ON_NOTIFY_REFLECT(user::LVN_DELETEALLITEMS, OnDeleteAllItems)
 ON_COMMAND(ID_OPEN, OnOpen)
 ON_COMMAND(ID_SELECT_ALL, OnSelectAll)
 ON_COMMAND(ID_INVERT_SELECTION, OnInvertSelection)
@@ -112,11 +130,13 @@ void FileListCtrl::BuildPatterns() {
         m_images.Create(16, 16, user::ILC_MASK, 0, 10);
 }
 
-int FileListCtrl::add_file_icon(const std::string& path, bool small) {
-    const std::string kind = extension_of(path);
+int FileListCtrl::add_file_icon(const std::string& name, bool is_folder, bool small) {
+    // Folders share one icon of their own, whatever their names end with.
+    const std::string kind = is_folder ? "/" : extension_of(name);
     if (const auto it = m_iconCache.find(kind); it != m_iconCache.end()) return it->second;
+    const std::string path = join_folder(m_folder, name);
     const int size = small ? 16 : 32;
-    const platform::shell::ShellIcon theme = platform::shell::file_icon(path, size);
+    const platform::shell::ShellIcon theme = platform::shell::file_icon(path, is_folder, size);
     user::ArgbImage image;
     if (!theme.empty()) {
         image.width = theme.width;
@@ -132,7 +152,7 @@ int FileListCtrl::add_file_icon(const std::string& path, bool small) {
     return index;
 }
 
-int FileListCtrl::add_thumbnail(const std::string& path) {
+int FileListCtrl::add_thumbnail(const std::string& path, bool is_folder) {
     // Pictures are drawn fitted into the cell; other files show their icon in the middle.
     user::ArgbImage cell;
     cell.width = cell.height = 64;
@@ -141,11 +161,12 @@ int FileListCtrl::add_thumbnail(const std::string& path) {
         0xFF000000u | ((window & 0xFF) << 16) | (window & 0xFF00) | ((window >> 16) & 0xFF);
     cell.pixels.assign(64 * 64, face);
     if (m_nFilter == kFilterPictures) {
-        CDC screen;
-        screen.CreateCompatibleDC(nullptr);
+        // Compatible with the list's own surface: a bare memory context would give a
+        // monochrome bitmap and grey pictures would come out black and white.
+        mfc::CClientDC screen(this);
         mfc::CBitmap bitmap;
         CDC mem;
-        mem.CreateCompatibleDC(nullptr);
+        mem.CreateCompatibleDC(&screen);
         if (bitmap.CreateCompatibleBitmap(&screen, 64, 64)) {
             mfc::CBitmap* old = mem.SelectObject(&bitmap);
             DrawPicture(&mem, path, CRect(0, 0, 64, 64));
@@ -158,7 +179,7 @@ int FileListCtrl::add_thumbnail(const std::string& path) {
             mem.SelectObject(old);
         }
     } else {
-        const platform::shell::ShellIcon icon = platform::shell::file_icon(path, 32);
+        const platform::shell::ShellIcon icon = platform::shell::file_icon(path, is_folder, 32);
         user::ArgbImage small =
             icon.empty() ? user::icon_image(user::LoadIcon(resource_module(), IDI_FILE_LARGE), 32)
                          : user::ArgbImage{icon.width, icon.height, icon.pixels};
@@ -229,9 +250,10 @@ void FileListCtrl::Fill() {
     std::vector<int> images;
     images.reserve(m_entries.size());
     for (const FileEntry& e : m_entries) {
-        const std::string path = join_folder(m_folder, e.name);
-        images.push_back(m_nView == kViewThumbnails ? add_thumbnail(path)
-                                                    : add_file_icon(path, m_nView != 0));
+        const bool is_folder = (e.attributes & platform::fs::FILE_ATTRIBUTE_DIRECTORY) != 0;
+        images.push_back(m_nView == kViewThumbnails
+                             ? add_thumbnail(join_folder(m_folder, e.name), is_folder)
+                             : add_file_icon(e.name, is_folder, m_nView != 0));
     }
     const bool normal = m_nView == kViewLargeIcons || m_nView == kViewThumbnails;
     SetImageList(&m_images, normal ? user::LVSIL_NORMAL : user::LVSIL_SMALL);
@@ -242,6 +264,8 @@ void FileListCtrl::Fill() {
              i = GetNextItem(i, user::LVNI_SELECTED))
             m_selected.push_back(i);
 
+    // One repaint for the whole fill instead of one per item and text.
+    RedrawOff redraw_off(*this);
     ApplyViewStyle();
     while (DeleteColumn(0)) {
     }
@@ -252,6 +276,8 @@ void FileListCtrl::Fill() {
         InsertColumn(3, "修改时间", user::LVCFMT_LEFT, 100);
         InsertColumn(4, "属性", user::LVCFMT_RIGHT, 50);
     }
+    // A folder of thousands of files holds a few kinds: each kind's type name is asked once.
+    std::unordered_map<std::string, std::string> type_names;
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
         const FileEntry& e = m_entries[i];
         user::LVITEM item;
@@ -260,17 +286,36 @@ void FileListCtrl::Fill() {
         item.pszText = const_cast<char*>(e.name.c_str());
         item.iImage = images[i];
         item.lParam = static_cast<LPARAM>(i);
-        const int at = InsertItem(&item);
+        const int at = static_cast<int>(list_call(user::LVM_INSERTITEM, 0, &item));
         if (m_nView != kViewDetails || at < 0) continue;
-        SetItemText(at, 1, size_text(e.size).c_str());
-        SetItemText(at, 2, platform::shell::file_type_name(join_folder(m_folder, e.name)).c_str());
-        SetItemText(at, 3, date_text(e.modified).c_str());
-        SetItemText(at, 4, attribute_text(e.attributes).c_str());
+        const bool is_folder = (e.attributes & platform::fs::FILE_ATTRIBUTE_DIRECTORY) != 0;
+        set_text(at, 1, size_text(e.size));
+        const std::string kind = is_folder ? "/" : extension_of(e.name);
+        auto type = type_names.find(kind);
+        if (type == type_names.end())
+            type = type_names
+                       .emplace(kind, platform::shell::file_type_name(join_folder(m_folder, e.name),
+                                                                      is_folder))
+                       .first;
+        set_text(at, 2, type->second);
+        set_text(at, 3, date_text(e.modified));
+        set_text(at, 4, attribute_text(e.attributes));
     }
     for (int index : m_selected)
         if (index < GetItemCount())
             SetItemState(index, user::LVIS_SELECTED | user::LVIS_FOCUSED,
                          user::LVIS_SELECTED | user::LVIS_FOCUSED);
+}
+
+LRESULT FileListCtrl::list_call(UINT message, WPARAM wParam, user::LVITEM* item) {
+    return DefWindowProc(message, wParam, reinterpret_cast<LPARAM>(item));
+}
+
+void FileListCtrl::set_text(int nItem, int nSubItem, const std::string& text) {
+    user::LVITEM item;
+    item.iSubItem = nSubItem;
+    item.pszText = const_cast<char*>(text.c_str());
+    list_call(user::LVM_SETITEMTEXT, static_cast<WPARAM>(nItem), &item);
 }
 
 std::string FileListCtrl::item_path(int nItem) const {
@@ -284,22 +329,44 @@ BOOL FileListCtrl::next_sort_ascending(int nColumn) {
 void FileListCtrl::SortColumn(int c) {
     if (c < 0 || c > 4) return;
     s_nSortColumn = c;
+    RedrawOff redraw_off(*this);
     const int n = GetItemCount();
     std::vector<SortItemData> records(static_cast<std::size_t>(n));
+    char text[1024];
+    auto item_data = [&](int i) {
+        user::LVITEM item;
+        item.mask = user::LVIF_PARAM;
+        item.iItem = i;
+        list_call(user::LVM_GETITEM, 0, &item);
+        return item.lParam;
+    };
+    auto set_item_data = [&](int i, LPARAM data) {
+        user::LVITEM item;
+        item.mask = user::LVIF_PARAM;
+        item.iItem = i;
+        item.lParam = data;
+        list_call(user::LVM_SETITEM, 0, &item);
+    };
     for (int i = 0; i < n; ++i) {
         SortItemData& r = records[static_cast<std::size_t>(i)];
-        r.m_data = static_cast<LPARAM>(GetItemData(i));
-        r.m_text = static_cast<const char*>(GetItemText(i, c));
+        r.m_data = item_data(i);
+        user::LVITEM item;
+        item.iSubItem = c;
+        item.pszText = text;
+        item.cchTextMax = sizeof text;
+        text[0] = '\0';
+        list_call(user::LVM_GETITEMTEXT, static_cast<WPARAM>(i), &item);
+        r.m_text = text;
         const auto entry = static_cast<std::size_t>(r.m_data);
         r.m_entry = entry < m_entries.size() ? &m_entries[entry] : nullptr;
-        SetItemData(i, reinterpret_cast<DWORD_PTR>(&r));
+        set_item_data(i, reinterpret_cast<LPARAM>(&r));
     }
     SendMessage(user::LVM_SORTITEMS, static_cast<WPARAM>(s_bAscending[c]),
                 reinterpret_cast<LPARAM>(&CALLBACK_compare));
     s_bAscending[c] = !s_bAscending[c];
     for (int i = 0; i < n; ++i) {
-        const auto* r = reinterpret_cast<const SortItemData*>(GetItemData(i));
-        SetItemData(i, r != nullptr ? static_cast<DWORD_PTR>(r->m_data) : 0);
+        const auto* r = reinterpret_cast<const SortItemData*>(item_data(i));
+        set_item_data(i, r != nullptr ? r->m_data : 0);
     }
 }
 
@@ -328,6 +395,11 @@ void FileListCtrl::OpenItem(int nItem) {
     const Opener& open = opener() ? opener() : Opener(desktop_opener);
     if (!open(disk_path(path)))
         std::fprintf(stderr, "directory: no program opened %s\n", disk_path(path).c_str());
+}
+
+void FileListCtrl::OnDeleteAllItems(user::NMHDR*, LRESULT* pResult) {
+    // The items own nothing (their data index m_entries): no notice per item is needed.
+    *pResult = TRUE;
 }
 
 void FileListCtrl::OnDblClick(user::NMHDR*, LRESULT* pResult) {

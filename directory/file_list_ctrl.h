@@ -78,13 +78,18 @@ protected:
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnColumnClick(platform::user::NMHDR* pNMHDR, platform::mfc::LRESULT* pResult);
     void OnDblClick(platform::user::NMHDR* pNMHDR, platform::mfc::LRESULT* pResult);
+    void OnDeleteAllItems(platform::user::NMHDR* pNMHDR, platform::mfc::LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
 private:
     void BuildPatterns();
-    int add_file_icon(const std::string& path, bool small);
-    int add_thumbnail(const std::string& path);
+    int add_file_icon(const std::string& name, bool is_folder, bool small);
+    int add_thumbnail(const std::string& path, bool is_folder);
     void ApplyViewStyle();
+    // The list control's own procedure, past this class's message map, which handles none of
+    // the item messages a fill sends by the ten thousand.
+    LRESULT list_call(UINT message, WPARAM wParam, platform::user::LVITEM* item);
+    void set_text(int nItem, int nSubItem, const std::string& text);
 
     BOOL m_bShowSysHidden = FALSE;
     short m_nView = kViewLargeIcons;

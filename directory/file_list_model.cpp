@@ -1,8 +1,11 @@
 #include "directory/file_list_model.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <ctime>
 
+#include "platform/base/gbk_chars.h"
 #include "platform/base/letter_case.h"
 #include "platform/fs/find_file.h"
 
@@ -58,12 +61,22 @@ std::vector<FileEntry> enumerate_files(const std::string& folder,
 }
 
 std::string size_text(std::uint64_t bytes) {
+    // "%ldKB", written without the formatter (a list of thousands of files asks for each).
     char text[32];
-    std::snprintf(text, sizeof text, "%ldKB", static_cast<long>(bytes / 1000));
-    return text;
+    const auto [end, ec] =
+        std::to_chars(text, text + sizeof text - 2, static_cast<long>(bytes / 1000));
+    (void)ec;
+    std::string out(text, end);
+    out += "KB";
+    return out;
 }
 
 std::string date_text(std::int64_t unix_seconds) {
+    // The files of a folder are often written in the same second (copied together), and the
+    // local time is dear to work out: the last answer is kept.
+    thread_local std::int64_t last_seconds = 0;
+    thread_local std::string last_text;
+    if (!last_text.empty() && unix_seconds == last_seconds) return last_text;
     const auto t = static_cast<std::time_t>(unix_seconds);
     std::tm local{};
     localtime_r(&t, &local);
@@ -71,7 +84,9 @@ std::string date_text(std::int64_t unix_seconds) {
     std::snprintf(text, sizeof text, "%d-%d-%d %d:%d", local.tm_year + 1900, local.tm_mon + 1,
                   local.tm_mday, local.tm_hour, local.tm_min);
     const std::string s = text;
-    return s.size() > 2 ? s.substr(2) : s;
+    last_seconds = unix_seconds;
+    last_text = s.size() > 2 ? s.substr(2) : s;
+    return last_text;
 }
 
 std::string attribute_text(std::uint32_t a) {
@@ -82,6 +97,32 @@ std::string attribute_text(std::uint32_t a) {
     if (a & fs::FILE_ATTRIBUTE_SYSTEM) s += 'S';
     if (a & fs::FILE_ATTRIBUTE_TEMPORARY) s += 'T';
     return s;
+}
+
+int compare_text_no_case(std::string_view a, std::string_view b) {
+    // Byte by byte as the folded strings compare, without making them: only single-byte
+    // letters fold, never the second byte of a GBK character.
+    std::size_t next_a = 0, next_b = 0;
+    bool single_a = false, single_b = false;
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i == next_a) {
+            const std::size_t len = platform::base::gbk_char_len(a, i);
+            single_a = len == 1;
+            next_a = i + len;
+        }
+        if (i == next_b) {
+            const std::size_t len = platform::base::gbk_char_len(b, i);
+            single_b = len == 1;
+            next_b = i + len;
+        }
+        auto x = static_cast<unsigned char>(a[i]);
+        auto y = static_cast<unsigned char>(b[i]);
+        if (single_a && x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
+        if (single_b && y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
 long leading_number(const std::string& text) {
@@ -109,7 +150,7 @@ int compare_rows(int column, const FileEntry& a, const std::string& a_text, cons
         case 0:
         case 2:
         case 4:
-            return platform::base::compare_no_case(a_text, b_text);
+            return compare_text_no_case(a_text, b_text);
         default:
             return 0;
     }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace directory {
@@ -47,6 +48,10 @@ std::string size_text(std::uint64_t bytes);
 std::string date_text(std::int64_t unix_seconds);
 // "R", "H", "A", "S", "T" for the attributes the entry has, in that order.
 std::string attribute_text(std::uint32_t attributes);
+
+// The order of two texts without regard to the case of their ASCII letters (GBK aware), as
+// comparing their lower-case forms gives it.
+int compare_text_no_case(std::string_view a, std::string_view b);
 
 // The leading decimal number of a text, as the run-time's atoi read it.
 long leading_number(const std::string& text);

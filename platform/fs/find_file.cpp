@@ -1,10 +1,13 @@
 #include "platform/fs/find_file.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/base/letter_case.h"
@@ -64,13 +67,13 @@ bool match_from(std::string_view p, std::string_view n) {
     return pi == p.size();
 }
 
-WIN32_FIND_DATA entry_of(const std::string& folder_utf8, const std::string& name_utf8) {
+// The entry of a name in the open folder dir_fd; gbk is the name's GBK form.
+WIN32_FIND_DATA entry_of(int dir_fd, const std::string& name_utf8, const std::string& gbk) {
     WIN32_FIND_DATA d;
-    const std::string full = folder_utf8.empty() || folder_utf8.back() == '/'
-                                 ? folder_utf8 + name_utf8
-                                 : folder_utf8 + "/" + name_utf8;
+    // Relative to the open folder: a large folder's entries need no walk of the whole path.
     struct stat st {};
-    if (stat(full.c_str(), &st) != 0 && lstat(full.c_str(), &st) != 0)
+    if (fstatat(dir_fd, name_utf8.c_str(), &st, 0) != 0 &&
+        fstatat(dir_fd, name_utf8.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         std::memset(&st, 0, sizeof st);
     std::uint32_t attributes = 0;
     if (S_ISDIR(st.st_mode))
@@ -89,7 +92,6 @@ WIN32_FIND_DATA entry_of(const std::string& folder_utf8, const std::string& name
     d.ftCreationTime = d.ftLastWriteTime;
     d.ftLastAccessTime =
         unix_to_file_time(st.st_atim.tv_sec, static_cast<std::uint32_t>(st.st_atim.tv_nsec));
-    const std::string gbk = platform::text::utf8_to_gbk(name_utf8);
     const std::size_t n = std::min(gbk.size(), sizeof d.cFileName - 1);
     std::memcpy(d.cFileName, gbk.data(), n);
     d.cFileName[n] = '\0';
@@ -122,23 +124,28 @@ FIND_HANDLE FindFirstFile(std::string_view spec, WIN32_FIND_DATA* data) {
     if (dir == nullptr) return INVALID_FIND_HANDLE;
     std::vector<std::string> names;
     while (dirent* e = readdir(dir)) names.emplace_back(e->d_name);
-    closedir(dir);
     std::sort(names.begin(), names.end());
 
-    auto* search = new FindSearch;
+    // The names first, then their entries: a large folder's entries are looked up on a few
+    // threads, as each needs a call into the file system of its own.
     const bool wild = has_wildcards(pattern);
+    std::vector<std::pair<std::string, std::string>> matched;  // UTF-8 and GBK names
     std::string exact;
     std::vector<std::string> no_case;
     for (const std::string& name : names) {
         if (name == "." || name == "..") {
             // The root has neither, as a drive's root had neither.
             if (folder == "/" || !wild || !match_file_pattern(pattern, name)) continue;
-            search->entries.push_back(entry_of(folder, name));
+            matched.emplace_back(name, name);
             continue;
         }
-        const std::string gbk = platform::text::utf8_to_gbk(name);
+        // Most names are plain ASCII, the same in both codes.
+        std::string gbk = std::all_of(name.begin(), name.end(),
+                                      [](char c) { return static_cast<unsigned char>(c) < 0x80; })
+                              ? name
+                              : platform::text::utf8_to_gbk(name);
         if (wild) {
-            if (match_file_pattern(pattern, gbk)) search->entries.push_back(entry_of(folder, name));
+            if (match_file_pattern(pattern, gbk)) matched.emplace_back(name, std::move(gbk));
         } else if (gbk == pattern) {
             exact = name;
         } else if (platform::base::compare_no_case(gbk, pattern) == 0) {
@@ -147,10 +154,32 @@ FIND_HANDLE FindFirstFile(std::string_view spec, WIN32_FIND_DATA* data) {
     }
     if (!wild) {
         if (!exact.empty())
-            search->entries.push_back(entry_of(folder, exact));
+            matched.emplace_back(exact, platform::text::utf8_to_gbk(exact));
         else if (no_case.size() == 1)
-            search->entries.push_back(entry_of(folder, no_case[0]));
+            matched.emplace_back(no_case[0], platform::text::utf8_to_gbk(no_case[0]));
     }
+    auto* search = new FindSearch;
+    search->entries.resize(matched.size());
+    const int dir_fd = dirfd(dir);
+    auto look_up = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            search->entries[i] = entry_of(dir_fd, matched[i].first, matched[i].second);
+    };
+    constexpr std::size_t kPerThread = 2048;
+    const std::size_t threads =
+        std::min<std::size_t>({4, std::max(1u, std::thread::hardware_concurrency()),
+                               (matched.size() + kPerThread - 1) / kPerThread});
+    if (threads <= 1) {
+        look_up(0, matched.size());
+    } else {
+        const std::size_t chunk = (matched.size() + threads - 1) / threads;
+        std::vector<std::thread> helpers;
+        for (std::size_t t = 1; t < threads; ++t)
+            helpers.emplace_back(look_up, t * chunk, std::min(matched.size(), (t + 1) * chunk));
+        look_up(0, chunk);
+        for (std::thread& h : helpers) h.join();
+    }
+    closedir(dir);
     if (!take(search, data)) {
         delete search;
         return INVALID_FIND_HANDLE;

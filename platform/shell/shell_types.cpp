@@ -2,12 +2,14 @@
 
 #include <sys/stat.h>
 
+#include <QDir>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QMimeDatabase>
+#include <QStandardPaths>
 #include <map>
 #include <mutex>
 
@@ -20,14 +22,17 @@ namespace platform::shell {
 namespace {
 
 // The cache key: the lower-case extension with its dot, "/" for a folder, "" for none.
-std::string kind_of(const std::string& path_gbk) {
-    struct stat st {};
-    if (stat(platform::text::gbk_to_utf8(path_gbk).c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-        return "/";
+std::string kind_of(const std::string& path_gbk, bool is_folder) {
+    if (is_folder) return "/";
     const std::size_t slash = path_gbk.find_last_of('/');
     const std::size_t dot = path_gbk.find_last_of('.');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
     return platform::base::fold_case(path_gbk.substr(dot));
+}
+
+bool is_folder_on_disk(const std::string& path_gbk) {
+    struct stat st {};
+    return stat(platform::text::gbk_to_utf8(path_gbk).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 std::mutex g_lock;
@@ -37,7 +42,11 @@ std::map<std::pair<std::string, int>, ShellIcon> g_icons;
 }  // namespace
 
 std::string file_type_name(const std::string& path_gbk) {
-    const std::string kind = kind_of(path_gbk);
+    return file_type_name(path_gbk, is_folder_on_disk(path_gbk));
+}
+
+std::string file_type_name(const std::string& path_gbk, bool is_folder) {
+    const std::string kind = kind_of(path_gbk, is_folder);
     {
         std::lock_guard lock(g_lock);
         if (const auto it = g_names.find(kind); it != g_names.end()) return it->second;
@@ -103,9 +112,41 @@ ShellIcon standard_icon(StandardIcon kind, int size) {
     }
 }
 
+namespace {
+
+// Outside a desktop session Qt knows no icon theme and every file would get the same page;
+// the freedesktop themes' common fallback then gives each kind its generic icon.
+void use_fallback_theme_once() {
+    static const bool done = [] {
+        if (!QIcon::themeName().isEmpty() && QIcon::themeName() != QStringLiteral("hicolor"))
+            return true;
+        QStringList paths = QIcon::themeSearchPaths();
+        for (const QString& data :
+             QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+            const QString icons = data + QStringLiteral("/icons");
+            if (!paths.contains(icons) && QDir(icons).exists()) paths.append(icons);
+        }
+        QIcon::setThemeSearchPaths(paths);
+        for (const QString& dir : paths)
+            if (QFileInfo::exists(dir + QStringLiteral("/Adwaita/index.theme"))) {
+                QIcon::setThemeName(QStringLiteral("Adwaita"));
+                break;
+            }
+        return true;
+    }();
+    (void)done;
+}
+
+}  // namespace
+
 ShellIcon file_icon(const std::string& path_gbk, int size) {
+    return file_icon(path_gbk, is_folder_on_disk(path_gbk), size);
+}
+
+ShellIcon file_icon(const std::string& path_gbk, bool is_folder, int size) {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return {};
-    const std::string kind = kind_of(path_gbk);
+    use_fallback_theme_once();
+    const std::string kind = kind_of(path_gbk, is_folder);
     {
         std::lock_guard lock(g_lock);
         if (const auto it = g_icons.find({kind, size}); it != g_icons.end()) return it->second;

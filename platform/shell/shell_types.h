@@ -13,6 +13,8 @@ namespace platform::shell {
 // database does not know, the extension in upper case followed by " 文件" ("File" on the
 // old shell), or "文件" without one.
 std::string file_type_name(const std::string& path_gbk);
+// The same for a path known to be a folder or a file (a list that searched the folder knows).
+std::string file_type_name(const std::string& path_gbk, bool is_folder);
 
 // An icon as ARGB pixels (alpha 0 transparent), top row first.
 struct ShellIcon {
@@ -25,6 +27,7 @@ struct ShellIcon {
 // The theme's icon of a file or folder at size x size pixels; empty when the theme has none
 // (the caller then takes its own). Needs a Qt GUI application.
 ShellIcon file_icon(const std::string& path_gbk, int size);
+ShellIcon file_icon(const std::string& path_gbk, bool is_folder, int size);
 
 // The theme's icons of the namespace's own items.
 enum class StandardIcon { kFolder, kDrive, kHome };

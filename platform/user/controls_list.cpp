@@ -431,6 +431,7 @@ LRESULT list_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
             NMLISTVIEW nm;
             // An answer of TRUE spares the item-by-item notifications, as it did.
             const bool quiet = notify_parent(h, LVN_DELETEALLITEMS, &nm.hdr) != 0;
+            if (quiet && (s = state(h)) != nullptr) s->items.clear();
             while ((s = state(h)) != nullptr && !s->items.empty()) {
                 if (!quiet) {
                     NMLISTVIEW one;

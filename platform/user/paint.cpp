@@ -182,6 +182,10 @@ using namespace detail;
 BOOL InvalidateRgn(HWND hWnd, const gdi::SpanSet* hRgn, BOOL bErase) {
     const std::shared_ptr<Window> w = paintable(hWnd);
     if (!w) return FALSE;
+    {
+        const std::lock_guard lock(w->queue->mutex);
+        if (w->redraw_off) return TRUE;
+    }
     const gdi::SpanSet client = client_region(w);
     const gdi::SpanSet region = hRgn != nullptr ? hRgn->intersected(client) : client;
     {

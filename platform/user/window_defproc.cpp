@@ -60,6 +60,11 @@ LRESULT DefWindowProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
         case WM_CLOSE:
             DestroyWindow(hWnd);
             return 0;
+        case WM_SETREDRAW: {
+            const std::lock_guard lock(w->queue->mutex);
+            w->redraw_off = wParam == 0;
+            return 0;
+        }
         case WM_SYSCOMMAND:
             if ((wParam & 0xFFF0) == SC_CLOSE) {
                 if (!(w->cls != nullptr && (w->cls->style & CS_NOCLOSE)))

@@ -94,6 +94,8 @@ struct Window {
     gdi::SpanSet update;
     bool erase_pending = false;
     bool needs_paint = false;
+    // WM_SETREDRAW FALSE: invalidations are dropped until redrawing is turned on again.
+    bool redraw_off = false;
 
     std::atomic<bool> destroying{false};
     bool created = false;

@@ -144,6 +144,7 @@ int main(int argc, char** argv) {
             const std::string wanted = platform::text::utf8_to_gbk(select);
             for (int i = 0; i < list.GetItemCount(); ++i)
                 if (std::string(static_cast<const char*>(list.GetItemText(i, 0))) == wanted) {
+                    list.SetFocus();  // as a click gives it, so the selection shows
                     list.SetItemState(i, user::LVIS_SELECTED | user::LVIS_FOCUSED,
                                       user::LVIS_SELECTED | user::LVIS_FOCUSED);
                     user::NMITEMACTIVATE nm;
