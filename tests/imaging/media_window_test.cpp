@@ -222,6 +222,37 @@ TEST_F(MediaWindowTest, SliderPositionsInSixtyFourBits) {
     EXPECT_EQ(slider, 32767);  // 45000 x 65535 / 90000, truncated
 }
 
+TEST_F(MediaWindowTest, TheSliderSeeksWhileHeldAndPlaysOnFromWhereItIsLetGo) {
+    const std::string name = wave(2000);
+    ASSERT_EQ(wnd.Open(&parent, 0, 0, 0, 0, name.c_str(), 0, CMCIWnd::kPlayAtOnce, 3), 0u);
+    pump();
+    advance(300);
+    auto slider = [&](int value, int phase) {
+        wnd.SendMessage(WM_SLIDER_MOVED, 0, static_cast<user::LPARAM>(value | phase << 16));
+        pump();
+    };
+    slider(0, 0);
+    slider(32768, 1);  // 1,000 ms: the seek stops the device, the playing bit stays
+    EXPECT_TRUE(wnd.IsPlaying());
+    advance(1500);
+    std::uint32_t pos = 0;
+    wnd.GetPosition(&pos, nullptr);
+    EXPECT_EQ(pos, 1000u);
+    EXPECT_EQ(ends, 0);  // the play the seek cut ends with no success
+    // Another slider's messages and unknown phases change nothing.
+    wnd.SendMessage(WM_SLIDER_MOVED, 1, static_cast<user::LPARAM>(0 | 1 << 16));
+    slider(100, 3);
+    wnd.GetPosition(&pos, nullptr);
+    EXPECT_EQ(pos, 1000u);
+    slider(49152, 2);  // let go at 1,500 ms: plays on from there to the end
+    advance(499);
+    EXPECT_EQ(ends, 0);
+    advance(1);
+    EXPECT_EQ(ends, 1);
+    advance(2000);
+    EXPECT_EQ(ends, 1);
+}
+
 TEST_F(MediaWindowTest, FailedOpensPostTheEnd) {
     struct Case {
         const char* name;
