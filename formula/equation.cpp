@@ -349,6 +349,18 @@ void CEquation::SetRadio(CDC* pDC, double ratio) {
     Layout(1);
 }
 
+void CEquation::ScalePlaces(double ratio) {
+    auto at = [ratio](LONG v) { return trunc_int(v * ratio); };
+    auto point = [&at](CPoint& p) { p = CPoint(at(p.x), at(p.y)); };
+    auto rect = [&at](CRect& r) { r.SetRect(at(r.left), at(r.top), at(r.right), at(r.bottom)); };
+    point(m_ptOrigin);
+    point(m_ptSymbol);
+    rect(m_Rect.m_rect);
+    rect(m_CaretBox.m_rect);
+    for (int i = 0; i < BoxCount(); ++i) rect(Box(i)->m_rect);
+    for (int i = 0; i < RunCount(); ++i) rect(Run(i)->m_rect);
+}
+
 void CEquation::SetRunsColor(COLORREF color, int mode) {
     if (mode != 1) {
         m_crColor = color;

@@ -34,6 +34,8 @@ public:
     virtual void SetEditMode(int bEdit);
 
     void SetRadio(CDC* pDC, double ratio);
+    // Every place of the node (points, rectangle, boxes, runs) multiplied by the ratio.
+    void ScalePlaces(double ratio);
     void OnChar(CDC* pDC, UINT nChar, UINT nRepCnt = 1, UINT nFlags = 0);
     // 3 after Delete, 1 for Left at the start and 2 for Right at the end (Shift up), else 0.
     int OnKeyDown(CDC* pDC, UINT nChar, UINT nRepCnt = 1, UINT nFlags = 0);

@@ -166,7 +166,8 @@ void CEquation::Unlink(CEquation* root, CEquation* node, CDC* pDC) {
         }
         CEquText* keep = parent->Run(prev);
         CEquText* gone = parent->Run(next);
-        if (keep && gone && keep != gone) {
+        // Only a follower run goes: a run that owns a slot box of the parent stays.
+        if (keep && gone && keep != gone && next >= parent->BoxCount()) {
             keep->m_strText += gone->m_strText;
             CFont* old = pDC ? pDC->SelectObject(keep->m_pFont) : nullptr;
             const int width = pDC ? pDC->GetTextExtent(keep->m_strText).cx : 0;

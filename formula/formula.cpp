@@ -383,6 +383,16 @@ void CFormula::Draw(CDC* pDC, CRect rect, double) {
 
 void CFormula::SetRadio(CDC* pDC, double ratio) {
     if (std::fabs(ratio - 1.0) < 0.1) return;
+    // The whole formula is first magnified as it stands, so that scripts, limits and the
+    // templates in a text keep their places against the grown text (a node rescaled alone
+    // keeps the tops and lefts it had at file scale); the nodes then take their new fonts
+    // and extents and lay themselves out from there.
+    if (ratio >= 0.1) {
+        for (INT_PTR i = 0; i < m_Lines.GetSize(); ++i) {
+            CEquations* line = m_Lines.GetAt(i);
+            for (int j = 0; j < line->GetSize(); ++j) line->GetAt(j)->ScalePlaces(ratio);
+        }
+    }
     for (INT_PTR i = 0; i < m_Lines.GetSize(); ++i) {
         CEquations* line = m_Lines.GetAt(i);
         for (int j = 0; j < line->GetSize(); ++j) line->GetAt(j)->SetRadio(pDC, ratio);

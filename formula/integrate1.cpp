@@ -41,7 +41,14 @@ int CIntegrate1::SignRight() const {
 void CIntegrate1::Draw(CDC* pDC) {
     if (!pDC || !has_slots()) return;
     RecalcRect();
+    // The anchor only marks where the contour ends; it holds nothing and shows nothing (a
+    // rescale gives the empty run a height, which would draw as a placeholder).
+    CEquText* anchor = Run(0);
+    const BOOL framed = anchor->m_bFrame;
+    const bool hide = anchor->m_strText.IsEmpty();
+    if (hide) anchor->m_bFrame = FALSE;
     draw_integral(*this, pDC, Box(0)->m_rect.left);
+    anchor->m_bFrame = framed;
 }
 
 void CIntegrate1::RecalcRect() {

@@ -18,7 +18,7 @@ public:
     int SignRight() const;
 
 private:
-    bool has_slots() const { return Box(0) && Box(1) && Box(2) && Run(1) && Run(2); }
+    bool has_slots() const { return Box(0) && Box(1) && Box(2) && Run(0) && Run(1) && Run(2); }
 };
 
 }  // namespace formula

@@ -137,6 +137,20 @@ void CMatrix::move_cell(int i, int dx, int dy) {
     }
     Run(i)->m_rect.OffsetRect(dx, dy);
     Box(i)->Move(dx, dy);
+    // The cell's templates, with everything inside them, go with it: left behind when a row
+    // moves down, they would stretch the cell's box over the rows between.
+    struct Tree {
+        static void move(CEquation* node, int dx, int dy) {
+            node->Offset(dx, dy);
+            POSITION pos = node->m_Children.GetHeadPosition();
+            while (pos) move(node->m_Children.GetNext(pos), dx, dy);
+        }
+    };
+    POSITION pos = m_Children.GetHeadPosition();
+    while (pos) {
+        CEquation* child = m_Children.GetNext(pos);
+        if (child->m_nSlot == i) Tree::move(child, dx, dy);
+    }
 }
 
 void CMatrix::AlignRows() {

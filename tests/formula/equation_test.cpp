@@ -238,6 +238,58 @@ TEST_F(Node, UnlinkLetsAnUnselectedChildTakeTheNodesPlace) {
     EXPECT_EQ(root->m_Children.GetHead(), inner);
 }
 
+// A parent of twenty children hands a deleted child's place to that child's own child: the
+// heir stands where the node stood, and nothing goes without an ID into the file.
+TEST_F(Node, UnlinkGivesAFullParentNoTwentyFirstChild) {
+    auto f = text_formula(dc(), "a");
+    CEquations& line = *f->GetLine(0);
+    CEquation* root = line.GetAt(0);
+    int run = 2;
+    std::vector<CEquation*> kids;
+    for (int i = 0; i < kMaxChildren; ++i) {
+        kids.push_back(new CSupscripe(0, 30, 35, 65, kSuper));
+        run = attach_child(line, root, kids.back(), run, "b", dc());
+    }
+    auto* heir = new CSupscripe(0, 30, 35, 65, kSub);
+    attach_child(line, kids[5], heir, 0, "", dc());
+    kids[5]->m_bSelected = TRUE;
+    root->Unlink(root, root, dc());
+    ASSERT_EQ(root->m_Children.GetCount(), kMaxChildren);
+    EXPECT_EQ(root->m_Children.GetAt(root->m_Children.FindIndex(5)), heir);
+    EXPECT_EQ(heir->m_pParent, root);
+    EXPECT_EQ(kids[5]->m_Children.GetCount(), 0);
+    line.RemoveAndDelete(6);
+    CFormula back;
+    ASSERT_TRUE(load_formula_bytes(back, formula_bytes(*f)));
+    EXPECT_EQ(back.GetLine(0)->GetSize(), kMaxChildren + 1);
+    EXPECT_EQ(back.GetLine(0)->GetAt(0)->m_Children.GetCount(), kMaxChildren);
+}
+
+// Deleting renumbers nothing by itself: saving does, so the file reads back.
+TEST_F(Node, ALineSavedAfterADeletionReadsBack) {
+    auto f = text_formula(dc(), "a");
+    CEquations& line = *f->GetLine(0);
+    CEquation* root = line.GetAt(0);
+    int run = 2;
+    std::vector<CEquation*> kids;
+    for (const char* follower : {"b", "c", "d"}) {
+        kids.push_back(new CSupscripe(0, 30, 35, 65, kSuper));
+        run = attach_child(line, root, kids.back(), run, follower, dc());
+    }
+    kids[0]->m_bSelected = TRUE;
+    root->DeleteSelection(dc());
+    line.RemoveAndDelete(1);
+    CFormula back;
+    ASSERT_TRUE(load_formula_bytes(back, formula_bytes(*f)));
+    CEquations* read = back.GetLine(0);
+    ASSERT_EQ(read->GetSize(), 3);
+    CEquation* r = read->GetAt(0);
+    EXPECT_EQ(r->m_Children.GetCount(), 2);
+    EXPECT_EQ(r->Run(2)->m_strText.str(), "ab");
+    EXPECT_EQ(read->GetAt(1)->m_pParent, r);
+    EXPECT_EQ(r->Run(read->GetAt(2)->m_nNextText)->m_strText.str(), "d");
+}
+
 TEST_F(Node, EmptyFramedRunDrawsAnEightPixelDottedBox) {
     CText t(20, 30, 55, 65, kText);
     t.Draw(dc());

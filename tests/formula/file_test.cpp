@@ -200,14 +200,16 @@ TEST_F(FormulaFiles, AFailedSaveKeepsTheOldFile) {
     EXPECT_EQ(f->Save(""), 0);
 }
 
-TEST_F(FormulaFiles, SeedsForTheFuzzTargetWhenAsked) {
+// Built with the installed fonts' measures, so that `fml render` draws them as a page would.
+TEST(FormulaSeeds, ForTheFuzzTargetWhenAsked) {
     const char* dir = std::getenv("FORMULA_SEED_DIR");
     if (!dir) GTEST_SKIP() << "FORMULA_SEED_DIR not set";
     const std::string d = dir;
+    FormulaCanvas canvas(400, 300);
     EXPECT_TRUE(write_file(d + "/minimal.fml", minimal_file()));
-    EXPECT_TRUE(write_file(d + "/demo.fml", formula_bytes(*demo_formula(dc()))));
-    EXPECT_TRUE(write_file(d + "/every_kind.fml", formula_bytes(*every_kind_formula(dc()))));
-    EXPECT_TRUE(write_file(d + "/three_lines.fml", formula_bytes(*bench_formula(dc()))));
+    EXPECT_TRUE(write_file(d + "/demo.fml", formula_bytes(*demo_formula(canvas.dc()))));
+    EXPECT_TRUE(write_file(d + "/every_kind.fml", formula_bytes(*every_kind_formula(canvas.dc()))));
+    EXPECT_TRUE(write_file(d + "/three_lines.fml", formula_bytes(*bench_formula(canvas.dc()))));
 }
 
 }  // namespace

@@ -121,6 +121,25 @@ TEST_F(FormulaObject, SavingWhatWasOnlyDrawnKeepsTheBytesReadAndAnEditIsSaved) {
     EXPECT_EQ(std::string(back.GetLine(0)->GetAt(0)->Run(2)->m_strText), "q");
 }
 
+// Scripts and the fraction's bar keep their distances from the text's top in proportion.
+TEST_F(FormulaObject, ARescaleMagnifiesThePlacesOfScriptsAndTemplates) {
+    auto f = opened();
+    auto offsets = [&f] {
+        CEquations& line = *f->GetLine(0);
+        const int top = line.GetAt(0)->Run(2)->m_rect.top;
+        return std::pair<int, int>{line.GetAt(1)->Run(1)->m_rect.top - top,
+                                   line.GetAt(4)->m_ptSymbol.y - top};
+    };
+    const auto [sub, bar] = offsets();
+    ASSERT_GT(sub, 10);
+    ASSERT_GT(bar, 10);
+    const CRect r = f->GetRect();
+    f->Draw(dc(), CRect(0, 0, r.Width() * 2, r.Height() * 2), 1.0);
+    const auto [sub2, bar2] = offsets();
+    EXPECT_NEAR(sub2, 2 * sub, 2);
+    EXPECT_NEAR(bar2, 2 * bar, 2);
+}
+
 TEST_F(FormulaObject, AFormulaNeverOpenedBecomesEmptyOnARescale) {
     auto f = demo_formula(dc());
     const CRect r = f->GetRect();

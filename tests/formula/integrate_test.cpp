@@ -85,6 +85,20 @@ TEST_F(Integrals, TheLowerLimitUnderTheSignsIsCentredAndFourBelow) {
     EXPECT_RECT(wide.Run(1)->m_rect, 26, 69, 34, 89);
 }
 
+TEST_F(Integrals, TheAnchorShowsNoPlaceholderAfterARescale) {
+    CIntegrate1 i(22, 30, 57, 65, kIntegralUnder);
+    // As the formula rescales: places first, then sizes.
+    i.ScalePlaces(2.0);
+    i.SetRadio(dc(), 2.0);
+    i.SetEditMode(0);
+    const CRect a = i.Run(0)->m_rect;
+    ASSERT_GT(a.Height(), 0) << "a rescale gives the empty anchor a height";
+    i.Draw(dc());
+    // Above the sign's cell, where the anchor stands.
+    EXPECT_EQ(canvas.inked(CRect(a.left - 1, a.top, a.left + 10, i.m_ptSymbol.y)), 0);
+    EXPECT_TRUE(i.Run(0)->m_bFrame);
+}
+
 TEST_F(Integrals, ALimitTemplateFollowsTheLimitDownAndAnIntegrandTemplateStays) {
     CFormula f;
     CText* root = add_root(f, dc(), "");

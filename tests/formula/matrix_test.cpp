@@ -84,6 +84,24 @@ TEST_F(Matrix, ATemplateInALaterCellKeepsTheOtherColumnsInPlace) {
     EXPECT_EQ(m->Box(2)->m_rect.left, third);
 }
 
+TEST_F(Matrix, ATemplateInACellMovesWithItsRow) {
+    CFormula f;
+    CText* root = add_root(f, dc(), "");
+    CEquations& line = *f.GetLine(0);
+    auto* m = add_matrix(line, root, 2, 2, 1, nullptr, nullptr, "", dc());
+    auto* d = add_node<CDivide2>(line, m, 1, kDivide2, "", dc());
+    set_run_text(d, 0, "p", dc());
+    settle_tree(root);
+    const int gap = d->m_Rect.m_rect.top - m->Run(1)->m_rect.top;
+    const int row = m->Run(1)->m_rect.top - m->Run(0)->m_rect.top;
+    // The first row grows: the second moves down, its template with it.
+    m->Run(0)->m_rect.bottom += 30;
+    settle_tree(root);
+    EXPECT_GT(m->Run(1)->m_rect.top - m->Run(0)->m_rect.top, row + 20);
+    EXPECT_EQ(d->m_Rect.m_rect.top - m->Run(1)->m_rect.top, gap);
+    EXPECT_EQ(m->Box(1)->m_rect.top, m->Box(0)->m_rect.bottom + 4);
+}
+
 TEST_F(Matrix, CentredOnTheTextItFollows) {
     CFormula f;
     CText* root = add_root(f, dc(), "A=");

@@ -131,6 +131,19 @@ TEST_F(Templates2File, AMatrixOfMoreCellsThanRunsIsRefused) {
     EXPECT_FALSE(load_formula_bytes(back, formula_bytes(*f)));
 }
 
+TEST_F(Templates2File, AMatrixOfFewerThanThreeCellsLoadsWithItsLastCellCurrent) {
+    for (int cols : {1, 2}) {
+        CFormula f;
+        CText* root = add_root(f, dc(), "a");
+        add_matrix(*f.GetLine(0), root, 2, 1, cols, nullptr, nullptr, "", dc());
+        CFormula back;
+        ASSERT_TRUE(load_formula_bytes(back, formula_bytes(f))) << cols;
+        const CEquation* m = back.GetLine(0)->GetAt(1);
+        EXPECT_EQ(m->m_nCurText, cols - 1);
+        EXPECT_EQ(m->m_nCurBox, cols - 1);
+    }
+}
+
 TEST_F(Templates2File, ARuleStyleThePenDoesNotKnowDrawsNoRule) {
     auto f = one_node_formula(dc(), 4);
     auto* m = static_cast<CMatrix*>(f->GetLine(0)->GetAt(1));
