@@ -23,6 +23,8 @@ constexpr COLORREF kFace = RGB(192, 192, 192);  // the toolbars' transparent col
 constexpr COLORREF kInk = RGB(0, 0, 0);
 constexpr COLORREF kSlot = RGB(0, 0, 160);
 constexpr int kButton = 16, kButtonHigh = 15;
+// The big operators' bar has larger pictures, room for a sign between two limits.
+constexpr int kBigButton = 18, kBigButtonHigh = 20;
 
 // A canvas of the drawing layer with the class library's DC over it.
 class Sketch {
@@ -148,26 +150,27 @@ void integral(Pen& p, int signs, bool contour, int limits) {
     p.slot(12, 5, 4, 5);
 }
 
-// A sum or a product sign drawn by hand in 7 x 9 pixels at (x, y).
+// A sum or a product sign drawn by hand in 9 x 11 pixels at (x, y).
 void operator_sign(Pen& p, bool product, int x, int y) {
     if (product) {
-        p.line(x, y, x + 7, y);
-        p.line(x + 1, y, x + 1, y + 8);
-        p.line(x + 6, y, x + 6, y + 8);
+        p.line(x, y, x + 8, y);
+        p.line(x + 1, y, x + 1, y + 10);
+        p.line(x + 7, y, x + 7, y + 10);
         return;
     }
-    p.line(x, y, x + 6, y);
-    p.line(x, y, x + 3, y + 4);
-    p.line(x + 3, y + 4, x, y + 8);
-    p.line(x, y + 8, x + 6, y + 8);
+    p.line(x, y, x + 7, y);
+    p.line(x, y, x + 4, y + 5);
+    p.line(x + 4, y + 5, x, y + 10);
+    p.line(x, y + 10, x + 7, y + 10);
 }
 
+// In the 18 x 20 pictures of the big operators' bar.
 void big_operator(Pen& p, bool product, bool upper, bool lower) {
-    const int y = upper ? 3 : (lower ? 1 : 3);
+    const int y = upper ? 4 : (lower ? 2 : 4);
     operator_sign(p, product, 1, y);
-    if (upper) p.slot(3, 0, 3, 2);
-    if (lower) p.slot(3, 13, 3, 2);
-    p.slot(11, 5, 4, 5);
+    if (upper) p.slot(4, 0, 4, 3);
+    if (lower) p.slot(4, 16, 4, 3);
+    p.slot(12, 7, 5, 6);
 }
 
 void bar_over(Pen& p, bool over, int lines, int arrow) {
@@ -393,14 +396,15 @@ const std::map<unsigned, std::vector<UINT>>& toolbar_items() {
     return bars;
 }
 
-user::ArgbImage strip(const std::vector<UINT>& items, const std::map<unsigned, Draw>& draw) {
+user::ArgbImage strip(const std::vector<UINT>& items, const std::map<unsigned, Draw>& draw,
+                      int width, int height) {
     int buttons = 0;
     for (UINT id : items) buttons += id != 0;
-    Sketch s(kButton * buttons, kButtonHigh, kFace);
+    Sketch s(width * buttons, height, kFace);
     int index = 0;
     for (UINT id : items) {
         if (id == 0) continue;
-        Pen pen{s.dc(), kButton * index++};
+        Pen pen{s.dc(), width * index++};
         if (const auto it = draw.find(id); it != draw.end()) it->second(pen);
     }
     return s.image(false, kFace);
@@ -588,10 +592,12 @@ user::HINSTANCE sefira_resource_module() {
         table->add_icon(IDR_EQU_MAIN, equation_icon());
         const std::map<unsigned, Draw> draw = pictures();
         for (const auto& [bar, items] : toolbar_items()) {
-            table->add_bitmap(bar, user::bmp_of(strip(items, draw)));
+            const bool big = bar == IDR_BAR_BIG_OPERATORS;
+            const int w = big ? kBigButton : kButton, h = big ? kBigButtonHigh : kButtonHigh;
+            table->add_bitmap(bar, user::bmp_of(strip(items, draw, w, h)));
             user::ToolBarData data;
-            data.button_width = kButton;
-            data.button_height = kButtonHigh;
+            data.button_width = w;
+            data.button_height = h;
             data.items = items;
             table->add_toolbar(bar, std::move(data));
         }
