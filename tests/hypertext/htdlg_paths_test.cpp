@@ -5,9 +5,12 @@
 
 #include <unistd.h>
 
+#include <QtWidgets/QFileDialog>
 #include <filesystem>
 #include <fstream>
 
+#include "hypertext/htdlg_folder.h"
+#include "platform/text/qtext.h"
 #include "tests/hypertext/htdlg_fixture.h"
 
 namespace htdlg_test {
@@ -92,6 +95,36 @@ TEST_F(ProjectCopy, AFailedCopyKeepsTheFullName) {
     EXPECT_EQ(store_in_project(dir + "a.bmp", project, "Image\\"), dir + "a.bmp");
     EXPECT_EQ(store_in_project(dir + "missing.bmp", dir + "Other/", "Image\\"),
               dir + "missing.bmp");
+}
+
+using FolderChooser = DialogTest;
+
+TEST_F(FolderChooser, AnswersTheChosenFolderWithASeparatorOrNothing) {
+    // Longer than the old 256-byte buffer.
+    const std::string part = "Long folder " + std::string(100, 'x');
+    const std::string chosen = dir + part + "/" + part + "/" + part;
+    std::filesystem::create_directories(chosen);
+    ModalDriver driver;
+    QString title, accept, reject;
+    driver.answer_next([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        accept = dialog->labelText(QFileDialog::Accept);
+        reject = dialog->labelText(QFileDialog::Reject);
+        dialog->setDirectory(QString::fromStdString(dir));
+        dialog->selectFile(QString::fromStdString(chosen));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    std::string folder = "old";
+    EXPECT_EQ(SelectFolder(owner.m_hWnd, folder), 1);
+    EXPECT_EQ(folder, chosen + "/");  // no length limit
+    EXPECT_EQ(title, QStringLiteral("Select folder"));
+    EXPECT_EQ(platform::text::from_qstring(accept), "确定");
+    EXPECT_EQ(platform::text::from_qstring(reject), "取消");
+    driver.answer_next([](QWidget* modal) { ModalDriver::force_close(modal); });
+    EXPECT_EQ(SelectFolder(owner.m_hWnd, folder), 0);
+    EXPECT_EQ(folder, "");
 }
 
 }  // namespace
