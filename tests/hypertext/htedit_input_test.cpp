@@ -244,6 +244,82 @@ TEST_F(EditInputTest, EmptyingTheClipboardKeepsColumnsTheDocumentStillUses) {
     EXPECT_EQ(e.column_editor(0, 1), nullptr);
 }
 
+TEST_F(EditInputTest, InsertCommandsBuildTheirElementsAtTheCaret) {
+    CHTEdit& e = open("abcdef", 600);
+    hypertext::EditorDialogs& d = hypertext::editor_dialogs();
+    d.choice = [](CWnd*, hypertext::ChoiceProps& p) {
+        p.count = 4;
+        p.answer = 2;
+        return true;
+    };
+    e.m_Caret = {0, 0, 3};
+    command(53013);
+    EXPECT_EQ(text(0), "abc");
+    std::vector<int> boxes;
+    for (int i = 2; i <= 5; ++i) boxes.push_back(e.element_at(i)->m_Param[0].nValue);
+    EXPECT_EQ(e.element_at(1)->m_nKind, kLinkChoice);
+    EXPECT_EQ(
+        (std::vector<int>{e.element_at(1)->m_Param[0].nValue, e.element_at(1)->m_Param[1].nValue}),
+        (std::vector<int>{2, 4}));
+    EXPECT_EQ(boxes, (std::vector<int>{100, 101, 100, 100}));
+    EXPECT_EQ(text(6), "def");
+    EXPECT_EQ(pos(e.m_Caret), (std::vector<int>{6, 0, 0}));
+    // A score field has the score look.
+    command(53015);
+    const CLink* score = e.element_at(6);
+    ASSERT_EQ(score->m_nKind, kLinkTotalScore);
+    EXPECT_EQ(score->m_Font[0].strText, "Times New Roman");
+    EXPECT_EQ(
+        (std::vector<int>{score->m_Font[1].nValue, score->m_Font[2].nValue, score->m_Font[3].nValue,
+                          score->m_Font[4].nValue, score->m_Color[0].nValue,
+                          score->m_Color[1].nValue, score->m_Color[2].nValue}),
+        (std::vector<int>{16, 0, 100, 1, 255, 0, 0}));
+    // A cancelled dialog inserts nothing.
+    const std::string before = markup();
+    d.edit_box = [](CWnd*, hypertext::EditBoxProps&) { return false; };
+    command(53011);
+    EXPECT_EQ(markup(), before);
+    // Two columns of 250 with a gap of 20 in 600 pixels: the second is 330 wide, and each
+    // column editor starts with the prompt.
+    d.columns = [](CWnd*, hypertext::ColumnProps& p) {
+        p.count = 2;
+        p.gap = 20;
+        p.widths = {250, 250};
+        return true;
+    };
+    e.m_Caret = {0, 0, 0};
+    command(53017);
+    const CLink* group = e.element_at(0);
+    ASSERT_EQ(group->m_nKind, kLinkColumnGroup);
+    EXPECT_EQ((std::vector<int>{group->m_Param[0].nValue, group->m_Param[1].nValue,
+                                group->m_Param[2].nValue, group->m_Param[3].nValue,
+                                group->m_Param[4].nValue}),
+              (std::vector<int>{2, 20, 250, 330, 0}));
+    CHTEdit* second = e.column_editor(0, 1);
+    ASSERT_TRUE(second && second->m_hWnd);
+    EXPECT_EQ(second->m_nEditID, 1);
+    EXPECT_EQ(second->element_at(0)->m_Param[0].strText, "请输入分栏内容");
+    // With a column being edited, commands go to it, and no group goes into a column.
+    g_nActiveEditID = 1;
+    second->m_Caret = {1, 0, 0};
+    command(53015);
+    EXPECT_EQ(kinds_of(second->m_pList), (std::vector<int>{kLinkText, kLinkTotalScore}));
+    command(53017);
+    EXPECT_EQ(e.column_editor(1, 0), nullptr);
+    g_nActiveEditID = -1;
+    // A text file through the open dialog, its LF CR one break.
+    const std::string path = dir + "/t.txt";
+    files.push_back(path);
+    std::ofstream(path, std::ios::binary) << "p\n\rq";
+    d.open_text_file = [&](CWnd*, std::string& name) {
+        name = path;
+        return true;
+    };
+    e.m_Caret = {1, 0, 0};
+    command(52770);
+    EXPECT_EQ(text(1), "p\nqabc");  // into the run there, in the current format
+}
+
 TEST_F(EditInputTest, PastedBitmapIsSavedAs24BitsAndInserted) {
     CHTEdit& e = open("ab");
     // A 3 x 2 picture of 32-bit pixels on the clipboard.
