@@ -152,6 +152,16 @@ TEST_F(EditorWindow, TypedKeysAndEnterGoIntoTheChildsFormula) {
     EXPECT_EQ(child->m_pFormula->GetLine(1)->GetSize(), 2);
 }
 
+TEST_F(EditorWindow, ATemplateCommandDropsTheCommandsStillQueuedForTheWindow) {
+    child->PostMessage(user::WM_COMMAND, 32798, 0);
+    child->PostMessage(user::WM_COMMAND, 32799, 0);
+    child->SendMessage(user::WM_COMMAND, 32800, 0);
+    pump();
+    ASSERT_EQ(child->m_pFormula->GetLine(0)->GetSize(), 2);
+    EXPECT_STREQ(child->m_pFormula->GetLine(0)->GetAt(1)->GetRuntimeClass()->m_lpszClassName,
+                 "CSupscripe");
+}
+
 TEST_F(EditorWindow, GreekCommandsTypeTheirTwoBytes) {
     child->SendMessage(user::WM_COMMAND, ID_GREEK_FIRST, 0);  // α
     child->SendMessage(user::WM_COMMAND, ID_GREEK_LAST, 0);   // ω
@@ -164,12 +174,21 @@ TEST_F(EditorWindow, FramesToggleTwiceReturnsToTheFirstState) {
     child->SendMessage(user::WM_COMMAND, 32798, 0);
     CEquation* frac = child->m_pFormula->GetLine(0)->GetAt(1);
     const int width = frac->Run(0)->m_rect.Width();
+    // The button of the frames bar shows the state as its check mark.
+    CToolBar* bar = frame->m_pTemplateBars[4];
+    auto checked = [&] {
+        app.OnIdle(0);
+        return (bar->GetButtonStyle(bar->CommandToIndex(ID_EQU_FRAMES)) & TBBS_CHECKED) != 0;
+    };
+    EXPECT_TRUE(checked());
     child->SendMessage(user::WM_COMMAND, ID_EQU_FRAMES, 0);
     EXPECT_FALSE(child->m_bShowFrames);
     EXPECT_FALSE(frac->Run(0)->m_bFrame);
+    EXPECT_FALSE(checked());
     child->SendMessage(user::WM_COMMAND, ID_EQU_FRAMES, 0);
     EXPECT_TRUE(child->m_bShowFrames);
     EXPECT_TRUE(frac->Run(0)->m_bFrame);
+    EXPECT_TRUE(checked());
     // An empty slot shows as a placeholder again.
     EXPECT_GE(frac->Run(0)->m_rect.Width(), 8);
     EXPECT_GT(width, 0);
