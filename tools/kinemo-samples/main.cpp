@@ -5,6 +5,7 @@
 // for the inspector's checks and as fuzz seeds.
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,13 +15,15 @@
 #include "tests/support/experiment_writer.h"
 #include "tests/support/hostile_experiments.h"
 #include "tools/common/cli.h"
+#include "tools/common/terminal.h"
 #include "tools/kinemo-samples/samples.h"
 
 namespace {
 
 const tools::ToolHelp kHelp{
     "kinemo-samples", "usage: kinemo-samples OUT_DIR [--fixtures DIR]\n",
-    "Writes the sample experiments, made in code, into OUT_DIR as .exp files.\n"
+    "Writes the sample experiments, made in code, into OUT_DIR as .exp files, making OUT_DIR\n"
+    "(and DIR) when missing.\n"
     "\n"
     "Options:\n"
     "  --fixtures DIR  also writes the reader's fixtures into DIR: empty and rich experiments\n"
@@ -103,6 +106,15 @@ int main(int argc, char** argv) {
         }
     }
     if (dir.empty()) return tools::usage_error(kHelp, "no OUT_DIR");
+    for (const std::string& folder : {dir, fixtures}) {
+        std::error_code error;
+        if (!folder.empty()) std::filesystem::create_directories(folder, error);
+        if (error) {
+            std::fprintf(stderr, "kinemo-samples: cannot make the folder %s: %s\n",
+                         tools::path_for_terminal(folder).c_str(), error.message().c_str());
+            return tools::kExitFailed;
+        }
+    }
     bool ok = true;
     for (const Sample& sample : all_samples()) {
         auto world = std::make_unique<WorldCore>();

@@ -29,6 +29,7 @@
 #include "kinemo/ui/forms_setup.h"
 #include "kinemo/ui/object_editor_model.h"
 #include "platform/text/qtext.h"
+#include "platform/user/message_box.h"
 #include "platform/vcl/application.h"
 #include "tools/common/cli.h"
 #include "tools/common/terminal.h"
@@ -106,6 +107,15 @@ int main(int argc, char** argv) {
     QDir().mkpath(out_dir);
     platform::vcl::Application->Initialize();
     platform::vcl::Application->Title = "Kinemo";
+    // Nobody sees an off-screen box, and its modal loop would wait for ever: its text goes to
+    // the error output, answered as OK (a file that cannot be opened then stops the tool).
+    platform::user::set_message_box_answer(
+        [](const std::string& text, const std::string&, platform::user::UINT) {
+            std::fputs("kinemo-shots: ", stderr);
+            tools::write_text(stderr, text);
+            std::fputc('\n', stderr);
+            return static_cast<int>(platform::user::IDOK);
+        });
     create_kinemo_forms();
     Form1->file_name = experiment;
     if (Form1->Read_file_320() != ExperimentStatus::kOk) {
