@@ -106,3 +106,34 @@ TEST(FindFile, FileTimeRoundTripsThroughTheWindowsEpoch) {
 }
 
 }  // namespace
+
+namespace {
+
+// A large folder's entries are looked up on several threads; they come back in name order
+// with their own sizes.
+TEST(FindFile, LargeFolderKeepsNameOrderAndEachEntrysSize) {
+    directory_test::FolderFixture f;
+    constexpr int kFiles = 5000;
+    for (int i = kFiles - 1; i >= 0; --i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "f%04d.%s", i, i % 3 == 0 ? "dat" : "txt");
+        f.file(name, static_cast<std::size_t>(i % 7));
+    }
+    fs::WIN32_FIND_DATA d;
+    const fs::FIND_HANDLE h = fs::FindFirstFile(f.root() + "/*.*", &d);
+    ASSERT_NE(h, fs::INVALID_FIND_HANDLE);
+    int n = 0;
+    do {
+        if (std::string(d.cFileName) == "." || std::string(d.cFileName) == "..") continue;
+        char want[32];
+        std::snprintf(want, sizeof want, "f%04d.%s", n, n % 3 == 0 ? "dat" : "txt");
+        ASSERT_STREQ(d.cFileName, want);
+        EXPECT_EQ(fs::find_data_size(d), static_cast<std::uint64_t>(n % 7)) << want;
+        EXPECT_EQ(d.dwFileAttributes & fs::FILE_ATTRIBUTE_ARCHIVE, fs::FILE_ATTRIBUTE_ARCHIVE);
+        ++n;
+    } while (fs::FindNextFile(h, &d));
+    fs::FindClose(h);
+    EXPECT_EQ(n, kFiles);
+}
+
+}  // namespace
