@@ -284,6 +284,44 @@ TEST_F(EditWindowTest, BoxBitmapsHaveTheirSizes) {
     }
 }
 
+TEST_F(EditWindowTest, ScoreCaptionStoresItsExtentForTheNextLayout) {
+    CHTEdit& e = open("<Font('Arial',20)><Color(255,0,0)><PageScore('P1')>");
+    const CLink* score = e.element_at(0);
+    draw();
+    const int w = score->m_Param[2].nValue, h = score->m_Param[3].nValue;
+    EXPECT_GT(w, 0);
+    EXPECT_GT(h, 0);
+    e.SetRow();
+    EXPECT_EQ(e.m_Row[0].nHeight, h + 2);
+    draw();
+    const Box red = find(e, kRed, 200, 40);
+    ASSERT_FALSE(red.empty());
+    EXPECT_LT(red.right, w);
+    // Selected, the caption is inverted: red becomes cyan.
+    CClientDC dc(&e);
+    int x = 0, height = e.m_Row[0].nHeight;
+    e.ShowMyListOneLine(&dc, e.m_pList, x, 0, height, 0, 0, 0, hypertext::kPastEnd, 0, 0, 1);
+    EXPECT_EQ(x, w);
+    EXPECT_TRUE(find(e, kRed, 200, 40).empty());
+    EXPECT_FALSE(find(e, gdi::RGB(0, 255, 255), 200, 40).empty());
+}
+
+TEST_F(EditWindowTest, CaretBitmapIsBlackWithAWhiteLeftEdge) {
+    CHTEdit& e = open("");
+    CClientDC dc(&e);
+    CBitmap bitmap;
+    ASSERT_EQ(CHTEdit::CreateCaretBmp(&dc, 10, &bitmap), 1);
+    gdi::BITMAP info{};
+    bitmap.GetBitmap(&info);
+    EXPECT_EQ((std::vector<int>{info.bmWidth, info.bmHeight}), (std::vector<int>{3, 10}));
+    CDC mem;
+    ASSERT_TRUE(mem.CreateCompatibleDC(&dc));
+    CBitmap* old = mem.SelectObject(&bitmap);
+    EXPECT_EQ(mem.GetPixel(0, 5), kWhite);
+    EXPECT_EQ(mem.GetPixel(2, 5), gdi::RGB(0, 0, 0));
+    mem.SelectObject(old);
+}
+
 TEST_F(EditWindowTest, TwoColumnGroupPlacesItsColumns) {
     CHTEdit& e = open(
         "<Font('Arial',20)>A<MultiColumn(2,10,80,0)><StartColumn><Color(255,0,0)>x<EndColumn>"
