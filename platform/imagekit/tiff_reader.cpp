@@ -203,7 +203,9 @@ bool read_tiff(std::span<const std::uint8_t> d, KitImage& img) {
     Memory m{d};
     Tiff t = open(m);
     TiffShape s;
-    if (!t || !shape_of(t.get(), s) || !img.allocate(s.width, s.height, kit_bits(s))) return false;
+    // The colour paths write every pixel of every row; the indexed one may leave bits of a row.
+    if (!t || !shape_of(t.get(), s) || !img.allocate(s.width, s.height, kit_bits(s), s.indexed))
+        return false;
     if (s.indexed) return read_indexed(t.get(), s, img);
     return plain_rgb(t.get(), s) ? read_plain_rgb(t.get(), s, img) : read_rgba(t.get(), s, img);
 }
