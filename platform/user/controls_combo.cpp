@@ -362,8 +362,9 @@ LRESULT combo_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
             if (has_edit(h)) {
                 DWORD es = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL;
                 const auto style = static_cast<DWORD>(GetWindowLong(h, GWL_STYLE));
-                if (style & 0x2000) es |= ES_LOWERCASE;  // CBS_LOWERCASE
-                if (style & 0x4000) es |= ES_UPPERCASE;  // CBS_UPPERCASE
+                if (style & 0x2000) es |= ES_LOWERCASE;      // CBS_LOWERCASE
+                if (style & 0x4000) es |= ES_UPPERCASE;      // CBS_UPPERCASE
+                if (style & WS_DISABLED) es |= WS_DISABLED;  // a combo made disabled
                 s->edit = CreateWindowEx(0, "EDIT", "", es, 3, 3, 10, 10, h,
                                          static_cast<UINT_PTR>(kEditId), nullptr, nullptr);
             }

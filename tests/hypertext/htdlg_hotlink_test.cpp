@@ -349,6 +349,24 @@ TEST_F(HotLinkDialog, BrowsingFillsTheFileAndTheFolder) {
     EXPECT_EQ(dlg.m_strFolder, "/home/u/My Programs");
 }
 
+TEST_F(HotLinkDialog, ADisabledComboDisablesItsTypingFieldToo) {
+    CHotLinkDlg dlg("D:\\Course\\", &media, &pages, &subpages, &owner);
+    dlg.m_nAction = 23;
+    ASSERT_EQ(run<CHotLinkDlg>(dlg, {[&](CHotLinkDlg& d) {
+                                   for (int id : {IDC_HL_PAGE, IDC_HL_SUBPAGE, IDC_HL_MEDIA}) {
+                                       const u::HWND field =
+                                           u::GetWindow(d.GetDlgItem(id)->m_hWnd, u::GW_CHILD);
+                                       ASSERT_NE(field, nullptr) << id;
+                                       EXPECT_FALSE(u::IsWindowEnabled(field)) << id;
+                                   }
+                                   choose(d, IDC_HL_ACTION, 0);
+                                   EXPECT_TRUE(u::IsWindowEnabled(u::GetWindow(
+                                       d.GetDlgItem(IDC_HL_PAGE)->m_hWnd, u::GW_CHILD)));
+                                   press(d, u::IDCANCEL);
+                               }}),
+              u::IDCANCEL);
+}
+
 TEST_F(HotLinkDialog, Screenshot) {
     CHotLinkDlg dlg("D:\\Course\\", &media, &pages, &subpages, &owner);
     dlg.m_nAction = 23;
