@@ -184,6 +184,7 @@ void CSymbolDlg::paint_grid(CDC& dc) {
     for (int cell = 0; cell < n; ++cell) {
         if (cell == m_nChosen) {
             draw_cell(dc, cell, true, kInset);
+            dc.SetTextColor(kBlack);  // the cells after it stay black
             continue;
         }
         const CRect rc = cell_rect(cell);

@@ -368,6 +368,15 @@ TEST_F(ToolWindow, TheChosenCellIsBlackWithAWhiteSymbol) {
     EXPECT_GT(black, 200);
     EXPECT_GT(white, 5);
     EXPECT_EQ(shot.pixel(1, 1) & 0xFFFFFF, 0xFFFFFFu);
+    // The symbols after the chosen one are still drawn dark on white.
+    for (int cell : {2, 21, 37}) {
+        const int x0 = cell % kSymbolColumns * kSymbolCell,
+                  y0 = cell / kSymbolColumns * kSymbolCell;
+        int dark = 0;
+        for (int y = y0 + 1; y < y0 + 20; ++y)
+            for (int x = x0 + 1; x < x0 + 20; ++x) dark += qGray(shot.pixel(x, y)) < 128;
+        EXPECT_GT(dark, 3) << cell;
+    }
     EXPECT_EQ(shot.pixel(20, 10) & 0xFFFFFF, 0x808080u);  // a grid line
 }
 
