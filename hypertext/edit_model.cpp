@@ -48,7 +48,16 @@ CLink* copy_link(const CLink& from) {
     return link;
 }
 
-PageEditModel::PageEditModel() {
+namespace {
+
+int next_serial() {
+    static int serial = 0;
+    return ++serial;
+}
+
+}  // namespace
+
+PageEditModel::PageEditModel() : serial_(next_serial()) {
     for (ROW& row : m_Row) row = {kPastEnd, kPastEnd, kPastEnd, kPastEnd};
 }
 

@@ -149,6 +149,12 @@ public:
     // (a group whose editors are gone keeps its index); -1 when all are taken.
     int free_group_index() const;
     static int group_index_of(const CLink& group);
+    // A group taken or copied out of an editor carries the editor's mark in the slot after
+    // its index (never written as markup): its index means something only in that editor.
+    void mark_group(CLink& group) const;
+    // A group pasted from another editor has no columns here: its index is dropped, so it
+    // lays out and is written as empty columns and never takes another group's.
+    void unmark_foreign_group(CLink& group) const;
     int element_count() const;
     CLink* element_at(int index) const;
 
@@ -204,6 +210,9 @@ private:
     void remove_element(int index);
     bool group_tags_whole(CLink* multi, int groups_made) const;
     void lay_out_rows();
+
+    // This editor's mark on the groups it gives away.
+    const int serial_;
 
     // Widths of words measured during one layout, by font and word: a page repeats them.
     mutable std::unordered_map<std::string, int> word_widths_;

@@ -40,6 +40,18 @@ bool PageEditModel::group_index_in_use(int index) const {
     return false;
 }
 
+void PageEditModel::mark_group(CLink& group) const {
+    const int n = column_count(group);
+    if (n && n + 3 < kParamSlots) group.m_Param[n + 3] = {0, serial_, {}};
+}
+
+void PageEditModel::unmark_foreign_group(CLink& group) const {
+    const int n = column_count(group);
+    if (!n || group.m_nKind != kLinkColumnGroup) return;
+    if (n + 3 < kParamSlots && group.m_Param[n + 3].nValue == serial_) return;
+    group.m_Param[n + 2].nValue = -1;
+}
+
 int PageEditModel::free_group_index() const {
     for (int k = 0; k < kMaxGroups; ++k)
         if (!m_pColumnEdit[k][0] && !group_index_in_use(k)) return k;
@@ -90,7 +102,10 @@ int PageEditModel::take_selection(CMyList& into) {
         CLink* before = index > 0 ? element_at(index - 1) : m_pList->m_pHead;
         for (int i = index; i < b.nLink && before && before->m_pNext; ++i) {
             CLink* gone = unlink_after(*m_pList, before);
-            if (gone->m_nKind == kLinkColumnGroup) group_taken(*gone);
+            if (gone->m_nKind == kLinkColumnGroup) {
+                group_taken(*gone);
+                mark_group(*gone);
+            }
             into.Append(gone);
         }
         const int taken_to = index;  // the end's element now stands here
@@ -146,7 +161,9 @@ void PageEditModel::copy_selection(CMyList& into) const {
                 into.Append(piece_of(*link, run.substr(static_cast<std::size_t>(from))));
             continue;
         }
-        into.Append(copy_link(*link));
+        CLink* copy = copy_link(*link);
+        if (copy->m_nKind == kLinkColumnGroup) mark_group(*copy);
+        into.Append(copy);
     }
     if (link && index == b.nLink && link->m_nKind == kLinkText && !at_start(b)) {
         const std::string& run = link->m_Param[0].strText;

@@ -256,8 +256,11 @@ void CHTEdit::OnInsertPaste() {
     CMyList gone;
     take_selection(gone);
     release_list(&gone);
-    for (const CLink* l = source->m_pHead->m_pNext; l; l = l->m_pNext)
-        InsertLinkInCurr(hypertext::copy_link(*l), m_pList);
+    for (const CLink* l = source->m_pHead->m_pNext; l; l = l->m_pNext) {
+        CLink* copy = hypertext::copy_link(*l);
+        if (copy->m_nKind == kLinkColumnGroup) unmark_foreign_group(*copy);
+        InsertLinkInCurr(copy, m_pList);
+    }
     user::CloseClipboard();
     delete from_text;
     refresh_after_edit(true);

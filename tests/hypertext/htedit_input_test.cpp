@@ -320,6 +320,37 @@ TEST_F(EditInputTest, InsertCommandsBuildTheirElementsAtTheCaret) {
     EXPECT_EQ(text(1), "p\nqabc");  // into the run there, in the current format
 }
 
+TEST_F(EditInputTest, AGroupPastedIntoAnotherEditorHasEmptyColumns) {
+    CHTEdit other;
+    ASSERT_EQ(other.Edit(host.m_hWnd, CRect(0, 0, 300, 150), 0,
+                         "<MultiColumn(2,10,80,0)><StartColumn>p<EndColumn><StartColumn>q"
+                         "<EndColumn>",
+                         0, 2, 1.0),
+              1);
+    CHTEdit& e =
+        open("A<MultiColumn(2,10,80,0)><StartColumn>x<EndColumn><StartColumn>y<EndColumn>B");
+    select({1, 0, 0}, {2, 0, 0});
+    command(53003);
+    // Pasted into the same editor, the copy gets columns of its own with the same text.
+    e.m_Caret = {3, 0, 0};
+    command(53005);
+    std::string own = markup();
+    EXPECT_EQ(std::count(own.begin(), own.end(), 'x'), 2) << own;
+    // Into another editor whose own group has the same index: empty columns, and that
+    // editor's group keeps its own.
+    g_nActiveEditID = -1;
+    other.m_Caret = {1, 0, 0};
+    other.SendMessage(user::WM_COMMAND, 53005, 0);
+    std::string text;
+    other.GetEditText(text);
+    EXPECT_EQ(text.find('x'), std::string::npos) << text;
+    EXPECT_NE(text.find("<StartColumn><EndColumn><StartColumn><EndColumn>"), std::string::npos)
+        << text;
+    ASSERT_NE(other.column_editor(0, 0), nullptr);
+    EXPECT_EQ(other.column_editor(0, 0)->element_at(0)->m_Param[0].strText, "p");
+    other.DestroyWindow();
+}
+
 TEST_F(EditInputTest, PastedBitmapIsSavedAs24BitsAndInserted) {
     CHTEdit& e = open("ab");
     // A 3 x 2 picture of 32-bit pixels on the clipboard.
