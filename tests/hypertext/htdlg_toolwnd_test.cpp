@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "controls/cj_combo_box.h"
+#include "controls/colour_messages.h"
 #include "controls/colour_picker.h"
 #include "controls/wiz_fonts.h"
 #include "hypertext/htdlg_resources.h"
@@ -241,6 +242,14 @@ TEST_F(ToolWindow, KeysAndChangesAreHandedToTheEditor) {
                                 {u::WM_COMMAND, u::MAKEWPARAM(IDC_COMBO_FONT, u::CBN_SELCHANGE),
                                  reinterpret_cast<u::LPARAM>(t.m_comboFont->m_hWnd)},
                                 {WM_COLOUR_SELCHANGE, 0x00FF00, IDC_COLOUR_BUTTON}}));
+}
+
+TEST_F(ToolWindow, AColourAcceptedInTheButtonReachesTheEditor) {
+    CFormatToolWnd& t = make_tool();
+    t.m_btnColour->SendMessage(controls::CPN_SELENDOK, 0x3366CC, 0);
+    EXPECT_EQ(t.colour(), 0x3366CCu);
+    EXPECT_EQ(editor.notes,
+              (std::vector<Received>{{WM_COLOUR_SELCHANGE, 0x3366CC, IDC_COLOUR_BUTTON}}));
 }
 
 TEST_F(ToolWindow, AButtonClickIsTheEditorsCommand) {
