@@ -349,13 +349,16 @@ void FileListCtrl::SortColumn(int c) {
     };
     for (int i = 0; i < n; ++i) {
         SortItemData& r = records[static_cast<std::size_t>(i)];
-        r.m_data = item_data(i);
+        // The item's data and its text in the column, in one request.
         user::LVITEM item;
+        item.mask = user::LVIF_PARAM | user::LVIF_TEXT;
+        item.iItem = i;
         item.iSubItem = c;
         item.pszText = text;
         item.cchTextMax = sizeof text;
         text[0] = '\0';
-        list_call(user::LVM_GETITEMTEXT, static_cast<WPARAM>(i), &item);
+        list_call(user::LVM_GETITEM, 0, &item);
+        r.m_data = item.lParam;
         r.m_text = text;
         const auto entry = static_cast<std::size_t>(r.m_data);
         r.m_entry = entry < m_entries.size() ? &m_entries[entry] : nullptr;

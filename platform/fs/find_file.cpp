@@ -165,9 +165,9 @@ FIND_HANDLE FindFirstFile(std::string_view spec, WIN32_FIND_DATA* data) {
         for (std::size_t i = from; i < to; ++i)
             search->entries[i] = entry_of(dir_fd, matched[i].first, matched[i].second);
     };
-    constexpr std::size_t kPerThread = 2048;
+    constexpr std::size_t kPerThread = 1024;
     const std::size_t threads =
-        std::min<std::size_t>({4, std::max(1u, std::thread::hardware_concurrency()),
+        std::min<std::size_t>({8, std::max(1u, std::thread::hardware_concurrency()),
                                (matched.size() + kPerThread - 1) / kPerThread});
     if (threads <= 1) {
         look_up(0, matched.size());
