@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "formula/arith.h"
 
@@ -51,14 +53,6 @@ bool CEquation::needs_three_slots() const {
 void CEquation::DeleteBoxes() {
     for (INT_PTR i = m_Boxes.GetSize() - 1; i >= 0; --i) delete m_Boxes.GetAt(i);
     m_Boxes.RemoveAll();
-}
-
-CEquText* CEquation::Run(int i) const {
-    return i >= 0 && i < m_Texts.GetSize() ? m_Texts.GetAt(i) : nullptr;
-}
-
-CEquBox* CEquation::Box(int i) const {
-    return i >= 0 && i < m_Boxes.GetSize() ? m_Boxes.GetAt(i) : nullptr;
 }
 
 CMyFont* CEquation::AddRunFont(int height) {
@@ -328,6 +322,14 @@ void CEquation::SetRadio(CDC* pDC, double ratio) {
     if (!(std::fabs(ratio - 1.0) >= 0.1 && ratio >= 0.1)) return;
     m_nSize = trunc_int(m_nSize * ratio, kSizeHold);
     const int old_fonts = m_Fonts.GetSize();
+    // Most runs of a node share one description: its height in this DC is asked once.
+    std::vector<std::pair<LOGFONT, int>> heights;
+    auto known_height = [&heights](const LOGFONT& lf) -> const int* {
+        for (const auto& [font, height] : heights) {
+            if (std::memcmp(&font, &lf, sizeof lf) == 0) return &height;
+        }
+        return nullptr;
+    };
     for (int i = 0; i < RunCount(); ++i) {
         CEquText* run = Run(i);
         LOGFONT lf{};
@@ -336,13 +338,23 @@ void CEquation::SetRadio(CDC* pDC, double ratio) {
         lf.lfWidth = trunc_int(lf.lfWidth * ratio, kSizeHold);
         run->m_pFont = m_Fonts.AddIndirect(lf);
         if (!pDC) continue;
+        const LOGFONT& made = run->m_pFont->m_lf;
+        const int* height = known_height(made);
+        if (height && run->m_strText.IsEmpty()) {
+            run->m_rect.bottom = run->m_rect.top + *height;
+            continue;
+        }
         CFont* old = pDC->SelectObject(run->m_pFont);
-        TEXTMETRIC tm{};
-        pDC->GetTextMetrics(&tm);
+        if (!height) {
+            TEXTMETRIC tm{};
+            pDC->GetTextMetrics(&tm);
+            heights.emplace_back(made, tm.tmHeight);
+            height = &heights.back().second;
+        }
         if (!run->m_strText.IsEmpty()) {
             run->m_rect.right = run->m_rect.left + pDC->GetTextExtent(run->m_strText).cx;
         }
-        run->m_rect.bottom = run->m_rect.top + tm.tmHeight;
+        run->m_rect.bottom = run->m_rect.top + *height;
         if (old) pDC->SelectObject(old);
     }
     for (int i = old_fonts - 1; i >= 0; --i) m_Fonts.RemoveAt(i);

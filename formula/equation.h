@@ -53,8 +53,12 @@ public:
 
     // Helpers the node classes share.
     CEquation* Root();
-    CEquText* Run(int i) const;
-    CEquBox* Box(int i) const;
+    CEquText* Run(int i) const {
+        return i >= 0 && i < m_Texts.GetSize() ? m_Texts.GetAt(i) : nullptr;
+    }
+    CEquBox* Box(int i) const {
+        return i >= 0 && i < m_Boxes.GetSize() ? m_Boxes.GetAt(i) : nullptr;
+    }
     int RunCount() const { return m_Texts.GetSize(); }
     int BoxCount() const { return static_cast<int>(m_Boxes.GetSize()); }
     void AddRun(const CRect& rc, BOOL bFrame, int nBox, int fontHeight);

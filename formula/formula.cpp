@@ -137,7 +137,8 @@ void add_node(Digest& d, CEquation& n) {
         const CEquText& run = *n.Run(i);
         d.add(run.m_strText.str());
         d.add(run.m_rect);
-        add_font(d, run.m_pFont);
+        // Which entry of the table: the table's own entries follow.
+        d.add(run.m_pFont);
         for (int v : {run.m_nCaret, run.m_bFrame, run.m_bSel, run.m_nSelStart, run.m_nSelEnd,
                       static_cast<int>(run.m_crColor), run.m_nBox}) {
             d.add(v);

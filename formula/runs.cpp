@@ -126,8 +126,16 @@ void CEquTexts::DrawAll(CDC* pDC, BOOL bNoSelection) {
     pDC->SetBkMode(TRANSPARENT);
     CFont* old_font = nullptr;
     bool replaced = false;
+    // A run without text, placeholder or selection shows nothing: it is passed over, and only
+    // the text colour it would have left is set at the end.
+    const CEquText* unset_colour = nullptr;
     for (INT_PTR i = 0; i < m_Runs.GetSize(); ++i) {
         CEquText* run = m_Runs.GetAt(i);
+        if (run->m_strText.IsEmpty() && run->m_bFrame != 1 && (!run->m_bSel || bNoSelection)) {
+            unset_colour = run;
+            continue;
+        }
+        unset_colour = nullptr;
         if (!run->m_pFont || !run->m_pFont->GetSafeHandle()) {
             run->Draw(pDC, bNoSelection);
             continue;
@@ -139,6 +147,7 @@ void CEquTexts::DrawAll(CDC* pDC, BOOL bNoSelection) {
         }
         run->draw_in_selected_font(pDC, bNoSelection);
     }
+    if (unset_colour) pDC->SetTextColor(drawn_color(unset_colour->m_crColor));
     if (old_font) pDC->SelectObject(old_font);
 }
 

@@ -34,10 +34,21 @@ void set_run_edit_mode(CEquText* run, int bEdit) {
 }
 
 void draw_runs(CEquation& node, CDC* pDC, bool copy_pen) {
-    CPen dotted(PS_DOT, 1, RGB(0, 0, 0));
-    CPen* old = pDC->SelectObject(&dotted);
     pDC->SelectStockObject(NULL_BRUSH);
     if (copy_pen) pDC->SetROP2(R2_COPYPEN);
+    // The dotted pen only outlines the placeholders of empty runs; a node that shows none
+    // (every node of a page) is drawn without making it.
+    bool placeholder = false;
+    for (int i = 0; i < node.RunCount() && !placeholder; ++i) {
+        const CEquText* run = node.Run(i);
+        placeholder = run->m_bFrame == 1 && run->m_strText.IsEmpty();
+    }
+    if (!placeholder) {
+        node.m_Texts.DrawAll(pDC, node.m_bSelected);
+        return;
+    }
+    CPen dotted(PS_DOT, 1, RGB(0, 0, 0));
+    CPen* old = pDC->SelectObject(&dotted);
     node.m_Texts.DrawAll(pDC, node.m_bSelected);
     if (old) pDC->SelectObject(old);
 }
