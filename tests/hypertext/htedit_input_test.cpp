@@ -536,6 +536,7 @@ TEST_F(EditInputTest, ToolWindowFollowsTheCaretAndGivesTheFormat) {
     CHTEdit& e = open("ab<Font('Times New Roman',12)><Color(0,128,0)><FootNote(1)>cd</FootNote>");
     auto* bar = new StubBar;  // the editor owns its tool window
     ASSERT_TRUE(bar->CreateEx(0, nullptr, "bar", user::WS_POPUP, 0, 0, 10, 10, nullptr, 0));
+    delete e.m_pToolBar;  // the editor's own, when its dialogs made one
     e.m_pToolBar = bar;
     e.m_Caret = {1, 0, 1};
     ASSERT_EQ(e.ResetToolBar(), 1);
@@ -571,10 +572,15 @@ TEST_F(EditInputTest, TimerGreysWhatCannotBeDoneAndShowsTheSymbolTable) {
     CHTEdit& e = open("abcdef");
     auto* bar = new StubBar;
     ASSERT_TRUE(bar->CreateEx(0, nullptr, "bar", user::WS_POPUP, 0, 0, 10, 10, nullptr, 0));
+    delete e.m_pToolBar;  // the editor's own, when its dialogs made one
     e.m_pToolBar = bar;
     // The process's symbol table; the main editor's teardown deletes it.
     auto* symbols = new CWnd;
     ASSERT_TRUE(symbols->CreateEx(0, nullptr, "symbols", user::WS_POPUP, 0, 0, 10, 10, nullptr, 0));
+    if (g_pSymbolDlg) {
+        g_pSymbolDlg->DestroyWindow();
+        delete g_pSymbolDlg;
+    }
     g_pSymbolDlg = symbols;
     e.SendMessage(user::WM_TIMER, 1, 0);
     for (UINT id : {53003u, 53004u, 53005u, 53018u}) EXPECT_TRUE(bar->grey[id]) << id;
