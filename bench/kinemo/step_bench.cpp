@@ -2,6 +2,7 @@
 // balls on and with gravity only. The counter interval_fraction is the tick's time over the
 // 10 ms timer interval; allocs_per_tick counts the heap allocations the tick made.
 #include <benchmark/benchmark.h>
+#include <emmintrin.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -111,6 +112,34 @@ void BM_Tick_50Balls_AllInteractions_SSE2(benchmark::State& state) {
 }
 BENCHMARK(BM_Tick_50Balls_AllInteractions_Scalar)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Tick_50Balls_AllInteractions_SSE2)->Unit(benchmark::kMicrosecond);
+
+// What the divider alone needs for the all-interactions tick: every pair evaluation of a step
+// (two force passes of each of the fifty objects over fifty others, a hundred steps) divides
+// six times (each force's quotient over r squared and its two offsets over r) and takes one square
+// root, all correctly rounded as the scalar loop has them. Here they run on independent lanes with
+// nothing else, so this is the least time the tick can take on this processor while its
+// pair terms stay bit for bit the loop's.
+void BM_Tick_PairDividerFloor(benchmark::State& state) {
+    constexpr int kLaneGroups = 100 * kMaxObj * 2 * kMaxObj / 2;  // two pairs per register
+    constexpr int kChains = 8;
+    for (auto _ : state) {
+        __m128d v[kChains];
+        for (int c = 0; c < kChains; ++c) v[c] = _mm_set1_pd(1.5 + c * 0.0625);
+        const __m128d d = _mm_set1_pd(1.0000001);
+        for (int g = 0; g < kLaneGroups; g += kChains) {
+            for (int c = 0; c < kChains; ++c) {
+                __m128d x = _mm_sqrt_pd(v[c]);
+                for (int k = 0; k < 6; ++k) x = _mm_div_pd(x, d);
+                v[c] = _mm_add_pd(x, d);
+            }
+        }
+        for (int c = 0; c < kChains; ++c) benchmark::DoNotOptimize(v[c]);
+    }
+    state.counters["interval_fraction"] =
+        benchmark::Counter(kTimerInterval, benchmark::Counter::kIsIterationInvariantRate |
+                                               benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Tick_PairDividerFloor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
