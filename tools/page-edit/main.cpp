@@ -290,8 +290,9 @@ int main(int argc, char** argv) {
 
     CHost host;
     host.m_strPath = page;
+    // Low enough on the screen for the editor's tool window, which stands above it.
     if (!host.CreateEx(0, nullptr, "page-edit", user::WS_OVERLAPPEDWINDOW | user::WS_VISIBLE, 40,
-                       40, kWidth, kHeight + kBarHeight, nullptr, 0)) {
+                       140, kWidth, kHeight + kBarHeight, nullptr, 0)) {
         std::fprintf(stderr, "page-edit: no window\n");
         return tools::kExitFailed;
     }
