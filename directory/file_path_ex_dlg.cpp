@@ -13,6 +13,17 @@ namespace directory {
 namespace user = platform::user;
 namespace mfc = platform::mfc;
 
+namespace {
+
+FilePathExDlg::Answer& answer() {
+    static FilePathExDlg::Answer a;
+    return a;
+}
+
+}  // namespace
+
+void FilePathExDlg::set_answer_for_test(Answer a) { answer() = std::move(a); }
+
 BEGIN_MESSAGE_MAP(FilePathExDlg, platform::mfc::CDialog)
 ON_WM_PAINT()
 ON_NOTIFY(user::TVN_SELCHANGED, IDC_PICKER_TREE, OnTreeSelChanged)
@@ -38,6 +49,9 @@ BOOL FilePathExDlg::OnInitDialog() {
         m_tree.AttachSystemImages();
         m_tree.PopulateAndOpen(m_path.empty() ? std::string() : to_posix_path(m_path));
     }
+    if (answer())
+        if (const int button = answer()(*this); button != 0)
+            PostMessage(user::WM_COMMAND, static_cast<WPARAM>(button), 0);
     return TRUE;
 }
 

@@ -2,6 +2,7 @@
 // FilePathExDlg: the modal folder picker ("查找文件路径") with a folder tree; its path follows
 // the tree's selection and OK is refused until a folder has been chosen.
 
+#include <functional>
 #include <string>
 
 #include "directory/mfc_names.h"
@@ -20,6 +21,11 @@ public:
 
     BOOL OnInitDialog() override;
     void OnOK() override;
+
+    // Tests answer the picker from inside: once it is open the hook may return IDOK or
+    // IDCANCEL to press that button, or 0 to leave it to the user.
+    using Answer = std::function<int(FilePathExDlg&)>;
+    static void set_answer_for_test(Answer answer);
 
 protected:
     void DoDataExchange(platform::mfc::CDataExchange* pDX) override;

@@ -232,6 +232,29 @@ TEST_F(PageFixture, ApplyWritesBackAndRefusesAWidthOutsideZeroToOne) {
     }
 }
 
+TEST_F(PageFixture, BrowseOpensThePickerAtTheTypedFolderAndTakesItsChoice) {
+    folders_.folder("home/data/inner");
+    directory::CDirectoryPropPage& page = open_page();
+    std::vector<std::string> opened_at;
+    directory::FilePathExDlg::set_answer_for_test([&](directory::FilePathExDlg& picker) {
+        opened_at.push_back(picker.GetPath());
+        return opened_at.size() == 1 ? user::IDOK : user::IDCANCEL;
+    });
+    page.SetDlgItemText(directory::IDC_FILE_PATH, (home_ + "/data/inner").c_str());
+    page.SendMessage(user::WM_COMMAND, directory::IDC_BROWSE, 0);
+    mfc::CString text;
+    page.GetDlgItemText(directory::IDC_FILE_PATH, text);
+    EXPECT_EQ(std::string(text), home_ + "/data/inner");
+    EXPECT_EQ(std::string(page.m_filePath), home_ + "/data/inner");
+    // Cancel leaves the field as it was.
+    page.SetDlgItemText(directory::IDC_FILE_PATH, (home_ + "/data").c_str());
+    page.SendMessage(user::WM_COMMAND, directory::IDC_BROWSE, 0);
+    directory::FilePathExDlg::set_answer_for_test(nullptr);
+    page.GetDlgItemText(directory::IDC_FILE_PATH, text);
+    EXPECT_EQ(std::string(text), home_ + "/data");
+    EXPECT_EQ(opened_at, (std::vector<std::string>{home_ + "/data/inner", home_ + "/data"}));
+}
+
 // A picker that presses OK as soon as it is open.
 class AnsweringPicker : public directory::FilePathExDlg {
 public:
