@@ -42,10 +42,12 @@ bool frame_of(std::span<const std::uint8_t> d, KitInfo& out, int& components) {
     return false;
 }
 
-// The decoder writes a batch of rows as DIB rows into a small scratch, from which the DIB rows
-// and the painted copy are made while the batch is in the cache. The scratch rows start off a
-// 16-byte boundary on purpose: at one, libjpeg's vector code writes past the cache, and
-// reading the rows back would then cost more than the decode's colour conversion.
+// A colour picture is decoded straight into its DIB rows, and each batch of rows is turned
+// into the painted copy while it is still in the cache; measured against decoding into a
+// scratch first, this saves a copy of every row. A grey one is decoded as blue-green-red
+// triples into a small scratch, since its DIB rows hold a byte a pixel. The scratch rows start
+// off a 16-byte boundary: at one, libjpeg's vector code writes past the cache, and reading the
+// rows back would then cost more than the decode's colour conversion.
 struct KitRows final : gdi::JpegRows {
     static constexpr int kBatch = 16;
     KitImage& img;
@@ -60,6 +62,7 @@ struct KitRows final : gdi::JpegRows {
         // Every row is written whole as its batch is done.
         if (!display.reset(width, height) || !img.allocate(width, height, img.bits, false))
             return false;
+        if (img.bits == 24) return true;
         pitch = (static_cast<std::size_t>(width) * 3 + 15) / 16 * 16 + 16;
         try {
             scratch.resize(pitch * kBatch + 16);
@@ -69,6 +72,7 @@ struct KitRows final : gdi::JpegRows {
         return true;
     }
     std::uint8_t* row(int y) override {
+        if (img.bits == 24) return img.row(y);
         return scratch.data() + 4 + pitch * static_cast<std::size_t>(y % kBatch);
     }
     void rows_done(int first, int count) override {
@@ -76,7 +80,6 @@ struct KitRows final : gdi::JpegRows {
             const std::uint8_t* src = row(y);
             std::uint8_t* dst = img.row(y);
             if (img.bits == 24) {
-                std::memcpy(dst, src, static_cast<std::size_t>(img.width) * 3);
                 argb_from_bgr24(src, display.row32(y), img.width);
             } else {
                 std::uint32_t* shown = display.row32(y);

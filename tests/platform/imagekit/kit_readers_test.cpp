@@ -120,6 +120,13 @@ std::vector<Fixture> fixtures() {
     add(
         "jpeg grey", FileFormat::kJpeg, 8, grey_pixels(32, 16),
         [](const KitPixels& p) { return test_support::jpeg_bytes(p, true, 98); }, 24);
+    // Rows of an odd width end in padding that the decoder does not write.
+    add(
+        "jpeg colour odd", FileFormat::kJpeg, 24, block_pixels(37, 21),
+        [](const KitPixels& p) { return test_support::jpeg_bytes(p, false, 98); }, 12);
+    add(
+        "jpeg cmyk odd", FileFormat::kJpeg, 24, block_pixels(37, 21),
+        [](const KitPixels& p) { return test_support::jpeg_cmyk_bytes(p, 98); }, 12);
     return f;
 }
 
@@ -155,6 +162,16 @@ TEST(KitReaders, FixturesDecodeToTheirPixels) {
                     ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex
                                   << kit::kit_pixel(b, x, y) << " for " << f.pixels.at(x, y);
         EXPECT_EQ(wrong, 0);
+        // The bytes after each row's pixels are zero, and the painted copy shows the rows.
+        const std::size_t used = (static_cast<std::size_t>(b.Width) * b.BitsPerPixel + 7) / 8;
+        for (int row = 0; row < b.Height; ++row)
+            for (std::size_t i = used; i < static_cast<std::size_t>(b.BytesPerLine); ++i)
+                ASSERT_EQ(b.Data[static_cast<std::size_t>(row) * b.BytesPerLine + i], 0)
+                    << "row " << row << " byte " << i;
+        ASSERT_TRUE(b.Display);
+        for (int y = 0; y < b.Height; ++y)
+            for (int x = 0; x < b.Width; ++x)
+                ASSERT_EQ(b.Display->pixel(x, y), kit::kit_pixel(b, x, y)) << x << "," << y;
         kit::L_FreeBitmap(&b);
         EXPECT_EQ(b.Flags & kit::BITMAP_ALLOCATED, 0u);
         EXPECT_EQ(b.hPalette, nullptr);
