@@ -63,6 +63,9 @@ FormatPtr open_format(const std::string& path, bool probe = true) {
     FormatPtr owned(f);
     const bool known = f->nb_streams > 0 && f->streams[0]->codecpar->codec_id != AV_CODEC_ID_NONE;
     if ((probe || !known) && avformat_find_stream_info(f, nullptr) < 0) return nullptr;
+    // A play decodes with the codec its open found: the demuxer's own look at the samples (a
+    // WAV's for MP3 or S/PDIF frames, megabytes of them) would only delay the first sound.
+    if (!probe && known) f->probesize = 32;
     return owned;
 }
 
