@@ -50,7 +50,8 @@ void add_title(WorldCore& w, std::vector<std::string> lines) {
     ZHU_SHI_S& block = w.zhu_shi_s[w.text_block_count_in_use()];
     block.used = 1;
     block.x = 20;
-    block.y = 20;
+    // Clear of the x axis and its labels when the axis runs along the top.
+    block.y = w.origin_y >= 0 && w.origin_y < 80 ? static_cast<int>(w.origin_y) + 30 : 20;
     block.font_charset = kGb2312Charset;
     block.font_color = kColorWhite;
     block.font_height = -16;
