@@ -31,6 +31,8 @@ public:
     int Edit(platform::mfc::HWND hParent, CRect rect, platform::mfc::COLORREF crHotLink,
              const char* lpszText, int nCharSpace, int nLineSpace, double dScale);
     using PageEditModel::GetEditText;
+    // Inserts a text file at the caret, with the wait cursor while it is read.
+    void OpenFile(const char* path);
 
     // Drawing (rows laid out by SetRow).
     int DrawMyList(CDC* pDC, CMyList* pList, ROW* pRow, CRect rc);

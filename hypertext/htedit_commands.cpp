@@ -217,6 +217,12 @@ void CHTEdit::OnInsertTxt() {
     refresh_after_typing();
 }
 
+void CHTEdit::OpenFile(const char* path) {
+    BeginWaitCursor();
+    PageEditModel::OpenFile(path);
+    EndWaitCursor();
+}
+
 void CHTEdit::OnInsertSymbol() {
     if (!g_pSymbolDlg || !g_pSymbolDlg->m_hWnd) return;
     g_pSymbolDlg->ShowWindow(g_pSymbolDlg->IsWindowVisible() ? user::SW_HIDE : user::SW_SHOW);
