@@ -2,10 +2,13 @@
 // folder's icon apart from a file's, the splitters dragged, the hover frame.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "directory/resource_ids.h"
 #include "platform/base/letter_case.h"
 #include "platform/shell/shell_types.h"
 #include "platform/user/imagelist.h"
+#include "platform/user/input.h"
 #include "tests/directory/control_fixture.h"
 #include "tests/support/experiment_writer.h"
 
@@ -140,6 +143,45 @@ TEST(FileListModel, TextOrderIgnoresTheCaseOfSingleByteLettersOnly) {
             EXPECT_EQ(sign(directory::compare_text_no_case(a, b)),
                       platform::base::compare_no_case(a, b))
                 << a << " / " << b;
+}
+
+}  // namespace
+
+namespace {
+
+// The tree's right-button menu: on an item's label it is offered for that item's folder, on
+// empty space not at all.
+TEST_F(ControlFixture, TreeMenuComesOnlyOverAnItem) {
+    directory::CDirectoryCtrl& c = make_control();
+    directory::ShellTree& tree = c.panel()->tree();
+    std::vector<std::string> asked;
+    directory::ShellTree::set_menu_chooser([&](user::HTREEITEM item) {
+        asked.push_back(tree.item_path(item));
+        return directory::ShellTree::MenuCommand::kNone;
+    });
+    auto right_click_at = [&](mfc::CPoint client) {
+        mfc::CPoint screen = client;
+        tree.ClientToScreen(&screen);
+        user::SetCursorPos(screen.x, screen.y);
+        user::NMHDR nm;
+        nm.hwndFrom = tree.m_hWnd;
+        nm.idFrom = directory::IDC_TREE;
+        nm.code = user::NM_RCLICK;
+        c.panel()->SendMessage(user::WM_NOTIFY, directory::IDC_TREE,
+                               reinterpret_cast<mfc::LPARAM>(&nm));
+    };
+    mfc::CRect label;
+    const user::HTREEITEM home = tree.GetSelectedItem();
+    // The label's rectangle: the request carries the item in the rectangle's place.
+    std::memcpy(static_cast<void*>(static_cast<mfc::RECT*>(&label)), &home, sizeof home);
+    ASSERT_TRUE(tree.SendMessage(user::TVM_GETITEMRECT, 1,
+                                 reinterpret_cast<mfc::LPARAM>(static_cast<mfc::RECT*>(&label))));
+    right_click_at(mfc::CPoint(label.left + 2, (label.top + label.bottom) / 2));
+    mfc::CRect client;
+    tree.GetClientRect(&client);
+    right_click_at(mfc::CPoint(client.right - 3, client.bottom - 3));
+    directory::ShellTree::set_menu_chooser(nullptr);
+    EXPECT_EQ(asked, std::vector<std::string>{home_});
 }
 
 }  // namespace
