@@ -3,7 +3,6 @@
 #include <cstring>
 #include <vector>
 
-#include "imaging/line_ends.h"
 #include "imaging/page_services.h"
 #include "platform/base/whole_file.h"
 #include "platform/fs/file_names.h"
@@ -150,13 +149,7 @@ void CFlicWnd::ShowFrame() {
     if (old) dc.SelectPalette(old, 0);
 }
 
-void CFlicWnd::CaptureImage() {
-    if (!GetSafeHwnd()) return;
-    mfc::CClientDC dc(this);
-    CRect client;
-    GetClientRect(&client);
-    SaveBackground(&dc, client, &m_bmpCaptured);
-}
+void CFlicWnd::CaptureImage() { CaptureClient(*this, m_bmpCaptured); }
 
 int CFlicWnd::Play(int nFrom, int nTo) {
     if (!(m_wState & kLoaded)) return 0;
@@ -256,12 +249,7 @@ void CFlicWnd::OnTimer(user::UINT_PTR nIDEvent) {
     Default();
 }
 
-void CFlicWnd::OnPaint() {
-    mfc::CPaintDC dc(this);
-    CRect client;
-    GetClientRect(&client);
-    RestoreBackground(&dc, client, &m_bmpCaptured, 0, 0);
-}
+void CFlicWnd::OnPaint() { PaintCaptured(*this, m_bmpCaptured); }
 
 void CFlicWnd::OnKeyUp(UINT nChar, UINT, UINT) {
     if ((m_nFlags & kCloseAtEnd) && (nChar == 27 || nChar == 13 || nChar == 9)) {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "imaging/delay.h"
-#include "imaging/line_ends.h"
 #include "imaging/media_player_channel.h"
 #include "imaging/page_services.h"
 #include "platform/base/letter_case.h"
@@ -182,13 +181,7 @@ void CMCIWnd::ShowFirstFrame() {
     media::waveOutSetVolume(nullptr, volume);
 }
 
-void CMCIWnd::CaptureImage() {
-    if (!GetSafeHwnd()) return;
-    mfc::CClientDC dc(this);
-    CRect client;
-    GetClientRect(&client);
-    SaveBackground(&dc, client, &m_bmpCaptured);
-}
+void CMCIWnd::CaptureImage() { CaptureClient(*this, m_bmpCaptured); }
 
 user::LRESULT CMCIWnd::SendPlayerCommand(int nCommand, const char* lpszText) {
     if (!m_hPlayer || m_nKindCopy != kKindMpeg) return 0;
@@ -345,12 +338,7 @@ void CMCIWnd::OnLButtonDown(UINT, mfc::CPoint) {
     Default();
 }
 
-void CMCIWnd::OnPaint() {
-    mfc::CPaintDC dc(this);
-    CRect client;
-    GetClientRect(&client);
-    RestoreBackground(&dc, client, &m_bmpCaptured, 0, 0);
-}
+void CMCIWnd::OnPaint() { PaintCaptured(*this, m_bmpCaptured); }
 
 int CMCIWnd::CreatePlayButton(mfc::CWnd* pParent, CDC* pDC, int x, int y, const char* play,
                               const char* playHover, const char* pause, const char* pauseHover,

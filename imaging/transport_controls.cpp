@@ -1,5 +1,8 @@
 #include "imaging/transport_controls.h"
 
+#include "imaging/line_ends.h"
+#include "platform/mfc/dc_windows.h"
+
 namespace imaging {
 
 namespace mfc = platform::mfc;
@@ -71,6 +74,21 @@ void TransportControls::ShowPlaying(bool playing) {
 
 void TransportControls::ShowPosition(int nSlider) {
     if (!m_bDragging && m_PosSlider.GetSafeHwnd()) m_PosSlider.SetPos(nSlider);
+}
+
+void CaptureClient(mfc::CWnd& wnd, CBitmap& image) {
+    if (!wnd.GetSafeHwnd()) return;
+    mfc::CClientDC dc(&wnd);
+    CRect client;
+    wnd.GetClientRect(&client);
+    SaveBackground(&dc, client, &image);
+}
+
+void PaintCaptured(mfc::CWnd& wnd, CBitmap& image) {
+    mfc::CPaintDC dc(&wnd);
+    CRect client;
+    wnd.GetClientRect(&client);
+    RestoreBackground(&dc, client, &image, 0, 0);
 }
 
 }  // namespace imaging

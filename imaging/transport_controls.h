@@ -102,4 +102,9 @@ private:
     CBitmapButtonNT m_CloseButton;
 };
 
+// The picture a media or animation window shows between the frames its device draws: the
+// client area as last captured, painted back at WM_PAINT.
+void CaptureClient(platform::mfc::CWnd& wnd, CBitmap& image);
+void PaintCaptured(platform::mfc::CWnd& wnd, CBitmap& image);
+
 }  // namespace imaging
