@@ -85,6 +85,7 @@ protected:
         while (user::PeekMessage(&msg, nullptr, 0, 0, user::PM_REMOVE)) {
             if (msg.hwnd == parent_hwnd) {
                 if (msg.message == WM_MEDIA_END) ++ends;
+                if (msg.message == user::WM_KEYUP) keys.push_back({msg.wParam, msg.lParam});
                 if (msg.message == WM_MEDIA_POSITION) {
                     auto r = take_report(msg.lParam);
                     if (r) {
@@ -116,6 +117,7 @@ protected:
     std::vector<int> positions;
     std::vector<std::string> position_files;
     std::vector<int> position_ids;
+    std::vector<std::pair<user::WPARAM, user::LPARAM>> keys;  // WM_KEYUP reaching the page
 };
 
 TEST(MediaKind, ByTheExtensionsInOrder) {
@@ -251,6 +253,46 @@ TEST_F(MediaWindowTest, TheSliderSeeksWhileHeldAndPlaysOnFromWhereItIsLetGo) {
     EXPECT_EQ(ends, 1);
     advance(2000);
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(MediaWindowTest, KeysReachThePageAndCloseAWindowThatClosesAtItsEnd) {
+    using Key = std::pair<user::WPARAM, user::LPARAM>;
+    const std::string name = wave(1000);
+    // Without flag 4 no key closes the window; every key release goes on to the page.
+    ASSERT_EQ(wnd.Open(&parent, 0, 0, 0, 0, name.c_str(), 0, CMCIWnd::kPlayAtOnce, 3), 0u);
+    pump();
+    wnd.SendMessage(user::WM_KEYUP, 27, 0);
+    wnd.SendMessage(user::WM_LBUTTONDOWN, user::MK_LBUTTON, 0);
+    pump();
+    EXPECT_TRUE(wnd.IsPlaying());
+    EXPECT_EQ(keys, (std::vector<Key>{{27, 0}}));
+    // With flag 4, a key other than Esc, Enter or Tab does not close it; each of those does,
+    // and so does a left click, each ending with one WM_USER+121.
+    const struct {
+        user::UINT message;
+        user::WPARAM wParam;
+    } closers[] = {{user::WM_KEYUP, 27},
+                   {user::WM_KEYUP, 13},
+                   {user::WM_KEYUP, 9},
+                   {user::WM_LBUTTONDOWN, user::MK_LBUTTON}};
+    for (const auto& c : closers) {
+        SCOPED_TRACE(c.wParam);
+        ASSERT_EQ(wnd.Open(&parent, 0, 0, 0, 0, name.c_str(), 0, CMCIWnd::kCloseAtEnd, 3), 0u);
+        pump();
+        ends = 0;
+        keys.clear();
+        wnd.SendMessage(user::WM_KEYUP, 'A', 0);
+        pump();
+        EXPECT_TRUE(wnd.IsPlaying());
+        wnd.SendMessage(c.message, c.wParam, 0);
+        pump();
+        EXPECT_EQ(wnd.GetSafeHwnd(), nullptr);
+        EXPECT_FALSE(wnd.IsOpen());
+        EXPECT_EQ(ends, 1);
+        std::vector<Key> expected{{'A', 0}};
+        if (c.message == user::WM_KEYUP) expected.push_back({c.wParam, 0});
+        EXPECT_EQ(keys, expected);
+    }
 }
 
 TEST_F(MediaWindowTest, FailedOpensPostTheEnd) {
