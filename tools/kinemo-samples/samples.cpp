@@ -46,12 +46,14 @@ S_OBJ& add_ball(WorldCore& w, const char* name, double x, double y, double vx, d
     return o;
 }
 
-void add_title(WorldCore& w, std::vector<std::string> lines) {
+// At the top left, right of the gravity mark, and below the x axis and its labels when the
+// axis runs along the top; a sample whose objects reach there gives its own place.
+void add_title(WorldCore& w, std::vector<std::string> lines, int x = 40, int y = -1) {
     ZHU_SHI_S& block = w.zhu_shi_s[w.text_block_count_in_use()];
     block.used = 1;
-    block.x = 20;
-    // Clear of the x axis and its labels when the axis runs along the top.
-    block.y = w.origin_y >= 0 && w.origin_y < 80 ? static_cast<int>(w.origin_y) + 30 : 20;
+    block.x = x;
+    if (y < 0) y = w.origin_y >= 0 && w.origin_y < 80 ? w.origin_y + 30 : 20;
+    block.y = y;
     block.font_charset = kGb2312Charset;
     block.font_color = kColorWhite;
     block.font_height = -16;
@@ -209,7 +211,8 @@ void links(WorldCore& w, ExperimentPictures&) {
     put_entry(w.list_E_SH, {2, 3, 1.2, 1, 0});
     put_entry(w.list_GAN, {1.8, 2.5, 1.5, 1, 0, 4});
     put_entry(w.list_E_GAN, {4, 5, 1.2, 1, 0});
-    add_title(w, {"轨道和连接", "弹簧, 绳子, 刚杆, 直线和圆弧轨道"});
+    // Right of the spring that hangs from (-3, 2.5) and above the anchors at its height.
+    add_title(w, {"轨道和连接", "弹簧, 绳子, 刚杆, 直线和圆弧轨道"}, 130, 4);
 }
 
 // Labels, a measurement, a point with its vector, a picture ball, blocks on a plate and an
