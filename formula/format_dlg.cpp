@@ -74,6 +74,13 @@ void CEquFormatDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CEquFormatDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    // The scope frame goes under the boxes it holds, made after it: over them it would hide
+    // them.
+    for (CWnd* w = GetWindow(GW_CHILD); w; w = w->GetWindow(GW_HWNDNEXT)) {
+        if ((w->GetStyle() & BS_TYPEMASK) != BS_GROUPBOX) continue;
+        w->SetWindowPos(&CWnd::wndBottom, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        break;
+    }
     m_Fonts.Enumerate(this);
     sefira_resource_module();
     m_btnOK.SetIcon(IDI_OK_LIT, IDI_OK, 32, 32);

@@ -392,8 +392,31 @@ TEST_F(FormatDialog, AnyWeightTicksBoldAndOkGivesSevenHundred) {
     EXPECT_EQ(dlg.m_Font.m_lf.lfWeight, 700);
 }
 
+TEST_F(FormatDialog, EveryScopeBoxShowsInFrontOfItsFrame) {
+    open(0);
+    dlg.RedrawWindow(nullptr, nullptr,
+                     user::RDW_INVALIDATE | user::RDW_UPDATENOW | user::RDW_ALLCHILDREN);
+    pump();
+    const QImage shot = user::widget_of(dlg.m_hWnd)->grab().toImage();
+    for (int id : {IDC_FORMAT_ALL_CHARS, IDC_FORMAT_ALL_SIGNS, IDC_FORMAT_OBJECT_CHARS,
+                   IDC_FORMAT_OBJECT_SIGNS, IDC_FORMAT_STRING}) {
+        CRect r = window_rect(dlg.GetDlgItem(id));
+        dlg.ScreenToClient(&r);
+        int ink = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) ink += qGray(shot.pixel(x, y)) < 80;
+        EXPECT_GT(ink, 30) << id;
+    }
+}
+
 TEST_F(FormatDialog, NoControlOverlapsAnotherOrIsClipped) {
     open(0);
+    if (const char* d = std::getenv("FORMULA_PICTURE_DIR")) {
+        user::widget_of(dlg.m_hWnd)
+            ->grab()
+            .toImage()
+            .save(QString::fromLocal8Bit(d) + QStringLiteral("/format_dialog.png"));
+    }
     CRect client;
     dlg.GetClientRect(&client);
     std::vector<std::pair<CRect, CWnd*>> items;
