@@ -330,6 +330,8 @@ void CEquation::SetRadio(CDC* pDC, double ratio) {
         }
         return nullptr;
     };
+    const CMyFont* in_dc = nullptr;
+    CFont* old = nullptr;
     for (int i = 0; i < RunCount(); ++i) {
         CEquText* run = Run(i);
         LOGFONT lf{};
@@ -344,7 +346,12 @@ void CEquation::SetRadio(CDC* pDC, double ratio) {
             run->m_rect.bottom = run->m_rect.top + *height;
             continue;
         }
-        CFont* old = pDC->SelectObject(run->m_pFont);
+        // A font of the description already in the DC measures alike: it stays there.
+        if (!in_dc || std::memcmp(&in_dc->m_lf, &made, sizeof made) != 0) {
+            CFont* previous = pDC->SelectObject(run->m_pFont);
+            if (!in_dc) old = previous;
+            in_dc = run->m_pFont;
+        }
         if (!height) {
             TEXTMETRIC tm{};
             pDC->GetTextMetrics(&tm);
@@ -355,8 +362,8 @@ void CEquation::SetRadio(CDC* pDC, double ratio) {
             run->m_rect.right = run->m_rect.left + pDC->GetTextExtent(run->m_strText).cx;
         }
         run->m_rect.bottom = run->m_rect.top + *height;
-        if (old) pDC->SelectObject(old);
     }
+    if (in_dc && old) pDC->SelectObject(old);
     for (int i = old_fonts - 1; i >= 0; --i) m_Fonts.RemoveAt(i);
     Layout(1);
 }

@@ -1,5 +1,6 @@
 #include "formula/runs.h"
 
+#include <cstring>
 #include <unordered_map>
 
 #include "formula/arith.h"
@@ -129,6 +130,7 @@ void CEquTexts::DrawAll(CDC* pDC, BOOL bNoSelection) {
     // A run without text, placeholder or selection shows nothing: it is passed over, and only
     // the text colour it would have left is set at the end.
     const CEquText* unset_colour = nullptr;
+    const CMyFont* selected = nullptr;
     for (INT_PTR i = 0; i < m_Runs.GetSize(); ++i) {
         CEquText* run = m_Runs.GetAt(i);
         if (run->m_strText.IsEmpty() && run->m_bFrame != 1 && (!run->m_bSel || bNoSelection)) {
@@ -137,13 +139,18 @@ void CEquTexts::DrawAll(CDC* pDC, BOOL bNoSelection) {
         }
         unset_colour = nullptr;
         if (!run->m_pFont || !run->m_pFont->GetSafeHandle()) {
+            // Draw selects its own font and puts back the one before.
             run->Draw(pDC, bNoSelection);
             continue;
         }
-        CFont* previous = pDC->SelectObject(run->m_pFont);
-        if (!replaced) {
-            old_font = previous;
-            replaced = true;
+        // Runs of one description draw alike: the font in the DC stays for the next of them.
+        if (!selected || std::memcmp(&selected->m_lf, &run->m_pFont->m_lf, sizeof(LOGFONT)) != 0) {
+            CFont* previous = pDC->SelectObject(run->m_pFont);
+            if (!replaced) {
+                old_font = previous;
+                replaced = true;
+            }
+            selected = run->m_pFont;
         }
         run->draw_in_selected_font(pDC, bNoSelection);
     }
