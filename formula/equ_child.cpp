@@ -1,5 +1,8 @@
 #include "formula/equ_child.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "formula/editor_resources.h"
 #include "platform/gdi/system_metrics.h"
 #include "platform/mfc/archive.h"
@@ -243,13 +246,36 @@ void CEquChildWnd::OnGreek(UINT nID) {
     drop_pending_commands();
 }
 
+namespace {
+
+// What the colour-and-font command can change: every node's colour and every run's colour and
+// font. Equal before and after, the dialog was cancelled or changed nothing.
+std::vector<std::uintptr_t> colours_and_fonts(CFormula& f) {
+    std::vector<std::uintptr_t> out;
+    for (int i = 0; i < f.GetLineCount(); ++i) {
+        CEquations* line = f.GetLine(i);
+        for (int j = 0; j < line->GetSize(); ++j) {
+            CEquation* n = line->GetAt(j);
+            out.push_back(n->m_crColor);
+            for (int r = 0; r < n->RunCount(); ++r) {
+                out.push_back(n->Run(r)->m_crColor);
+                out.push_back(reinterpret_cast<std::uintptr_t>(n->Run(r)->m_pFont));
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 void CEquChildWnd::OnColorDef() {
+    const std::vector<std::uintptr_t> before = colours_and_fonts(*m_pFormula);
     {
         CClientDC dc(this);
         m_pFormula->OnColorDef(&dc);
     }
     SetFocus();
-    m_bModified = true;
+    if (colours_and_fonts(*m_pFormula) != before) m_bModified = true;
     Invalidate(TRUE);
 }
 

@@ -399,12 +399,15 @@ TEST_F(EditorInput, TheColourAndFontCommandAppliesTheTickedScopes) {
         EXPECT_EQ(lf.lfWeight, c.box == IDC_FORMAT_OBJECT_SIGNS ? 0 : 700) << c.box;
         frac->Run(0)->m_pFont = frac->m_Fonts.AddCopy(root()->Run(2)->m_pFont);
     }
-    // Cancel changes nothing.
+    EXPECT_TRUE(child->modified());
+    // Cancel changes nothing, and the formula does not count as changed.
     frac->Run(0)->m_crColor = formula::kDefaultColor;
+    child->set_modified(false);
     answer_next_dialog<CEquFormatDlg>(
         [&](CEquFormatDlg& dlg) { dlg.m_wndColour.SetPickedColour(red); }, IDCANCEL);
     child->SendMessage(user::WM_COMMAND, ID_EQU_COLOR_DEF, 0);
     EXPECT_EQ(frac->Run(0)->m_crColor, formula::kDefaultColor);
+    EXPECT_FALSE(child->modified());
     EXPECT_EQ(user::GetFocus(), child->m_hWnd) << "typing goes on in the formula";
     expect_sound(f());
 }
