@@ -15,6 +15,14 @@ constexpr std::int64_t kMaxPixels = std::int64_t{1} << 28;
 }  // namespace
 
 bool Surface::reset(int width, int height, PixelFormat format) {
+    return size_to(width, height, format, true);
+}
+
+bool Surface::reset_unfilled(int width, int height) {
+    return size_to(width, height, PixelFormat::Rgb32, false);
+}
+
+bool Surface::size_to(int width, int height, PixelFormat format, bool fill) {
     mark_changed();
     format_ = format;
     words_.clear();
@@ -23,9 +31,13 @@ bool Surface::reset(int width, int height, PixelFormat format) {
     if (std::int64_t{width} * height > kMaxPixels) return false;
     const int bpp = format == PixelFormat::Rgb565 ? 2 : 4;
     const int stride = (width * bpp + 3) / 4 * 4;
+    const std::size_t words =
+        static_cast<std::size_t>(stride / 4) * static_cast<std::size_t>(height);
     try {
-        words_.assign(static_cast<std::size_t>(stride / 4) * static_cast<std::size_t>(height),
-                      format == PixelFormat::Rgb565 ? 0u : 0xFF000000u);
+        if (fill)
+            words_.assign(words, format == PixelFormat::Rgb565 ? 0u : 0xFF000000u);
+        else
+            words_.resize(words);
     } catch (const std::bad_alloc&) {
         words_.clear();
         return false;
@@ -39,7 +51,7 @@ bool Surface::reset(int width, int height, PixelFormat format) {
 bool Surface::resize(int width, int height, COLORREF fill_color) {
     if (width == width_ && height == height_) return true;
     mark_changed();
-    std::vector<std::uint32_t> old = std::move(words_);
+    auto old = std::move(words_);
     const int old_w = width_, old_h = height_, old_stride = stride_;
     if (!reset(width, height, format_)) return false;
     if (empty()) return true;

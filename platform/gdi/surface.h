@@ -6,9 +6,32 @@
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace platform::gdi {
+
+// Leaves the words a surface grows by unset, so that a reader that writes every pixel (see
+// Surface::reset_unfilled) does not pay for clearing them first; reset still fills.
+template <typename T>
+struct UnsetAllocator : std::allocator<T> {
+    template <typename U>
+    struct rebind {
+        using other = UnsetAllocator<U>;
+    };
+    UnsetAllocator() = default;
+    template <typename U>
+    UnsetAllocator(const UnsetAllocator<U>&) noexcept {}
+    template <typename U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
 
 // Windows colour value: red + 256 * green + 65536 * blue.
 using COLORREF = std::uint32_t;
@@ -71,6 +94,9 @@ public:
 
     // New pixels are black. False when the pixels cannot be had (the surface is then empty).
     bool reset(int width, int height, PixelFormat format = PixelFormat::Rgb32);
+    // An Rgb32 surface of the size whose pixels are unset, for a reader that writes every one
+    // of them before any is read.
+    bool reset_unfilled(int width, int height);
 
     // Changes the size and keeps the pixels that still fit, as a bitmap resize does; the new
     // ones take the colour.
@@ -124,7 +150,9 @@ private:
         return bits() + static_cast<std::ptrdiff_t>(stride_) * y;
     }
 
-    std::vector<std::uint32_t> words_;
+    bool size_to(int width, int height, PixelFormat format, bool fill);
+
+    std::vector<std::uint32_t, UnsetAllocator<std::uint32_t>> words_;
     int width_ = 0;
     int height_ = 0;
     int stride_ = 0;

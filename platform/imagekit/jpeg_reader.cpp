@@ -60,7 +60,7 @@ struct KitRows final : gdi::JpegRows {
     Layout layout() const override { return Layout::kBgr24; }
     bool start(int width, int height) override {
         // Every row is written whole as its batch is done.
-        if (!display.reset(width, height) || !img.allocate(width, height, img.bits, false))
+        if (!display.reset_unfilled(width, height) || !img.allocate(width, height, img.bits, false))
             return false;
         if (img.bits == 24) return true;
         pitch = (static_cast<std::size_t>(width) * 3 + 15) / 16 * 16 + 16;

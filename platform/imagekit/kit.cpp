@@ -27,7 +27,8 @@ gdi::HPALETTE palette_of_colors(const std::vector<gdi::RGBQUAD>& colors) {
 // The RGB32 picture of the rows as the perspective shows them.
 std::shared_ptr<gdi::Surface> display_of(const BITMAPHANDLE& b) {
     auto s = std::make_shared<gdi::Surface>();
-    if (!s->reset(b.Width, b.Height)) return nullptr;
+    // Every pixel of every row is written below.
+    if (!s->reset_unfilled(b.Width, b.Height)) return nullptr;
     std::uint32_t table[256] = {};
     for (std::size_t i = 0; i < b.Colors.size() && i < 256; ++i)
         table[i] = gdi::argb_of(b.Colors[i]);

@@ -3,7 +3,45 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace platform::imagekit {
+
+namespace {
+
+#if defined(__x86_64__)
+// Sixteen pixels at a time with byte shuffles, where the processor has them (every x86-64
+// built in the last fifteen years): a JPEG's rows are turned into the painted copy at about
+// the speed Qt's own conversion has. Returns the pixels done.
+__attribute__((target("ssse3"))) int argb_from_bgr24_ssse3(const std::uint8_t* in,
+                                                           std::uint32_t* out, int width) {
+    const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    int x = 0;
+    for (; x + 16 <= width; x += 16, in += 48, out += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 16));
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 32));
+        // Bytes 0-11, 12-27, 24-39 and 36-47 of the 48: four pixels each.
+        const __m128i p0 = _mm_shuffle_epi8(a, spread);
+        const __m128i p1 = _mm_shuffle_epi8(_mm_alignr_epi8(b, a, 12), spread);
+        const __m128i p2 = _mm_shuffle_epi8(_mm_alignr_epi8(c, b, 8), spread);
+        const __m128i p3 = _mm_shuffle_epi8(_mm_srli_si128(c, 4), spread);
+        auto* o = reinterpret_cast<__m128i*>(out);
+        _mm_storeu_si128(o, _mm_or_si128(p0, alpha));
+        _mm_storeu_si128(o + 1, _mm_or_si128(p1, alpha));
+        _mm_storeu_si128(o + 2, _mm_or_si128(p2, alpha));
+        _mm_storeu_si128(o + 3, _mm_or_si128(p3, alpha));
+    }
+    return x;
+}
+
+const bool kHasSsse3 = __builtin_cpu_supports("ssse3");
+#endif
+
+}  // namespace
 
 void bgr24_from_argb(const std::uint32_t* in, std::uint8_t* out, int width, std::uint32_t* copy) {
     int x = 0;
@@ -34,6 +72,13 @@ void bgr24_from_argb(const std::uint32_t* in, std::uint8_t* out, int width, std:
 
 void argb_from_bgr24(const std::uint8_t* in, std::uint32_t* out, int width) {
     int x = 0;
+#if defined(__x86_64__)
+    if (kHasSsse3) {
+        x = argb_from_bgr24_ssse3(in, out, width);
+        in += 3 * static_cast<std::ptrdiff_t>(x);
+        out += x;
+    }
+#endif
     if constexpr (std::endian::native == std::endian::little) {
         // Three words are four pixels, loaded as scalars for the same reason as above.
         for (; x + 4 <= width; x += 4, in += 12, out += 4) {

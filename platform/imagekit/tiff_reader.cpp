@@ -150,7 +150,8 @@ bool read_plain_rgb(TIFF* t, const TiffShape& s, KitImage& img) {
         std::uint64_t{rows_per_strip} * static_cast<std::uint64_t>(line);
     if (strip_bytes > (std::uint64_t{1} << 30)) return false;
     auto display = std::make_shared<gdi::Surface>();
-    if (!display->reset(img.width, img.height)) return false;
+    // Every pixel is written, or the read fails.
+    if (!display->reset_unfilled(img.width, img.height)) return false;
     std::vector<std::uint8_t> buf;
     try {
         buf.resize(static_cast<std::size_t>(strip_bytes));

@@ -20,7 +20,12 @@ using test_support::TiffKind;
 using Bytes = std::vector<std::uint8_t>;
 
 TEST(KitRows, ConversionsMatchByteByByteAtEveryWidth) {
-    for (int w = 0; w <= 11; ++w) {
+    // Every width up to 11 for the groups of four and their rest; around 16 and its multiples
+    // for the groups of sixteen.
+    std::vector<int> widths;
+    for (int w = 0; w <= 11; ++w) widths.push_back(w);
+    for (int w : {15, 16, 17, 19, 31, 32, 33, 47, 48, 50}) widths.push_back(w);
+    for (int w : widths) {
         SCOPED_TRACE(w);
         std::vector<std::uint32_t> argb(static_cast<std::size_t>(w));
         Bytes rgba(static_cast<std::size_t>(w) * 4), rgb(static_cast<std::size_t>(w) * 3);
