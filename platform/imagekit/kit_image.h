@@ -4,12 +4,11 @@
 
 #include <cstdint>
 #include <memory>
-#include <new>
 #include <span>
-#include <utility>
 #include <vector>
 
 #include "platform/gdi/dib.h"
+#include "platform/gdi/surface.h"
 
 namespace platform::imagekit {
 
@@ -19,27 +18,8 @@ constexpr std::int64_t kMaxPixels = std::int64_t{1} << 26;
 
 enum class FileFormat { kUnknown, kJpeg, kTiff, kPsd, kPcx, kTga };
 
-// Leaves the bytes a vector grows by as they are: a reader that writes every row need not pay
-// for clearing megabytes first.
-template <typename T>
-struct UninitAllocator : std::allocator<T> {
-    template <typename U>
-    struct rebind {
-        using other = UninitAllocator<U>;
-    };
-    UninitAllocator() = default;
-    template <typename U>
-    UninitAllocator(const UninitAllocator<U>&) noexcept {}
-    template <typename U>
-    void construct(U* p) noexcept {
-        ::new (static_cast<void*>(p)) U;
-    }
-    template <typename U, typename... Args>
-    void construct(U* p, Args&&... args) {
-        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
-    }
-};
-using KitBytes = std::vector<std::uint8_t, UninitAllocator<std::uint8_t>>;
+// Rows a reader writes whole need not be cleared first (KitImage::allocate).
+using KitBytes = std::vector<std::uint8_t, gdi::UnsetAllocator<std::uint8_t>>;
 
 struct KitImage {
     int width = 0;
