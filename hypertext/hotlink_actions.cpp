@@ -1,6 +1,7 @@
 #include "hypertext/hotlink_actions.h"
 
 #include <cstdlib>
+#include <initializer_list>
 
 #include "platform/fs/path_names.h"
 
@@ -14,8 +15,6 @@ constexpr int kCodes[kActionListCount] = {
     kActScorePage, kActScoreAll,  kActRunProgram, kActWebAddress, kActBack,
 };
 
-bool is_media_action(int code) { return code >= kActSound && code <= kActAnimation; }
-
 void set_number(LINKVALUE& v, int n) {
     v.nType = 0;
     v.nValue = n;
@@ -24,6 +23,144 @@ void set_number(LINKVALUE& v, int n) {
 void set_text(LINKVALUE& v, const std::string& s) {
     v.nType = 1;
     v.strText = s;
+}
+
+HotLinkArg arg_of(HotLinkField field) {
+    using F = HotLinkField;
+    switch (field) {
+        case F::kNone:
+            return HotLinkArg::kNone;
+        case F::kMedia:
+            return HotLinkArg::kMedia;
+        case F::kPage:
+        case F::kFile:
+        case F::kParameters:
+        case F::kFolder:
+        case F::kAddress:
+        case F::kUnshownText:
+            return HotLinkArg::kText;
+        default:
+            return HotLinkArg::kNumber;
+    }
+}
+
+void read_slot(const LINKVALUE& v, HotLinkField field, HotLinkFields& f) {
+    using F = HotLinkField;
+    switch (field) {
+        case F::kPage:
+            f.page = v.strText;
+            break;
+        case F::kLeft:
+            f.left = v.nValue;
+            break;
+        case F::kTop:
+            f.top = v.nValue;
+            break;
+        case F::kRight:
+            f.right = v.nValue;
+            break;
+        case F::kBottom:
+            f.bottom = v.nValue;
+            break;
+        case F::kSubPage:
+            f.sub_page = std::to_string(v.nValue);
+            break;
+        case F::kMedia:
+            if (v.nType == 0) {
+                f.connect_media = 1;
+            } else {
+                f.file = v.strText;
+            }
+            break;
+        case F::kStart:
+            f.start = v.nValue;
+            break;
+        case F::kEnd:
+            f.end = v.nValue;
+            break;
+        case F::kFile:
+            f.file = v.strText;
+            break;
+        case F::kParameters:
+            f.parameters = v.strText;
+            break;
+        case F::kFolder:
+            f.folder = v.strText;
+            break;
+        case F::kSetPath:
+            f.set_path = v.nValue;
+            break;
+        case F::kRunMode:
+            f.run_mode = v.nValue;
+            break;
+        case F::kAddress:
+            f.address = v.strText;
+            break;
+        case F::kNone:
+        case F::kUnshownText:
+            break;
+    }
+}
+
+void write_slot(const HotLinkFields& f, HotLinkField field, LINKVALUE& v) {
+    using F = HotLinkField;
+    switch (field) {
+        case F::kPage:
+            set_text(v, f.page);
+            break;
+        case F::kLeft:
+            set_number(v, f.left);
+            break;
+        case F::kTop:
+            set_number(v, f.top);
+            break;
+        case F::kRight:
+            set_number(v, f.right);
+            break;
+        case F::kBottom:
+            set_number(v, f.bottom);
+            break;
+        case F::kSubPage:
+            set_number(v, leading_number(f.sub_page));
+            break;
+        case F::kMedia:
+            if (f.connect_media) {
+                set_number(v, leading_number(f.media));
+                v.strText.clear();
+            } else {
+                set_text(v, f.file);
+            }
+            break;
+        case F::kStart:
+            set_number(v, f.start);
+            break;
+        case F::kEnd:
+            set_number(v, f.end);
+            break;
+        case F::kFile:
+            set_text(v, f.file);
+            break;
+        case F::kParameters:
+            set_text(v, f.parameters);
+            break;
+        case F::kFolder:
+            set_text(v, f.folder);
+            break;
+        case F::kSetPath:
+            set_number(v, f.set_path);
+            break;
+        case F::kRunMode:
+            // No run mode chosen starts the program in a normal window.
+            set_number(v, f.run_mode < 0 ? 0 : f.run_mode);
+            break;
+        case F::kAddress:
+            set_text(v, f.address);
+            break;
+        case F::kNone:
+        case F::kUnshownText:
+            // Code 5 is never written from the dialog.
+            break;
+    }
 }
 
 }  // namespace
@@ -40,31 +177,58 @@ int action_index_of_code(int code) {
 }
 
 HotLinkLayout hotlink_layout(int code) {
-    using A = HotLinkArg;
+    using F = HotLinkField;
+    HotLinkLayout l;
+    const auto set = [&l](std::initializer_list<F> fields) {
+        for (const F field : fields) {
+            l.fields[l.count] = field;
+            l.args[l.count] = arg_of(field);
+            ++l.count;
+        }
+    };
     switch (code) {
         case kActGotoPage:
         case kActFunctionPage:
+            set({F::kPage});
+            break;
         case kActTextArg:
+            set({F::kUnshownText});
+            break;
         case kActWebAddress:
-            return {1, {A::kText}};
+            set({F::kAddress});
+            break;
         case kActPopupPage:
         case kActScorePage:
         case kActScoreAll:
-            return {5, {A::kNumber, A::kNumber, A::kNumber, A::kNumber, A::kText}};
+            set({F::kLeft, F::kTop, F::kRight, F::kBottom, F::kPage});
+            break;
         case kActNotePage:
-            return {3, {A::kNumber, A::kNumber, A::kText}};
+            set({F::kRight, F::kBottom, F::kPage});
+            break;
         case kActSubPage:
-            return {2, {A::kNumber, A::kText}};
+            set({F::kSubPage, F::kPage});
+            break;
         case kActSound:
         case kActMusic:
         case kActVideo:
         case kActAnimation:
-            return {3, {A::kMedia, A::kNumber, A::kNumber}};
+            set({F::kMedia, F::kStart, F::kEnd});
+            break;
         case kActRunProgram:
-            return {5, {A::kText, A::kText, A::kText, A::kNumber, A::kNumber}};
+            set({F::kFile, F::kParameters, F::kFolder, F::kSetPath, F::kRunMode});
+            break;
         default:
-            return {};
+            break;
     }
+    return l;
+}
+
+bool hotlink_carries(int code, HotLinkField field) {
+    const HotLinkLayout l = hotlink_layout(code);
+    for (int i = 0; i < l.count; ++i) {
+        if (l.fields[i] == field) return true;
+    }
+    return false;
 }
 
 int leading_number(std::string_view text) {
@@ -81,120 +245,32 @@ int leading_number(std::string_view text) {
     return static_cast<int>(v);
 }
 
-HotLinkDialogFields hotlink_fields_of(const LINKVALUE* a, const std::string* media, int media_count,
-                                      int screen_width, int screen_height) {
-    HotLinkDialogFields f;
+HotLinkFields hotlink_fields_of(const LINKVALUE* a, const std::string* media, int media_count,
+                                int screen_width, int screen_height) {
+    HotLinkFields f;
     f.right = screen_width;
     f.bottom = screen_height;
-    const int code = a[0].nValue;
-    f.action = code;
-    switch (code) {
-        case kActGotoPage:
-        case kActFunctionPage:
-            f.page = a[1].strText;
-            break;
-        case kActPopupPage:
-        case kActScorePage:
-        case kActScoreAll:
-            f.left = a[1].nValue;
-            f.top = a[2].nValue;
-            f.right = a[3].nValue;
-            f.bottom = a[4].nValue;
-            f.page = a[5].strText;
-            break;
-        case kActNotePage:
-            f.right = a[1].nValue;
-            f.bottom = a[2].nValue;
-            f.page = a[3].strText;
-            break;
-        case kActSubPage:
-            f.sub_page = std::to_string(a[1].nValue);
-            f.page = a[2].strText;
-            break;
-        case kActSound:
-        case kActMusic:
-        case kActVideo:
-        case kActAnimation:
-            if (a[1].nType == 0) {
-                f.connect_media = 1;
-            } else {
-                f.file = a[1].strText;
-            }
-            f.start = a[2].nValue;
-            f.end = a[3].nValue;
-            break;
-        case kActRunProgram:
-            f.file = a[1].strText;
-            f.parameters = a[2].strText;
-            f.folder = a[3].strText;
-            f.set_path = a[4].nValue;
-            f.run_mode = a[5].nValue;
-            break;
-        case kActWebAddress:
-            f.address = a[1].strText;
-            break;
-        default:
-            break;
+    if (a == nullptr) {
+        f.action = kNoHotLink;
+        return f;
     }
+    f.action = a[0].nValue;
+    const HotLinkLayout l = hotlink_layout(f.action);
+    for (int i = 0; i < l.count; ++i) read_slot(a[i + 1], l.fields[i], f);
     for (int i = media_count - 1; i >= 0 && media != nullptr; --i) {
         if (leading_number(media[i]) == a[1].nValue) {
-            f.media_entry = media[i];
+            f.media = media[i];
             break;
         }
     }
     return f;
 }
 
-void write_hotlink(const HotLinkDialogFields& f, LINKVALUE* a) {
+void write_hotlink(const HotLinkFields& f, LINKVALUE* a) {
     const int code = action_index_of_code(f.action) >= 0 ? f.action : kNoHotLink;
     set_number(a[0], code);
-    switch (code) {
-        case kActGotoPage:
-        case kActFunctionPage:
-            set_text(a[1], f.page);
-            break;
-        case kActPopupPage:
-        case kActScorePage:
-        case kActScoreAll:
-            set_number(a[1], f.left);
-            set_number(a[2], f.top);
-            set_number(a[3], f.right);
-            set_number(a[4], f.bottom);
-            set_text(a[5], f.page);
-            break;
-        case kActNotePage:
-            set_number(a[1], f.right);
-            set_number(a[2], f.bottom);
-            set_text(a[3], f.page);
-            break;
-        case kActSubPage:
-            set_number(a[1], leading_number(f.sub_page));
-            set_text(a[2], f.page);
-            break;
-        case kActRunProgram:
-            set_text(a[1], f.file);
-            set_text(a[2], f.parameters);
-            set_text(a[3], f.folder);
-            set_number(a[4], f.set_path);
-            set_number(a[5], f.run_mode);
-            break;
-        case kActWebAddress:
-            set_text(a[1], f.address);
-            break;
-        default:
-            if (is_media_action(code)) {
-                if (f.connect_media) {
-                    a[1].nType = 0;
-                    a[1].strText.clear();
-                    a[1].nValue = leading_number(f.media_entry);
-                } else {
-                    set_text(a[1], f.file);
-                }
-                set_number(a[2], f.start);
-                set_number(a[3], f.end);
-            }
-            break;
-    }
+    const HotLinkLayout l = hotlink_layout(code);
+    for (int i = 0; i < l.count; ++i) write_slot(f, l.fields[i], a[i + 1]);
 }
 
 std::string media_file_of_entry(std::string_view entry, std::string_view project_folder) {

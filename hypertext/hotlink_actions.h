@@ -47,17 +47,43 @@ enum class HotLinkArg {
     kMedia,  // a media file's name (type 1) or a media entry's number (type 0)
 };
 
+// The dialog field an argument slot is read into and written from.
+enum class HotLinkField {
+    kNone,
+    kPage,
+    kLeft,
+    kTop,
+    kRight,
+    kBottom,
+    kSubPage,  // a number in the slot, the sub-page's text in the field
+    kMedia,    // the file, or with the connect-media box the media entry's number
+    kStart,
+    kEnd,
+    kFile,
+    kParameters,
+    kFolder,
+    kSetPath,
+    kRunMode,
+    kAddress,
+    kUnshownText,  // code 5's text, which no field shows
+};
+
 struct HotLinkLayout {
     int count = 0;  // arguments a1..a<count>
     HotLinkArg args[5] = {HotLinkArg::kNone, HotLinkArg::kNone, HotLinkArg::kNone,
                           HotLinkArg::kNone, HotLinkArg::kNone};
+    HotLinkField fields[5] = {HotLinkField::kNone, HotLinkField::kNone, HotLinkField::kNone,
+                              HotLinkField::kNone, HotLinkField::kNone};
 };
 
 // The arguments of a code; count 0 for the codes without arguments and for unknown codes.
 HotLinkLayout hotlink_layout(int code);
 
+// Whether a code keeps field among its arguments.
+bool hotlink_carries(int code, HotLinkField field);
+
 // The hot-link dialog's fields, as the page editor presets and reads them.
-struct HotLinkDialogFields {
+struct HotLinkFields {
     int action = -1;  // an action code; -1 for none (the element loses its hot link)
     std::string file;
     std::string page;
@@ -69,10 +95,10 @@ struct HotLinkDialogFields {
     std::string address;
     std::string parameters;
     std::string folder;
-    int run_mode = -1;
+    int run_mode = -1;  // -1 while none is chosen; written as 0, a normal window
     int set_path = 0;
     int connect_media = 0;
-    std::string media_entry;
+    std::string media;  // the media entry "n,file"
     int start = 0;
     int end = 0;
 };
@@ -83,13 +109,13 @@ int leading_number(std::string_view text);
 
 // The fields that the hot link in slots[0..5] presets (the screen size gives the defaults of
 // right and bottom). media is the editor's media list, searched for the last entry whose
-// leading number is a1's number.
-HotLinkDialogFields hotlink_fields_of(const LINKVALUE* slots, const std::string* media,
-                                      int media_count, int screen_width, int screen_height);
+// leading number is a1's number. Without slots the action is 100 and nothing else is preset.
+HotLinkFields hotlink_fields_of(const LINKVALUE* slots, const std::string* media, int media_count,
+                                int screen_width, int screen_height);
 
 // Writes the hot link the fields describe into slots[0..5]; slots not written keep their
 // values. An action of -1 (or one the dialog does not offer) writes code 100.
-void write_hotlink(const HotLinkDialogFields& fields, LINKVALUE* slots);
+void write_hotlink(const HotLinkFields& fields, LINKVALUE* slots);
 
 // A media list entry "n,file": the file after the first comma, "" when there is no comma.
 // A file that is not absolute gets the project folder in front; letter case is kept.

@@ -246,8 +246,8 @@ INT_PTR CHotLinkDlg::DoModal() {
     return CDialog::DoModal();
 }
 
-HotLinkDialogFields CHotLinkDlg::fields() const {
-    HotLinkDialogFields f;
+HotLinkFields CHotLinkDlg::fields() const {
+    HotLinkFields f;
     f.action = m_nAction;
     f.file = m_strFile.str();
     f.page = m_strPage.str();
@@ -262,13 +262,13 @@ HotLinkDialogFields CHotLinkDlg::fields() const {
     f.run_mode = m_nRunMode;
     f.set_path = m_bSetPath;
     f.connect_media = m_bConnectMedia;
-    f.media_entry = m_strMedia.str();
+    f.media = m_strMedia.str();
     f.start = m_nStart;
     f.end = m_nEnd;
     return f;
 }
 
-void CHotLinkDlg::set_fields(const HotLinkDialogFields& f) {
+void CHotLinkDlg::set_fields(const HotLinkFields& f) {
     m_nAction = f.action;
     m_strFile = f.file;
     m_strPage = f.page;
@@ -283,7 +283,7 @@ void CHotLinkDlg::set_fields(const HotLinkDialogFields& f) {
     m_nRunMode = f.run_mode;
     m_bSetPath = f.set_path;
     m_bConnectMedia = f.connect_media;
-    m_strMedia = f.media_entry;
+    m_strMedia = f.media;
     m_nStart = f.start;
     m_nEnd = f.end;
 }

@@ -90,8 +90,8 @@ public:
     INT_PTR DoModal() override;
 
     // The fields in and out of the page editor's working set.
-    HotLinkDialogFields fields() const;
-    void set_fields(const HotLinkDialogFields& f);
+    HotLinkFields fields() const;
+    void set_fields(const HotLinkFields& f);
 
     int m_bHotLink = 1;
     int m_nAction = -1;

@@ -25,8 +25,6 @@ void fill(CStringArray& out, const std::vector<std::string>& items) {
     for (const std::string& s : items) out.Add(CString(s.c_str()));
 }
 
-bool has_coordinates(int code) { return code == 1 || code == 2 || code == 21 || code == 22; }
-
 }  // namespace
 
 int true_false_mode_of(CheckMode mode) {
@@ -118,52 +116,24 @@ void read_dialog(const CMColumnDlg& dlg, ColumnProps& props) {
 }
 
 void preset_dialog(CHotLinkDlg& dlg, const HotLinkFields& f) {
-    HotLinkDialogFields d = dlg.fields();
-    d.action = f.action;
-    d.file = f.file;
-    d.page = f.page;
-    // Without coordinates of its own a hot link starts on the dialog's whole screen.
-    if (has_coordinates(f.action)) {
-        d.left = f.left;
-        d.top = f.top;
-        d.right = f.right;
-        d.bottom = f.bottom;
+    const HotLinkFields own = dlg.fields();
+    HotLinkFields d = f;
+    // The numbers a hot link does not carry keep the dialog's own: the whole screen, and no
+    // run mode chosen.
+    if (!hotlink_carries(f.action, HotLinkField::kRight)) {
+        d.left = own.left;
+        d.top = own.top;
+        d.right = own.right;
+        d.bottom = own.bottom;
     }
-    d.sub_page = f.sub_page;
-    d.address = f.address;
-    d.parameters = f.parameters;
-    d.folder = f.folder;
-    if (f.action == 23) {
-        d.run_mode = f.run_mode;
-        d.set_path = f.set_path;
+    if (!hotlink_carries(f.action, HotLinkField::kRunMode)) {
+        d.run_mode = own.run_mode;
+        d.set_path = own.set_path;
     }
-    d.connect_media = f.connect_media;
-    d.media_entry = f.media;
-    d.start = f.start;
-    d.end = f.end;
     dlg.set_fields(d);
 }
 
-void read_dialog(const CHotLinkDlg& dlg, HotLinkFields& f) {
-    const HotLinkDialogFields d = dlg.fields();
-    f.action = d.action;
-    f.file = d.file;
-    f.page = d.page;
-    f.left = d.left;
-    f.top = d.top;
-    f.right = d.right;
-    f.bottom = d.bottom;
-    f.sub_page = d.sub_page;
-    f.address = d.address;
-    f.parameters = d.parameters;
-    f.folder = d.folder;
-    f.run_mode = std::max(d.run_mode, 0);
-    f.set_path = d.set_path;
-    f.connect_media = d.connect_media;
-    f.media = d.media_entry;
-    f.start = d.start;
-    f.end = d.end;
-}
+void read_dialog(const CHotLinkDlg& dlg, HotLinkFields& f) { f = dlg.fields(); }
 
 bool ask_picture(CWnd* owner, const std::string& dir, PictureProps& props) {
     CPictureDlg dlg(CString(dir.c_str()), owner);

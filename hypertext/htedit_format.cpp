@@ -3,9 +3,8 @@
 // clipboard is never touched. ResetToolBar brings the tool window in line with the caret.
 #include <strings.h>
 
-#include <cstdlib>
-
 #include "hypertext/edit_positions.h"
+#include "hypertext/hotlink_actions.h"
 #include "hypertext/htedit.h"
 
 namespace gdi = platform::gdi;
@@ -22,144 +21,17 @@ constexpr int kSizes[37] = {52, 50, 40, 32, 30, 28, 26, 24, 22, 20, 16, 14, 12,
                             10, 8,  6,  5,  5,  6,  7,  8,  9,  10, 11, 11, 12,
                             14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
 
-// A leading decimal number as the C library reads one; 0 without one.
-int leading_number(const std::string& text) { return std::atoi(text.c_str()); }
-
 }  // namespace
 
 namespace hypertext {
 
+// The editor does not know the dialog's screen: the coordinates a hot link does not carry
+// stay 0 here and the dialog keeps its own (preset_dialog).
 HotLinkFields hotlink_preset(const LINKVALUE* hot, const std::vector<std::string>& media) {
-    HotLinkFields f;
-    const int code = hot ? hot[0].nValue : kNoHotLink;
-    f.action = code;
-    if (!hot) return f;
-    const LINKVALUE* a = hot;  // a[1] .. a[5] are the arguments
-    switch (code) {
-        case 0:
-        case 4:
-            f.page = a[1].strText;
-            break;
-        case 1:
-        case 21:
-        case 22:
-            f.left = a[1].nValue;
-            f.top = a[2].nValue;
-            f.right = a[3].nValue;
-            f.bottom = a[4].nValue;
-            f.page = a[5].strText;
-            break;
-        case 2:
-            f.right = a[1].nValue;
-            f.bottom = a[2].nValue;
-            f.page = a[3].strText;
-            break;
-        case 3:
-            f.sub_page = std::to_string(a[1].nValue);
-            f.page = a[2].strText;
-            break;
-        case 10:
-        case 11:
-        case 12:
-        case 13:
-            if (a[1].nType == 0)
-                f.connect_media = 1;
-            else
-                f.file = a[1].strText;
-            f.start = a[2].nValue;
-            f.end = a[3].nValue;
-            break;
-        case 23:
-            f.file = a[1].strText;
-            f.parameters = a[2].strText;
-            f.folder = a[3].strText;
-            f.set_path = a[4].nValue;
-            f.run_mode = a[5].nValue;
-            break;
-        case 30:
-            f.address = a[1].strText;
-            break;
-        default:
-            break;
-    }
-    for (const std::string& entry : media)
-        if (leading_number(entry) == a[1].nValue) f.media = entry;
-    return f;
+    return hotlink_fields_of(hot, media.data(), static_cast<int>(media.size()), 0, 0);
 }
 
-void hotlink_apply(const HotLinkFields& f, LINKVALUE* w) {
-    const int c = f.action;
-    auto number = [](LINKVALUE& v, int n) {
-        v.nType = 0;
-        v.nValue = n;
-    };
-    auto text = [](LINKVALUE& v, const std::string& s) {
-        v.nType = 1;
-        v.strText = s;
-    };
-    switch (c) {
-        case 0:
-        case 4:
-            number(w[0], c);
-            text(w[1], f.page);
-            break;
-        case 1:
-        case 21:
-        case 22:
-            number(w[0], c);
-            number(w[1], f.left);
-            number(w[2], f.top);
-            number(w[3], f.right);
-            number(w[4], f.bottom);
-            text(w[5], f.page);
-            break;
-        case 2:
-            number(w[0], 2);
-            number(w[1], f.right);
-            number(w[2], f.bottom);
-            text(w[3], f.page);
-            break;
-        case 3:
-            number(w[0], 3);
-            number(w[1], leading_number(f.sub_page));
-            text(w[2], f.page);
-            break;
-        case 10:
-        case 11:
-        case 12:
-        case 13:
-            number(w[0], c);
-            if (!f.connect_media) {
-                text(w[1], f.file);
-            } else {
-                number(w[1], leading_number(f.media));
-                w[1].strText.clear();
-            }
-            number(w[2], f.start);
-            number(w[3], f.end);
-            break;
-        case 20:
-        case 31:
-            number(w[0], c);
-            break;
-        case 23:
-            number(w[0], 23);
-            text(w[1], f.file);
-            text(w[2], f.parameters);
-            text(w[3], f.folder);
-            number(w[4], f.set_path);
-            number(w[5], f.run_mode);
-            break;
-        case 30:
-            number(w[0], 30);
-            text(w[1], f.address);
-            break;
-        default:
-            // No action chosen (or one the dialog does not offer): no hot link.
-            number(w[0], kNoHotLink);
-            break;
-    }
-}
+void hotlink_apply(const HotLinkFields& f, LINKVALUE* hot) { write_hotlink(f, hot); }
 
 }  // namespace hypertext
 

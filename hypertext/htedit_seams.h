@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "hypertext/hotlink_actions.h"
 #include "hypertext/hypertext_api.h"
 #include "platform/mfc/afxwin.h"
 
@@ -45,14 +46,7 @@ struct CheckProps {
     int answer_true = 0;
     std::string page;
 };
-// The hot-link dialog's fields; action -1 when no action is chosen.
-struct HotLinkFields {
-    int action = -1;
-    std::string file, page, sub_page, address, parameters, folder, media;
-    int left = 0, top = 0, right = 0, bottom = 0;
-    int run_mode = 0, set_path = 0, connect_media = 0;
-    int start = 0, end = 0;
-};
+// The hot-link dialog's fields are HotLinkFields (hotlink_actions.h), shared with the dialog.
 
 // Each answers true for OK with the fields filled in; an unset one answers Cancel. The
 // property and hot-link dialogs are installed as the answers when the library starts

@@ -45,6 +45,33 @@ TEST(HotLinkActions, EachCodeKeepsItsArgumentsInItsSlots) {
     EXPECT_EQ(hotlink_layout(2).args[2], HotLinkArg::kText);  // the page after x and y
 }
 
+TEST(HotLinkActions, EachArgumentSlotNamesItsField) {
+    using F = HotLinkField;
+    struct Case {
+        int code;
+        F fields[5];
+    };
+    const Case cases[] = {
+        {0, {F::kPage}},
+        {2, {F::kRight, F::kBottom, F::kPage}},
+        {3, {F::kSubPage, F::kPage}},
+        {5, {F::kUnshownText}},
+        {12, {F::kMedia, F::kStart, F::kEnd}},
+        {22, {F::kLeft, F::kTop, F::kRight, F::kBottom, F::kPage}},
+        {23, {F::kFile, F::kParameters, F::kFolder, F::kSetPath, F::kRunMode}},
+        {30, {F::kAddress}},
+        {31, {}},
+    };
+    for (const Case& c : cases) {
+        const HotLinkLayout l = hotlink_layout(c.code);
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(l.fields[i], c.fields[i]) << c.code << " " << i;
+    }
+    EXPECT_TRUE(hotlink_carries(2, F::kRight));
+    EXPECT_FALSE(hotlink_carries(2, F::kLeft));
+    EXPECT_TRUE(hotlink_carries(23, F::kRunMode));
+    for (int code : {0, 20, 100}) EXPECT_FALSE(hotlink_carries(code, F::kRight)) << code;
+}
+
 TEST(HotLinkActions, LeadingNumberReadsAsTheCLibraryDoes) {
     const std::pair<const char*, int> cases[] = {
         {"7,Media\\a.wav", 7},
@@ -86,7 +113,7 @@ TEST(HotLinkActions, APopupHotLinkPresetsItsRectangleAndPage) {
     for (int i = 1; i <= 4; ++i) s.v[i].nValue = rect[i - 1];
     s.v[5].nType = 1;
     s.v[5].strText = "P2";
-    const HotLinkDialogFields f = hotlink_fields_of(s.v, nullptr, 0, 800, 600);
+    const HotLinkFields f = hotlink_fields_of(s.v, nullptr, 0, 800, 600);
     EXPECT_EQ(f.action, 1);
     EXPECT_EQ(f.left, 10);
     EXPECT_EQ(f.top, 20);
@@ -94,7 +121,7 @@ TEST(HotLinkActions, APopupHotLinkPresetsItsRectangleAndPage) {
     EXPECT_EQ(f.bottom, 200);
     EXPECT_EQ(f.page, "P2");
     // Without a rectangle of its own a hot link presets the whole screen.
-    const HotLinkDialogFields none = hotlink_fields_of(slots_of(100).v, nullptr, 0, 800, 600);
+    const HotLinkFields none = hotlink_fields_of(slots_of(100).v, nullptr, 0, 800, 600);
     EXPECT_EQ(none.right, 800);
     EXPECT_EQ(none.bottom, 600);
 }
@@ -106,19 +133,49 @@ TEST(HotLinkActions, AMediaNumberPresetsTheConnectBoxAndTheLastEntryWithThatNumb
     s.v[2].nValue = 100;
     s.v[3].nValue = 900;
     const std::string media[] = {"7,a.wav", "8,b.wav", "7,c.wav"};
-    const HotLinkDialogFields f = hotlink_fields_of(s.v, media, 3, 640, 480);
+    const HotLinkFields f = hotlink_fields_of(s.v, media, 3, 640, 480);
     EXPECT_EQ(f.connect_media, 1);
     EXPECT_EQ(f.file, "");
-    EXPECT_EQ(f.media_entry, "7,c.wav");
+    EXPECT_EQ(f.media, "7,c.wav");
     EXPECT_EQ(f.start, 100);
     EXPECT_EQ(f.end, 900);
 }
 
+TEST(HotLinkActions, PresetsWithoutSlotsOrFromTheUnofferedTextCodeFillNothing) {
+    const HotLinkFields none = hotlink_fields_of(nullptr, nullptr, 0, 800, 600);
+    EXPECT_EQ(none.action, kNoHotLink);
+    EXPECT_EQ(none.right, 800);
+    Slots s = slots_of(5);
+    s.v[1].nType = 1;
+    s.v[1].strText = "text";
+    s.v[1].nValue = 7;
+    const std::string media[] = {"7,a.wav"};
+    const HotLinkFields f = hotlink_fields_of(s.v, media, 1, 640, 480);
+    EXPECT_EQ(f.action, 5);
+    EXPECT_EQ(f.page, "");
+    EXPECT_EQ(f.file, "");
+    EXPECT_EQ(f.media, "7,a.wav");  // whatever the code
+}
+
+TEST(HotLinkActions, AProgramWithoutARunModeStartsInANormalWindow) {
+    HotLinkFields f;
+    f.action = 23;
+    f.file = "a.exe";
+    Slots s = slots_of(100);
+    s.v[5].nValue = 9;
+    write_hotlink(f, s.v);
+    EXPECT_EQ(s.v[5].nType, 0);
+    EXPECT_EQ(s.v[5].nValue, 0);
+    f.run_mode = 2;
+    write_hotlink(f, s.v);
+    EXPECT_EQ(s.v[5].nValue, 2);
+}
+
 TEST(HotLinkActions, WritingAMediaNumberEmptiesItsTextAndKeepsThePositions) {
-    HotLinkDialogFields f;
+    HotLinkFields f;
     f.action = 10;
     f.connect_media = 1;
-    f.media_entry = "7,Media\\a.wav";
+    f.media = "7,Media\\a.wav";
     f.start = 5;
     f.end = 50;
     Slots s = slots_of(0);
@@ -144,7 +201,7 @@ TEST(HotLinkActions, ChangingAPopupIntoAGotoKeepsTheOtherSlots) {
     for (int i = 1; i <= 4; ++i) s.v[i].nValue = i * 10;
     s.v[5].nType = 1;
     s.v[5].strText = "P2";
-    HotLinkDialogFields f;
+    HotLinkFields f;
     f.action = 0;
     f.page = "P9";
     write_hotlink(f, s.v);
@@ -156,7 +213,7 @@ TEST(HotLinkActions, ChangingAPopupIntoAGotoKeepsTheOtherSlots) {
 }
 
 TEST(HotLinkActions, RoundTripsThroughTheSlots) {
-    HotLinkDialogFields f;
+    HotLinkFields f;
     f.left = 1;
     f.top = 2;
     f.right = 3;
@@ -173,7 +230,7 @@ TEST(HotLinkActions, RoundTripsThroughTheSlots) {
         f.action = code;
         Slots s = slots_of(100);
         write_hotlink(f, s.v);
-        const HotLinkDialogFields back = hotlink_fields_of(s.v, nullptr, 0, 640, 480);
+        const HotLinkFields back = hotlink_fields_of(s.v, nullptr, 0, 640, 480);
         EXPECT_EQ(back.action, code);
         for (int i = 0; i < hotlink_layout(code).count; ++i) {
             const HotLinkArg kind = hotlink_layout(code).args[i];
