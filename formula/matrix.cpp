@@ -16,8 +16,6 @@ namespace {
     AfxThrowArchiveException(CArchiveException::generic, ar.archive_name());
 }
 
-constexpr LONG kMaxCells = 10000;
-
 std::unique_ptr<int[]> copy_styles(const int* from, int count) {
     auto out = std::make_unique<int[]>(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) out[i] = from ? from[i] : kRuleNone;
@@ -76,7 +74,8 @@ void CMatrix::Serialize(CArchive& ar) {
     ar.check_count(static_cast<ULONGLONG>(rows) + static_cast<ULONGLONG>(cols) + 2, 4);
     ar.check_count(static_cast<ULONGLONG>(rows) * static_cast<ULONGLONG>(cols), 16);
     // Far beyond any matrix the dialog makes; keeps the layout's passes over the cells short.
-    if (rows > kMaxCells || cols > kMaxCells || static_cast<long long>(rows) * cols > kMaxCells) {
+    if (rows > kMatrixMaxCells || cols > kMatrixMaxCells ||
+        static_cast<long long>(rows) * cols > kMatrixMaxCells) {
         damaged(ar);
     }
     auto row_lines = std::make_unique<int[]>(static_cast<std::size_t>(rows) + 1);

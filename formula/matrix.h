@@ -7,6 +7,10 @@
 
 namespace formula {
 
+// The most cells a matrix may have: a formula file holding a larger one is refused as
+// damaged when it is read, so the editor makes none larger.
+constexpr long long kMatrixMaxCells = 10000;
+
 // Rule styles: none, or the pen style (solid 2 pixels wide, the others 1 pixel).
 constexpr int kRuleNone = -1;
 constexpr int kRuleSolid = 0;

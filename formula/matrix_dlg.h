@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "controls/button_st.h"
+#include "formula/matrix.h"
 #include "formula/records.h"
 #include "platform/mfc/ctrl.h"
 #include "platform/mfc/ctrl_common.h"
@@ -19,9 +20,6 @@ constexpr int IDC_MATRIX_PREVIEW = 1015;
 constexpr int IDC_MATRIX_COLS_SPIN = 1016;
 constexpr int IDC_MATRIX_ROWS_SPIN = 1017;
 
-// The most cells a matrix may have: a formula file holding a larger one is refused as
-// damaged when it is read, so the editor makes none larger.
-constexpr long long kMatrixMaxCells = 10000;
 bool matrix_size_allowed(int rows, int cols);
 
 // A rule style after a click: -1, 0, 1, 2, 3 and round again.
