@@ -1364,6 +1364,10 @@ bool DC::TextOut(int x, int y, std::string_view gbk) {
                                      hold(static_cast<long long>(top) + h), limit),
                    state_.bk_color, R2_COPYPEN);
     if (ink) {
+        if (clip_spans() == nullptr) {
+            rop2_fill(*surface_, ink->pixels, resolve(state_.text_color), R2_COPYPEN, left, top);
+            return true;
+        }
         SpanSet pixels = ink->pixels;
         pixels.translate(left, top);
         fill_color(pixels, state_.text_color, R2_COPYPEN);

@@ -27,7 +27,7 @@ void and_xor(T* d, int n, T keep, T flip, T fixed) {
 
 // One loop per code so that the operation folds to a constant expression.
 template <int Rop2>
-void fill_rows(Surface& image, const SpanSet& pixels, COLORREF color) {
+void fill_rows(Surface& image, const SpanSet& pixels, COLORREF color, int dx, int dy) {
     const int w = image.width(), h = image.height();
     const bool rgb16 = image.format() == PixelFormat::Rgb565;
     const std::uint32_t pen32 = to_argb(color) & 0x00FFFFFFu;
@@ -40,14 +40,17 @@ void fill_rows(Surface& image, const SpanSet& pixels, COLORREF color) {
     const std::uint32_t flip = rop2_apply(Rop2, pen, 0) & mask;
     const std::uint32_t keep = (rop2_apply(Rop2, pen, mask) & mask) ^ flip;
     for (const Span& s : pixels.spans()) {
-        if (s.y < 0 || s.y >= h) continue;
-        const int x0 = std::max(s.x0, 0), x1 = std::min(s.x1, w);
+        const long long y = static_cast<long long>(s.y) + dy;
+        if (y < 0 || y >= h) continue;
+        const int x0 = static_cast<int>(std::max<long long>(static_cast<long long>(s.x0) + dx, 0));
+        const int x1 = static_cast<int>(std::min<long long>(static_cast<long long>(s.x1) + dx, w));
         if (x0 >= x1) continue;
+        const int row = static_cast<int>(y);
         if (rgb16)
-            and_xor<std::uint16_t>(image.row16(s.y) + x0, x1 - x0, static_cast<std::uint16_t>(keep),
+            and_xor<std::uint16_t>(image.row16(row) + x0, x1 - x0, static_cast<std::uint16_t>(keep),
                                    static_cast<std::uint16_t>(flip), 0);
         else
-            and_xor<std::uint32_t>(image.row32(s.y) + x0, x1 - x0, keep, flip, 0xFF000000u);
+            and_xor<std::uint32_t>(image.row32(row) + x0, x1 - x0, keep, flip, 0xFF000000u);
     }
 }
 
@@ -73,7 +76,7 @@ void fill_points(Surface& image, const std::vector<POINT>& points, COLORREF colo
     }
 }
 
-using FillFn = void (*)(Surface&, const SpanSet&, COLORREF);
+using FillFn = void (*)(Surface&, const SpanSet&, COLORREF, int, int);
 using PointsFn = void (*)(Surface&, const std::vector<POINT>&, COLORREF);
 
 template <int... Codes>
@@ -93,9 +96,13 @@ constexpr PointsFn pick_points(int rop2, std::integer_sequence<int, Codes...>) {
 }  // namespace
 
 void rop2_fill(Surface& surface, const SpanSet& pixels, COLORREF color, int rop2) {
+    rop2_fill(surface, pixels, color, rop2, 0, 0);
+}
+
+void rop2_fill(Surface& surface, const SpanSet& pixels, COLORREF color, int rop2, int dx, int dy) {
     if (!valid_rop2(rop2) || rop2 == R2_NOP || surface.empty() || pixels.empty()) return;
     surface.mark_changed();
-    pick(rop2, std::make_integer_sequence<int, 16>{})(surface, pixels, color);
+    pick(rop2, std::make_integer_sequence<int, 16>{})(surface, pixels, color, dx, dy);
 }
 
 void rop2_fill_tile(Surface& surface, const SpanSet& pixels, const std::array<COLORREF, 64>& tile,

@@ -45,6 +45,9 @@ constexpr std::uint32_t rop2_apply(int rop2, std::uint32_t pen, std::uint32_t ds
 // the operation works on the 16-bit pixel values, as the old drivers did. The caller holds
 // the surface's lock.
 void rop2_fill(Surface& surface, const SpanSet& pixels, COLORREF color, int rop2);
+// The same with every pixel moved by (dx, dy) first, so that a set kept for reuse (a text's
+// ink) needs no moved copy.
+void rop2_fill(Surface& surface, const SpanSet& pixels, COLORREF color, int rop2, int dx, int dy);
 // The same with the colour of each pixel from an 8 x 8 tile repeated from the origin (hatch
 // and pattern brushes); tile pixels marked in skip are left alone.
 void rop2_fill_tile(Surface& surface, const SpanSet& pixels, const std::array<COLORREF, 64>& tile,

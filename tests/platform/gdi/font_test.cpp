@@ -358,5 +358,27 @@ TEST_F(TextOutTest, AlignmentMovesTheBox) {
     EXPECT_EQ(pixels_not_white().bounds(), (RECT{5, 6, 5 + ext.cx, 6 + ext.cy}));
 }
 
+// Text kept for reuse is placed where it is drawn; over every edge of the surface it must
+// cut as the clip cuts it, and drawn again in the same place give the same pixels.
+TEST_F(TextOutTest, TextOverTheEdgesDrawsAsUnderAClipOfTheSurface) {
+    dc.SetBkMode(TRANSPARENT);
+    const SIZE ext = dc.GetTextExtent("坐标AB");
+    for (const POINT at :
+         {POINT{-7, -5}, POINT{s.width() - ext.cx / 2, s.height() - ext.cy / 2}, POINT{20, 20}}) {
+        SetUp();
+        dc.SelectClipRgn(nullptr);
+        dc.TextOut(at.x, at.y, "坐标AB");
+        dc.TextOut(at.x, at.y, "坐标AB");
+        const SpanSet unclipped = pixels_not_white();
+        SetUp();
+        dc.IntersectClipRect(0, 0, s.width(), s.height());
+        dc.TextOut(at.x, at.y, "坐标AB");
+        const SpanSet clipped = pixels_not_white();
+        dc.SelectClipRgn(nullptr);
+        ASSERT_FALSE(clipped.empty()) << at.x;
+        EXPECT_EQ(unclipped, clipped) << at.x << "," << at.y;
+    }
+}
+
 }  // namespace
 }  // namespace platform::gdi
