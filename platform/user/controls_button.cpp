@@ -1,6 +1,7 @@
 // The "BUTTON" class: push and default push buttons, check boxes, radio buttons, group boxes
 // and owner-drawn buttons, drawn in the classic look.
 
+#include <QRegion>
 #include <QWidget>
 
 #include "platform/user/controls_internal.h"
@@ -127,6 +128,43 @@ void check_layout(HWND h, const RECT& r, RECT* box, RECT* label) {
     }
 }
 
+// A group box's etched frame, its top line through the caption's middle, and the caption's
+// band (empty without a text).
+void group_layout(HWND h, const RECT& r, RECT* frame, RECT* label) {
+    const gdi::TextMetric tm = control_text_metrics(h);
+    *frame = RECT{r.left, r.top + tm.height / 2, r.right, r.bottom};
+    *label = RECT{};
+    const std::string text = window_text(h);
+    if (text.empty()) return;
+    const SIZE ext = control_text_extent(h, text);
+    *label = RECT{r.left + 8, r.top, r.left + 8 + ext.cx + 4, r.top + tm.height};
+}
+
+// A group box lies over the controls it frames when it was made before them; like the old
+// one, it shows only its frame and its caption, so they and the parent's drawing show inside.
+void show_only_frame_and_caption(HWND h) {
+    QWidget* w = widget_of(h);
+    if (w == nullptr) return;
+    RECT r, frame, label;
+    GetClientRect(h, &r);
+    group_layout(h, r, &frame, &label);
+    POINT client{0, 0};
+    ClientToScreen(h, &client);
+    RECT window;
+    GetWindowRect(h, &window);
+    auto qrect = [&](const RECT& x) {
+        return QRect(x.left + client.x - window.left, x.top + client.y - window.top,
+                     x.right - x.left, x.bottom - x.top);
+    };
+    constexpr int kEdge = 2;  // the etched edge's width
+    const QRect outer = qrect(frame);
+    QRegion shown = QRegion(outer) - QRegion(outer.adjusted(kEdge, kEdge, -kEdge, -kEdge));
+    if (label.right > label.left) shown += qrect(label);
+    // An empty mask would show the whole widget; a spot outside it shows nothing.
+    if (shown.isEmpty()) shown = QRegion(-1, -1, 1, 1);
+    if (w->mask() != shown) w->setMask(shown);
+}
+
 void draw_button(HWND h, HDC hdc, const RECT& r, UINT action) {
     const DWORD style = static_cast<DWORD>(GetWindowLong(h, GWL_STYLE));
     const DWORD kind = style & BS_TYPEMASK;
@@ -140,19 +178,18 @@ void draw_button(HWND h, HDC hdc, const RECT& r, UINT action) {
     const bool focus = GetFocus() == h;
     if (kind == BS_GROUPBOX) {
         prepare_control_dc(h, hdc, WM_CTLCOLORSTATIC, &r);
-        const std::string text = window_text(h);
-        const gdi::TextMetric tm = control_text_metrics(h);
-        RECT frame{r.left, r.top + tm.height / 2, r.right, r.bottom};
+        RECT frame, label;
+        group_layout(h, r, &frame, &label);
         gdi::DrawEdge(*dc, &frame, gdi::EDGE_ETCHED, gdi::BF_RECT);
-        if (!text.empty()) {
-            const SIZE ext = control_text_extent(h, text);
-            RECT label{r.left + 8, r.top, r.left + 8 + ext.cx + 4, r.top + tm.height};
+        if (label.right > label.left) {
             gdi::SetBkMode(hdc, gdi::OPAQUE);
             fill_solid(hdc, label, gdi::GetBkColor(hdc));
             label.left += 2;
             gdi::SetBkMode(hdc, gdi::TRANSPARENT);
-            draw_text(hdc, text, label, gdi::DT_LEFT | gdi::DT_SINGLELINE);
+            draw_text(hdc, window_text(h), label, gdi::DT_LEFT | gdi::DT_SINGLELINE);
         }
+        // After a change of size, text or font, which all redraw it.
+        show_only_frame_and_caption(h);
         return;
     }
     if (is_push(kind) || (style & BS_PUSHLIKE)) {
@@ -271,12 +308,12 @@ LRESULT button_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     const DWORD kind = kind_of(h);
     switch (msg) {
         case WM_CREATE:
-            // A group box frames the controls in it and draws behind them, whatever the order
-            // they were made in.
+            // A group box keeps its place in the Z order (the dialog's tab and group order); it
+            // shows only its frame and caption (draw_button), and clicks on it go to what lies
+            // under it, as its hit test said HTTRANSPARENT.
             if (kind == BS_GROUPBOX) {
-                SetWindowPos(h, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-                // Clicks on it go to what lies under it, as its hit test said HTTRANSPARENT.
                 if (QWidget* w = widget_of(h)) w->setAttribute(Qt::WA_TransparentForMouseEvents);
+                show_only_frame_and_caption(h);
             }
             return DefWindowProc(h, msg, wp, lp);
         case WM_PAINT:

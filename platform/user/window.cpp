@@ -661,6 +661,9 @@ HWND deepest_at(HWND h, POINT screen) {
     for (HWND c : w->children) {
         const Window* cw = find_local(c);
         if (cw == nullptr || !(cw->style & WS_VISIBLE) || !rect_contains(cw->rect, local)) continue;
+        // What Qt passes the mouse through (a group box) is passed here too.
+        if (cw->widget != nullptr && cw->widget->testAttribute(Qt::WA_TransparentForMouseEvents))
+            continue;
         if (cw->style & WS_DISABLED) return h;
         return deepest_at(c, screen);
     }
