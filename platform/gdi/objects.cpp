@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 #include "platform/gdi/palette.h"
 #include "platform/gdi/system_metrics.h"
@@ -54,7 +55,16 @@ public:
     HGDIOBJ add(T&& object, bool stock = false) {
         const std::lock_guard lock(mutex_);
         const std::uintptr_t id = next_++ * 4 + 0x10000;
-        Entry& e = entries_.try_emplace(id).first->second;
+        Entry* slot;
+        if (!spare_.empty()) {
+            Map::node_type node = std::move(spare_.back());
+            spare_.pop_back();
+            node.key() = id;
+            slot = &entries_.insert(std::move(node)).position->second;
+        } else {
+            slot = &entries_.try_emplace(id).first->second;
+        }
+        Entry& e = *slot;
         e.payload.emplace<std::decay_t<T>>() = std::forward<T>(object);
         e.stock = stock;
         return reinterpret_cast<HGDIOBJ>(id);
@@ -71,7 +81,11 @@ public:
         const std::lock_guard lock(mutex_);
         auto it = entries_.find(reinterpret_cast<std::uintptr_t>(h));
         if (it == entries_.end()) return false;
-        if (!it->second.stock) entries_.erase(it);
+        if (it->second.stock) return true;
+        Map::node_type node = entries_.extract(it);
+        // What the object held goes now; the node is kept for the next object.
+        node.mapped().payload.emplace<PenObject>();
+        if (spare_.size() < kSpareNodes) spare_.push_back(std::move(node));
         return true;
     }
 
@@ -90,8 +104,14 @@ public:
 private:
     void make_stock();
 
+    using Map = std::unordered_map<std::uintptr_t, Entry>;
+    // Nodes of deleted objects, for new ones: drawing code makes and deletes fonts, pens and
+    // brushes by the hundred, and a node's allocation cost as much as the rest of making one.
+    static constexpr std::size_t kSpareNodes = 256;
+
     mutable std::mutex mutex_;
-    std::unordered_map<std::uintptr_t, Entry> entries_;
+    Map entries_;
+    std::vector<Map::node_type> spare_;
     std::uintptr_t next_ = 1;
     std::array<HGDIOBJ, 18> stock_{};
     HGDIOBJ default_bitmap_ = nullptr;
