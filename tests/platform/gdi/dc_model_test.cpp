@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -173,6 +174,38 @@ TEST(GdiObjects, StockObjectsStayAndHandlesGoStaleOnDelete) {
     EXPECT_EQ(lb.lbStyle, static_cast<unsigned>(BS_HATCHED));
     EXPECT_EQ(lb.lbHatch, static_cast<std::uintptr_t>(HS_CROSS));
     DeleteObject(hatch);
+}
+
+// Objects are made and deleted by the hundred while drawing: a deleted handle never comes
+// back, and a new object is only what it was made with, whatever was deleted before it.
+TEST(GdiObjects, NewObjectsAfterDeletedOnesAreTheirOwn) {
+    const std::size_t before = gdi_object_count();
+    std::vector<HGDIOBJ> gone;
+    for (int round = 0; round < 300; ++round) {
+        const HBRUSH hatch = CreateHatchBrush(HS_CROSS, RGB(round % 256, 0, 0));
+        LogFont lf;
+        lf.height = -(round % 40 + 1);
+        lf.face_name = round % 2 ? "宋体" : "Arial";
+        const HFONT font = CreateFontIndirect(lf);
+        gone.push_back(hatch);
+        gone.push_back(font);
+        EXPECT_TRUE(DeleteObject(hatch));
+        const HPEN pen = CreatePen(PS_DOT, round % 3, RGB(0, round % 256, 0));
+        LOGPEN lp;
+        ASSERT_EQ(GetObject(pen, sizeof lp, &lp), static_cast<int>(sizeof lp));
+        EXPECT_EQ(lp.lopnStyle, static_cast<unsigned>(PS_DOT));
+        EXPECT_EQ(lp.lopnColor, RGB(0, round % 256, 0));
+        LogFont back;
+        ASSERT_TRUE(font_of(font, &back));
+        EXPECT_EQ(back, lf);
+        EXPECT_TRUE(DeleteObject(font));
+        EXPECT_TRUE(DeleteObject(pen));
+        gone.push_back(pen);
+    }
+    for (const HGDIOBJ h : gone) EXPECT_EQ(GetObjectType(h), 0);
+    std::sort(gone.begin(), gone.end());
+    EXPECT_EQ(std::adjacent_find(gone.begin(), gone.end()), gone.end()) << "a handle came back";
+    EXPECT_EQ(gdi_object_count(), before);
 }
 
 TEST(GdiObjects, LogFontComesBackAsCreatedWithTheFaceCut) {
