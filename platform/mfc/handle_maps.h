@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 namespace platform::mfc::detail {
 
@@ -15,12 +16,24 @@ public:
     // False when another object holds the handle already.
     bool attach(Handle h, Object* ob) {
         std::lock_guard lock(mutex_);
-        return permanent_.emplace(h, ob).second || permanent_[h] == ob;
+        if (const auto it = permanent_.find(h); it != permanent_.end()) return it->second == ob;
+        if (spare_.empty()) {
+            permanent_.emplace(h, ob);
+            return true;
+        }
+        typename Map::node_type node = std::move(spare_.back());
+        spare_.pop_back();
+        node.key() = h;
+        node.mapped() = ob;
+        permanent_.insert(std::move(node));
+        return true;
     }
     void detach(Handle h, Object* ob) {
         std::lock_guard lock(mutex_);
         const auto it = permanent_.find(h);
-        if (it != permanent_.end() && it->second == ob) permanent_.erase(it);
+        if (it == permanent_.end() || it->second != ob) return;
+        typename Map::node_type node = permanent_.extract(it);
+        if (spare_.size() < kSpareNodes) spare_.push_back(std::move(node));
     }
     // The attached object, else this thread's temporary one; make builds a new temporary
     // wrapper and fits tells whether a kept one still suits the handle.
@@ -56,8 +69,14 @@ private:
         return temps;
     }
 
+    using Map = std::unordered_map<Handle, Object*>;
+    // Nodes of detached entries, for the next attach: drawing code attaches and detaches
+    // fonts, pens and brushes by the hundred.
+    static constexpr std::size_t kSpareNodes = 64;
+
     std::mutex mutex_;
-    std::unordered_map<Handle, Object*> permanent_;
+    Map permanent_;
+    std::vector<typename Map::node_type> spare_;
 };
 
 }  // namespace platform::mfc::detail
