@@ -111,7 +111,17 @@ void wide_segment(SpanSet& out, POINT a, POINT b, int width, const RECT& clip) {
         static_cast<int>(std::max<double>(std::floor(std::min(ay, by) - r), clip.top));
     const int y_last =
         static_cast<int>(std::min<double>(std::ceil(std::max(ay, by) + r), clip.bottom - 1));
+    // An upright segment's rows along it are all the band alone, as wide as the pen (the end
+    // discs lie within it): the first one's pixels are every one's.
+    const bool upright = dx == 0 && dy != 0;
+    bool kept = false;
+    int kept_x0 = 0, kept_x1 = 0;
     for (int y = y_first; y <= y_last; ++y) {
+        const bool along = upright && !((y - ay) * dy < 0 || (y - ay) * dy > len2);
+        if (along && kept) {
+            out.add(y, kept_x0, kept_x1);
+            continue;
+        }
         // The capsule is convex, so the row's pixels are the hull of its three pieces.
         double lo = HUGE_VAL, hi = -HUGE_VAL;
         auto disc = [&](double cx, double cy) {
@@ -153,9 +163,10 @@ void wide_segment(SpanSet& out, POINT a, POINT b, int width, const RECT& clip) {
         }
         lo = std::max(lo, double(clip.left) - 1);
         hi = std::min(hi, double(clip.right));
+        const int x0 = lo < hi ? static_cast<int>(std::floor(lo)) + 1 : 0;
+        const int x1 = lo < hi ? static_cast<int>(std::ceil(hi)) : 0;  // exclusive
+        if (along) kept = true, kept_x0 = x0, kept_x1 = x1;
         if (!(lo < hi)) continue;
-        const int x0 = static_cast<int>(std::floor(lo)) + 1;
-        const int x1 = static_cast<int>(std::ceil(hi));  // exclusive
         out.add(y, x0, x1);
     }
 }

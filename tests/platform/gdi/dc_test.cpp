@@ -413,6 +413,39 @@ TEST(LineTo, WidePenCoversItsWidth) {
     }
 }
 
+// An upright wide line: its width all along, and the round ends' rows as the end discs cut
+// them, at any edge of the clip.
+TEST(LineTo, UprightWidePenIsItsWidthWithRoundEnds) {
+    struct Case {
+        int width;
+        std::vector<Span> rows;  // from the line's top pixel row down
+    };
+    const std::vector<Case> cases = {
+        {2, {{1, 2, 4}, {8, 2, 4}}},
+        {3, {{1, 2, 5}, {9, 2, 5}}},
+        {4, {{0, 2, 4}, {1, 1, 5}, {8, 1, 5}, {9, 2, 4}}},
+    };
+    for (const Case& c : cases) {
+        for (const bool down : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.width << (down ? " down" : " up"));
+            Surface s(12, 14);
+            DC dc(s);
+            dc.SelectPen({PS_SOLID, c.width, kWhite});
+            dc.MoveTo(3, down ? 2 : 8);
+            dc.LineTo(3, down ? 8 : 2);
+            SpanSet want;
+            // Rows between the first and last given ones are as wide as the second one.
+            const Span& top = c.rows.front();
+            const Span& bottom = c.rows.back();
+            for (const Span& r : c.rows) want.add(r.y, r.x0, r.x1);
+            const Span& full = c.rows[c.rows.size() / 2 - 1];
+            for (int y = full.y + 1; y < c.rows[c.rows.size() / 2].y; ++y)
+                want.add(y, full.x0, full.x1);
+            EXPECT_EQ(pixels_of(s, kWhite), want) << top.y << "-" << bottom.y;
+        }
+    }
+}
+
 TEST(Rop2, EveryCodeFollowsItsTruthTable) {
     using Fn = std::uint32_t (*)(std::uint32_t, std::uint32_t);
     struct Case {
