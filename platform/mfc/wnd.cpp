@@ -8,8 +8,11 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/base/letter_case.h"
 #include "platform/gdi/system_metrics.h"
 #include "platform/mfc/cmdui.h"
+#include "platform/mfc/ctrl.h"
+#include "platform/mfc/ctrl_common.h"
 #include "platform/mfc/exceptions.h"
 #include "platform/mfc/message_box.h"
 #include "platform/user/caret.h"
@@ -113,9 +116,36 @@ void ensure_afx_class() {
 
 }  // namespace
 
+// The class-library object a control's handle is seen through: of the control's own class,
+// so that the common cast of a dialog item to its control class names an object of that
+// class.
+CWnd* new_temporary_of_class(HWND h) {
+    char name[64] = {};
+    user::GetClassName(h, name, static_cast<int>(sizeof name));
+    struct Maker {
+        const char* class_name;
+        CWnd* (*make)();
+    };
+    static constexpr Maker kMakers[] = {
+        {"Button", []() -> CWnd* { return new CButton; }},
+        {"Static", []() -> CWnd* { return new CStatic; }},
+        {"Edit", []() -> CWnd* { return new CEdit; }},
+        {"ComboBox", []() -> CWnd* { return new CComboBox; }},
+        {"ScrollBar", []() -> CWnd* { return new CScrollBar; }},
+        {"msctls_updown32", []() -> CWnd* { return new CSpinButtonCtrl; }},
+        {"SysTabControl32", []() -> CWnd* { return new CTabCtrl; }},
+        {"SysTreeView32", []() -> CWnd* { return new CTreeCtrl; }},
+        {"SysListView32", []() -> CWnd* { return new CListCtrl; }},
+    };
+    for (const Maker& m : kMakers) {
+        if (platform::base::compare_no_case(name, m.class_name) == 0) return m.make();
+    }
+    return new CWnd;
+}
+
 struct WndTempFactory {
     static CWnd* make(HWND h) {
-        auto* w = new CWnd;
+        CWnd* w = new_temporary_of_class(h);
         w->m_hWnd = h;
         w->m_bTemporary = true;
         return w;

@@ -23,5 +23,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("sefira_host: %d window(s) shown\n", shown);
+    // Closed as a user would close them, so the editor tears itself down before the end.
+    QApplication::closeAllWindows();
+    QCoreApplication::processEvents();
     return 0;
 }

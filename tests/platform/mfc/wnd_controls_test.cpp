@@ -60,6 +60,29 @@ TEST_F(ControlsTest, OwnerDrawnButtonDrawsItselfThroughDrawItem) {
     button.ReleaseDC(dc);
 }
 
+TEST_F(ControlsTest, ADialogItemMadeByTheWindowLayerIsSeenThroughItsControlClass) {
+    // Controls made from a template have no object of ours: the handle's temporary object is
+    // of the control's class, so the usual cast of GetDlgItem names an object of that class.
+    struct Item {
+        const char* window_class;
+        int id;
+    };
+    for (const Item& item : {Item{"ComboBox", 31}, Item{"Edit", 32}, Item{"Button", 33},
+                             Item{"msctls_updown32", 34}, Item{"SysListView32", 35}}) {
+        CreateWindowEx(0, item.window_class, "", WS_CHILD, 0, 0, 50, 20, host.m_hWnd,
+                       static_cast<UINT_PTR>(item.id), nullptr, nullptr);
+    }
+    auto* combo = dynamic_cast<CComboBox*>(host.GetDlgItem(31));
+    ASSERT_NE(combo, nullptr);
+    combo->AddString("甲");
+    EXPECT_EQ(combo->GetCount(), 1);
+    EXPECT_NE(dynamic_cast<CEdit*>(host.GetDlgItem(32)), nullptr);
+    EXPECT_NE(dynamic_cast<CButton*>(host.GetDlgItem(33)), nullptr);
+    EXPECT_NE(dynamic_cast<CSpinButtonCtrl*>(host.GetDlgItem(34)), nullptr);
+    EXPECT_NE(dynamic_cast<CListCtrl*>(host.GetDlgItem(35)), nullptr);
+    EXPECT_EQ(dynamic_cast<CComboBox*>(host.GetDlgItem(32)), nullptr);
+}
+
 TEST_F(ControlsTest, EditAndComboBoxCallsAndTheEditsChangeNotification) {
     CEdit edit;
     ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 40, 110, 60), &host, 20));
