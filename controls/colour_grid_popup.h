@@ -27,6 +27,7 @@ public:
     ~CColourGridPopup() override;
 
     BOOL Create(CPoint p, COLORREF crColour, CWnd* pParentWnd, LPCTSTR szMoreText);
+    using CWnd::Create;
 
     // Where things are, for the picker and the tests.
     BOOL GetCellRect(int nRow, int nCol, CRect& rect) const;

@@ -34,6 +34,7 @@ public:
 
     // Makes the window, owned by the editor's window; shown by the editor.
     BOOL Create();
+    using CWnd::Create;
 
     bool is_checked(UINT nCommand) const override;
     void set_checked(UINT nCommand, bool bChecked) override;
