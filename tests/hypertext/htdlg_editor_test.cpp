@@ -34,19 +34,6 @@ protected:
         editor_dialogs() = saved_;
         DialogTest::TearDown();
     }
-    void answer_next(std::function<void(CDialog&)> step) {
-        timer_ = std::make_unique<QTimer>();
-        timer_->setInterval(5);
-        QObject::connect(timer_.get(), &QTimer::timeout, [this, step] {
-            const u::HWND h = u::GetActiveWindow();
-            if (h == nullptr || !u::dialog_is_modal(h)) return;
-            auto* dlg = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(h));
-            if (dlg == nullptr) return;
-            timer_->stop();
-            step(*dlg);
-        });
-        timer_->start();
-    }
     const CLink* first_of_kind(int kind) const {
         for (int i = 0; i < editor->element_count(); ++i)
             if (editor->element_at(i)->m_nKind == kind) return editor->element_at(i);
@@ -54,7 +41,6 @@ protected:
     }
 
     std::unique_ptr<CHTEdit> editor;
-    std::unique_ptr<QTimer> timer_;
 
 private:
     EditorDialogs saved_;

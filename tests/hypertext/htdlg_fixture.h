@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,21 @@ protected:
         std::filesystem::remove_all(dir);
     }
 
+    // Answers the next modal dialog that comes up, whoever made it, once its loop is up.
+    void answer_next(std::function<void(CDialog&)> step) {
+        timer_ = std::make_unique<QTimer>();
+        timer_->setInterval(5);
+        QObject::connect(timer_.get(), &QTimer::timeout, [this, step] {
+            const u::HWND h = u::GetActiveWindow();
+            if (h == nullptr || !u::dialog_is_modal(h)) return;
+            auto* dlg = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(h));
+            if (dlg == nullptr) return;
+            timer_->stop();
+            step(*dlg);
+        });
+        timer_->start();
+    }
+
     // Runs the dialog modally; each step runs once the dialog's loop is up, one per turn of a
     // short timer, and the last should close it. The window layer's dialogs are not Qt modal
     // widgets, so the modal driver does not see them; it answers the Qt boxes they open.
@@ -108,7 +124,8 @@ protected:
     CWnd owner;
     std::vector<std::string> messages;
     int answer = u::IDOK;
-    std::string dir;  // a fresh folder, ending with "/"
+    std::string dir;                 // a fresh folder, ending with "/"
+    std::unique_ptr<QTimer> timer_;  // answer_next's
 };
 
 }  // namespace htdlg_test

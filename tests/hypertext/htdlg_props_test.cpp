@@ -351,24 +351,7 @@ TEST_F(ObjectDialog, APictureIsCopiedIntoImageAndReturnsItsFields) {
 
 // ---- The editor's questions -----------------------------------------------------------------
 
-// Answers the next modal dialog that comes up, whoever made it.
-class EditorQuestion : public DialogTest {
-protected:
-    void answer_next(std::function<void(CDialog&)> step) {
-        timer_ = std::make_unique<QTimer>();
-        timer_->setInterval(5);
-        QObject::connect(timer_.get(), &QTimer::timeout, [this, step] {
-            const u::HWND h = u::GetActiveWindow();
-            if (h == nullptr || !u::dialog_is_modal(h)) return;
-            auto* dlg = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(h));
-            if (dlg == nullptr) return;
-            timer_->stop();
-            step(*dlg);
-        });
-        timer_->start();
-    }
-    std::unique_ptr<QTimer> timer_;
-};
+class EditorQuestion : public DialogTest {};
 
 TEST_F(EditorQuestion, TheEditorsQuestionsAreAnsweredByTheDialogs) {
     EditorDialogs fresh;
